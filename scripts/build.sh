@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# build.sh release|asan: configures and builds into build/ (Release) or build-asan/ (tests
+# with AddressSanitizer and UndefinedBehaviorSanitizer). -Werror when CI is set.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+kind="${1:-release}"
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+jobs="$(nproc)"
+case "$kind" in
+  release)
+    dir="$root/build"
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRVWIZ_WERROR=$werror >/dev/null
+    ;;
+  asan)
+    dir="$root/build-asan"
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
+          -DRVWIZ_SANITIZE=ON -DRVWIZ_WERROR=$werror >/dev/null
+    ;;
+  *) echo "usage: build.sh release|asan" >&2; exit 2 ;;
+esac
+cmake --build "$dir" -j "$jobs"

@@ -1,0 +1,78 @@
+#include "entry/entry_binding.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace rv {
+
+namespace {
+
+// QApplication keeps references to argc and argv for its whole life.
+int g_argc = 1;
+char g_programName[] = "rvwiz";
+char* g_argv[] = {g_programName, nullptr};
+
+}  // namespace
+
+QApplication& EnsureApplication()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    // Deliberately never deleted: the host may call again, and Qt cannot tear down and rebuild
+    // its platform integration safely inside one process.
+    static QApplication* created = new QApplication(g_argc, g_argv);
+    return *created;
+}
+
+WindowHandle ActiveWindowHandle()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return static_cast<WindowHandle>(active->winId());
+    return 0;
+}
+
+void BindFormToOwner(QWidget& form, WindowHandle owner)
+{
+    if (owner == 0)
+        return;
+    form.winId();  // creates the native window so it has a handle
+    QWindow* handle = form.windowHandle();
+    if (!handle)
+        return;
+    // A window of our own process: parent the form to it directly.
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w != handle && static_cast<WindowHandle>(w->winId()) == owner) {
+            handle->setTransientParent(w);
+            return;
+        }
+    }
+    // A foreign window (the host's): adopt its id. The foreign QWindow is owned by the form.
+    if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(owner))) {
+        QObject::connect(&form, &QObject::destroyed, foreign, &QObject::deleteLater);
+        handle->setTransientParent(foreign);
+    }
+}
+
+int RunModalEntry(WindowHandle window, const FormFactory& createForm, const AfterClose& afterClose)
+{
+    EnsureApplication();
+    if (window == 0)
+        window = ActiveWindowHandle();
+    const OwnerWindowScope owner(window);
+
+    std::exception_ptr failure;
+    int result = 0;
+    {
+        std::unique_ptr<TGuardedDialog> form = createForm();
+        BindFormToOwner(*form, window);
+        result = form->exec();
+        failure = form->Failure();
+        if (afterClose)
+            afterClose(*form);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
+}
+
+}  // namespace rv

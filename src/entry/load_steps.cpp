@@ -1,0 +1,20 @@
+#include "entry/load_steps.h"
+
+#include "shiftplan/rotation.h"
+#include "storage/data_folder.h"
+
+namespace rv {
+
+void RunLoadSteps(const std::vector<std::string>& processArguments)
+{
+    SetPortableMarker(HasPortableArgument(processArguments));
+    SetRotationReferenceDate(kRotationReferenceDay);
+}
+
+void RunUnloadSteps() noexcept
+{
+    DropDataFolderCache();
+    SetPortableMarker(false);
+}
+
+}  // namespace rv

@@ -1,0 +1,84 @@
+#include "cli.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace rvcal {
+
+namespace {
+
+bool ParseDigits(std::string_view text, int& value)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+rv::TDateTime ParseIsoDate(std::string_view text)
+{
+    int y = 0, m = 0, d = 0;
+    rv::TDateTime date = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseDigits(text.substr(0, 4), y) ||
+        !ParseDigits(text.substr(5, 2), m) || !ParseDigits(text.substr(8, 2), d) ||
+        !rv::TryEncodeDate(y, m, d, date))
+        throw UsageError("not a date (YYYY-MM-DD): " + std::string(text));
+    return date;
+}
+
+rv::TDateTime ParseIsoMonth(std::string_view text)
+{
+    int y = 0, m = 0;
+    rv::TDateTime date = 0;
+    if (text.size() != 7 || text[4] != '-' || !ParseDigits(text.substr(0, 4), y) ||
+        !ParseDigits(text.substr(5, 2), m) || !rv::TryEncodeDate(y, m, 1, date))
+        throw UsageError("not a month (YYYY-MM): " + std::string(text));
+    return date;
+}
+
+rv::TrvSkift ParseCrew(std::string_view text)
+{
+    rv::TrvSkift crew = rv::A_Skift;
+    if (!rv::ParseCrewLetter(text, crew))
+        throw UsageError("not a crew (A to E): " + std::string(text));
+    return crew;
+}
+
+int ParseInt(std::string_view text, int min, int max, std::string_view what)
+{
+    int value = 0;
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (!ParseDigits(digits, value))
+        throw UsageError("not a number for " + std::string(what) + ": " + std::string(text));
+    if (negative)
+        value = -value;
+    if (value < min || value > max)
+        throw UsageError(std::string(what) + " must lie between " + std::to_string(min) + " and " +
+                         std::to_string(max));
+    return value;
+}
+
+std::string IsoDate(rv::TDateTime date)
+{
+    const rv::CivilDate c = rv::DecodeDate(date);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.year, c.month, c.day);
+    return buffer;
+}
+
+const std::string& OptionValue(const Args& args, std::size_t& i)
+{
+    if (i + 1 >= args.size())
+        throw UsageError("missing value after " + args[i]);
+    return args[++i];
+}
+
+}  // namespace rvcal

@@ -1,0 +1,18 @@
+#pragma once
+
+// One function per rvcal subcommand. Each gets the arguments after its name, writes its
+// output to standard output and returns the exit code; a bad argument throws UsageError.
+
+#include "cli.h"
+
+namespace rvcal {
+
+struct Command {
+    const char* name;
+    const char* usage;  // the arguments, after "rvcal NAME"
+    int (*run)(const Args& args);
+};
+
+int CmdShifts(const Args& args);
+
+}  // namespace rvcal

@@ -1,0 +1,56 @@
+// rvcal: the command line over the rvwiz library. One small dispatcher; each subcommand lives
+// in its own cmd_*.cpp.
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "commands.h"
+
+namespace {
+
+using rvcal::Command;
+
+constexpr Command kCommands[] = {
+    {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
+};
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage:\n");
+    for (const Command& c : kCommands)
+        std::fprintf(out, "  rvcal %s %s\n", c.name, c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) != 0)
+            continue;
+        const rvcal::Args args(argv + 2, argv + argc);
+        try {
+            return c.run(args);
+        } catch (const rvcal::UsageError& e) {
+            std::fprintf(stderr, "rvcal %s: %s\nusage: rvcal %s %s\n", c.name, e.what(), c.name,
+                         c.usage);
+            return 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "rvcal %s: %s\n", c.name, e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "rvcal: unknown command %s\n", argv[1]);
+    PrintUsage(stderr);
+    return 2;
+}
