@@ -40,11 +40,11 @@ int main(int argc, char** argv)
     void* symbol = dlsym(library, exportName);
     if (!symbol) {
         std::fprintf(stderr, "rvwiz-run: %s has no export %s\n", libraryPath, exportName);
-        dlclose(library);
         return 2;
     }
     auto entry = reinterpret_cast<RunnerEntry>(symbol);
     entry(0, library, text, kShowNormal);
-    dlclose(library);
+    // The library stays loaded until the process ends; its unload steps run then. Unloading it
+    // here would also unload Qt while its exit handlers are still registered.
     return 0;
 }
