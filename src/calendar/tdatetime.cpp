@@ -54,6 +54,13 @@ CivilDate DecodeDate(TDateTime date) noexcept
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+CivilDate DecodeDateInRange(TDateTime date)
+{
+    if (!IsDateInRange(date))
+        throw DateEncodeError();
+    return DecodeDate(date);
+}
+
 int DayOfWeek(TDateTime date) noexcept
 {
     return WeekdayOfDayNumber(WholeDays(date));

@@ -29,6 +29,14 @@ struct CivilDate {
     friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
+// Day numbers of 0001-01-01 and 9999-12-31, the first and last encodable days.
+inline constexpr std::int32_t kFirstDayNumber = -693593;
+inline constexpr std::int32_t kLastDayNumber = 2958465;
+static_assert(std::chrono::sys_days{std::chrono::year{1} / 1 / 1}.time_since_epoch().count() ==
+              kFirstDayNumber - kUnixEpochDay);
+static_assert(std::chrono::sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count() ==
+              kLastDayNumber - kUnixEpochDay);
+
 // Whole days of a date: the fraction (time of day) dropped, truncating towards zero as the
 // host does. Valid for |date| < 2^31.
 constexpr std::int32_t WholeDays(TDateTime date) noexcept
@@ -45,6 +53,16 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& out) noexcept;
 
 // Civil date of the whole-day part of a date.
 CivilDate DecodeDate(TDateTime date) noexcept;
+
+// True when the whole-day part of the date lies in 0001-01-01..9999-12-31; false for NaN.
+constexpr bool IsDateInRange(TDateTime date) noexcept
+{
+    return date > kFirstDayNumber - 1.0 && date < kLastDayNumber + 1.0;
+}
+
+// DecodeDate for an operation that encodes its result again: a date outside 1..9999 (or NaN)
+// has no civil date, so it fails like the encoding would, with DateEncodeError.
+CivilDate DecodeDateInRange(TDateTime date);
 
 // std::chrono view of a whole day number and back.
 constexpr std::chrono::sys_days ToSysDays(std::int32_t dayNumber) noexcept

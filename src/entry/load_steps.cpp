@@ -1,5 +1,6 @@
 #include "entry/load_steps.h"
 
+#include "calendar/moon_error_box_qt.h"
 #include "shiftplan/rotation.h"
 #include "storage/data_folder.h"
 
@@ -9,6 +10,7 @@ void RunLoadSteps(const std::vector<std::string>& processArguments)
 {
     SetPortableMarker(HasPortableArgument(processArguments));
     SetRotationReferenceDate(kRotationReferenceDay);
+    InstallMoonErrorBox();
 }
 
 void RunUnloadSteps() noexcept

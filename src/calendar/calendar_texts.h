@@ -1,0 +1,78 @@
+#pragma once
+
+// Every Norwegian text of the calendar core: month names, the labels of flag days, public
+// holidays and marked days, and the line of a month list. A translation edits this pair only.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rv {
+
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "Januar", "Februar", "Mars",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Desember",
+};
+
+// Labels of the special days. Several days appear in more than one table (New Year's Day is
+// both a flag day and a public holiday) and share one label.
+enum class DayLabel : std::uint8_t {
+    kNyttarsdag,
+    kKongensFodselsdag,
+    kPaskedag,
+    kOffentligHoytidsdag,
+    kFrigjoringsdag,
+    kGrunnlovsdag,
+    kUnionsopplosning,
+    kPinsedag,
+    kDronningensFodselsdag,
+    kKronprinsensFodselsdag,
+    kOlsok,
+    kKronprinsessensFodselsdag,
+    kJuledag,
+    kPrinsessensFodselsdag,
+    kSamefolketsDag,
+    kPalmesondag,
+    kSkjaertorsdag,
+    kLangfredag,
+    kAndrePaskedag,
+    kKristiHimmelfartsdag,
+    kAndrePinsedag,
+    kAndreJuledag,
+    kValentinsdag,
+    kSankthansaften,
+    kSankthans,
+    kFnDagen,
+    kHalloween,
+    kAllehelgensdag,
+    kSommersolverv,
+    kForsteSommerdag,
+    kVarjevndogn,
+    kHostjevndogn,
+    kJulaften,
+    kLucia,
+    kVintersolverv,
+    kSyvsoverdagen,
+    kForsteVinternatt,
+    kMidtvinterdag,
+    kTyvendedagJul,
+    kNarredagen,
+    kMannsdagen,
+    kBotsOgBededag,
+    kMorsdag,
+    kFarsdag,
+    kCount
+};
+
+std::string_view DayLabelText(DayLabel label) noexcept;
+
+// The message and caption shown when the moon phases of a month cannot be worked out.
+inline constexpr std::string_view kMoonErrorText = "Feil: 800";
+inline constexpr std::string_view kMoonErrorCaption = "Feil";
+
+// One line of a month list of special days: the two-digit day, a blank, the label and a full
+// stop ("01 Nyttårsdag.").
+std::string SpecialDayLine(int day, std::string_view label);
+
+}  // namespace rv
