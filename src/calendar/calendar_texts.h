@@ -15,6 +15,10 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
     "Juli",   "August",  "September", "Oktober", "November", "Desember",
 };
 
+// Abbreviated weekday names, index 0 = Sunday ... 6 = Saturday (DayOfWeek - 1).
+inline constexpr std::array<std::string_view, 7> ShortDayNames = {"søn", "man", "tir", "ons",
+                                                                  "tor", "fre", "lør"};
+
 // Labels of the special days. Several days appear in more than one table (New Year's Day is
 // both a flag day and a public holiday) and share one label.
 enum class DayLabel : std::uint8_t {

@@ -14,5 +14,12 @@ struct Command {
 };
 
 int CmdShifts(const Args& args);
+int CmdEaster(const Args& args);
+int CmdDays(const Args& args);
+int CmdRedDays(const Args& args);
+int CmdMoon(const Args& args);
+int CmdLunation(const Args& args);
+int CmdWeek(const Args& args);
+int CmdMonth(const Args& args);
 
 }  // namespace rvcal

@@ -14,6 +14,13 @@ using rvcal::Command;
 
 constexpr Command kCommands[] = {
     {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
+    {"easter", "YEAR [YEAR2]", rvcal::CmdEaster},
+    {"days", "flag|holiday|marked YEAR", rvcal::CmdDays},
+    {"reddays", "YEAR", rvcal::CmdRedDays},
+    {"moon", "MONTH YEAR", rvcal::CmdMoon},
+    {"lunation", "DATE", rvcal::CmdLunation},
+    {"week", "DATE", rvcal::CmdWeek},
+    {"month", "YYYY-MM [--crew X]", rvcal::CmdMonth},
 };
 
 void PrintUsage(std::FILE* out)

@@ -1,0 +1,246 @@
+// rvcal month YYYY-MM [--crew X]: the month for one crew in the terminal. Weeks run Monday to
+// Sunday with their ISO numbers; under each day number stands the crew's shift. Red days carry
+// "*", flag days "⚑", and a list of the month's special days follows the grid. In colour when
+// standard output is a terminal and NO_COLOR is not set.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/date_arithmetic.h"
+#include "calendar/iso_week.h"
+#include "calendar/special_days.h"
+#include "commands.h"
+
+namespace rvcal {
+
+namespace {
+
+constexpr std::string_view kRedMark = "*";
+constexpr std::string_view kFlagMark = "⚑";
+
+// Columns: the week number, then seven days of kCellWidth characters each.
+constexpr int kCellWidth = 6;
+constexpr int kWeekWidth = 5;
+
+// ANSI styles; every piece of text is wrapped only when colour is on, so the layout is the
+// same either way.
+struct Painter {
+    bool colour = false;
+
+    std::string operator()(std::string_view text, const char* sgr) const
+    {
+        if (!colour || sgr == nullptr)
+            return std::string(text);
+        return std::string("\x1b[") + sgr + "m" + std::string(text) + "\x1b[0m";
+    }
+};
+
+constexpr const char* kBold = "1";
+constexpr const char* kDim = "2";
+constexpr const char* kRed = "1;31";
+constexpr const char* kFlag = "1;94";
+constexpr const char* kToday = "7";
+
+const char* ShiftStyle(int kind)
+{
+    switch (kind) {
+    case rv::kFormiddag:
+        return "33";
+    case rv::kEttermiddag:
+        return "36";
+    case rv::kNatt:
+        return "35";
+    default:
+        return kDim;
+    }
+}
+
+bool UseColour()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour != nullptr && *noColour != '\0')
+        return false;
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && std::strcmp(term, "dumb") == 0)
+        return false;
+    return isatty(STDOUT_FILENO) == 1;
+}
+
+// Display width of UTF-8 text: one column per code point (every text here is narrow).
+int Width(std::string_view text)
+{
+    int width = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++width;
+    return width;
+}
+
+std::string Pad(int columns)
+{
+    return std::string(static_cast<std::size_t>(columns > 0 ? columns : 0), ' ');
+}
+
+std::string TrimRight(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string Capitalised(std::string_view name)
+{
+    std::string text(name);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// The labels of a day in the three tables, each once: "Pinsedag" is a holiday and a flag day.
+std::string SpecialDayText(rv::TDateTime day)
+{
+    std::vector<std::string_view> labels;
+    const auto add = [&labels](std::string_view label) {
+        if (label.empty())
+            return;
+        for (std::string_view seen : labels)
+            if (seen == label)
+                return;
+        labels.push_back(label);
+    };
+    add(rv::HolidayName(rv::HolidayOf(day)));
+    add(rv::FlagDayName(rv::FlagDayOf(day)));
+    add(rv::MarkedDayName(rv::MarkedDayOf(day)));
+    std::string text;
+    for (std::string_view label : labels) {
+        if (!text.empty())
+            text += ", ";
+        text += label;
+    }
+    return text;
+}
+
+}  // namespace
+
+int CmdMonth(const Args& args)
+{
+    if (args.empty())
+        throw UsageError("expected YYYY-MM [--crew X]");
+    rv::TDateTime first = 0;
+    bool haveMonth = false;
+    rv::TrvSkift crew = rv::A_Skift;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--crew") {
+            crew = ParseCrew(OptionValue(args, i));
+        } else if (!haveMonth) {
+            first = ParseIsoMonth(args[i]);
+            haveMonth = true;
+        } else {
+            throw UsageError("unexpected argument: " + args[i]);
+        }
+    }
+    if (!haveMonth)
+        throw UsageError("expected YYYY-MM [--crew X]");
+
+    const Painter paint{UseColour()};
+    const rv::CivilDate month = rv::DecodeDate(first);
+    const int length = rv::DaysInMonth(month.year, month.month);
+    const std::int32_t today = rv::WholeDays(rv::Today());
+    const int gridWidth = kWeekWidth + 1 + 7 * kCellWidth;
+
+    std::string out;
+    const std::string title = std::string(rv::MonthNames[static_cast<std::size_t>(month.month - 1)]) +
+                              " " + std::to_string(month.year) + " · " +
+                              std::string(rv::CrewName(crew));
+    out += Pad((gridWidth - Width(title)) / 2) + paint(title, kBold) + "\n\n";
+
+    out += paint(" Uke ", kDim) + "│";
+    std::string header;
+    for (int i = 0; i < 7; ++i) {
+        const std::string name = Capitalised(rv::ShortDayNames[static_cast<std::size_t>((i + 1) % 7)]);
+        header += " " + paint(name, i == 6 ? kRed : kBold) + Pad(kCellWidth - 1 - Width(name));
+    }
+    out += TrimRight(header) + "\n";
+    std::string rule;
+    for (int i = 0; i < kWeekWidth; ++i)
+        rule += "─";
+    rule += "┼";
+    for (int i = 0; i < 7 * kCellWidth; ++i)
+        rule += "─";
+    out += paint(rule, kDim) + "\n";
+
+    // Weeks from the Monday on or before the 1st until the week holding the last day.
+    const int leading = (rv::DayOfWeek(first) + 5) % 7;  // days from Monday to the 1st
+    for (int start = 1 - leading; start <= length; start += 7) {
+        std::string numbers, shifts;
+        for (int col = 0; col < 7; ++col) {
+            const int d = start + col;
+            if (d < 1 || d > length) {
+                numbers += Pad(kCellWidth);
+                shifts += Pad(kCellWidth);
+                continue;
+            }
+            const rv::TDateTime date = first + d - 1;
+            const bool red = rv::IsRedDay(date);
+            const bool flag = rv::IsFlagDay(date);
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%2d", d);
+            const char* style = rv::WholeDays(date) == today ? kToday : red ? kRed : nullptr;
+            std::string cell = " " + paint(digits, style);
+            int used = 3;
+            if (red) {
+                cell += paint(kRedMark, kRed);
+                ++used;
+            }
+            if (flag) {
+                cell += paint(kFlagMark, kFlag);
+                ++used;
+            }
+            numbers += cell + Pad(kCellWidth - used);
+
+            const int kind = rv::ShiftKindOf(crew, date);
+            const std::string label = rv::ShiftLabel(crew, date, false, true);
+            shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
+        }
+        char week[16];
+        std::snprintf(week, sizeof week, "%4d ", rv::IsoWeekNumber(first + (start < 1 ? 0 : start - 1)));
+        out += paint(week, kDim) + "│" + TrimRight(numbers) + "\n";
+        out += Pad(kWeekWidth) + "│" + TrimRight(shifts) + "\n";
+    }
+
+    // The month's special days, then what the marks mean.
+    std::string list;
+    for (int d = 1; d <= length; ++d) {
+        const rv::TDateTime date = first + d - 1;
+        const std::string text = SpecialDayText(date);
+        if (text.empty())
+            continue;
+        char head[32];
+        std::snprintf(head, sizeof head, "%3d. %s  ", d,
+                      std::string(rv::ShortDayNames[static_cast<std::size_t>(rv::DayOfWeek(date) - 1)])
+                          .c_str());
+        std::string marks;
+        if (rv::IsRedDay(date))
+            marks += " " + paint(kRedMark, kRed);
+        if (rv::IsFlagDay(date))
+            marks += " " + paint(kFlagMark, kFlag);
+        list += std::string(head) + text + marks + "\n";
+    }
+    if (!list.empty())
+        out += "\n" + list;
+
+    out += "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
+           paint("Em", ShiftStyle(rv::kEttermiddag)) + " ettermiddag  " +
+           paint("Na", ShiftStyle(rv::kNatt)) + " natt  Fm1 Na1 12-timersskift  " +
+           paint(kRedMark, kRed) + " rød dag  " + paint(kFlagMark, kFlag) + " flaggdag\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace rvcal
