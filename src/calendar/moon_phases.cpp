@@ -41,9 +41,18 @@ Real Frac(Real x) noexcept
     return x - std::trunc(x);
 }
 
+// Sine of an angle already reduced to one turn. The arguments and sums keep extended
+// precision; the sines themselves scale terms of at most 0.41 days, where double's 16 digits
+// are far beyond the two-second resolution of the results, and the extended-precision sine is
+// about ten times slower.
+Real Sin(Real radians) noexcept
+{
+    return std::sin(static_cast<double>(radians));
+}
+
 Real SinDeg(Real degrees) noexcept
 {
-    return std::sin(degrees * kRadiansPerDegree);
+    return Sin(Reduce(degrees) * kRadiansPerDegree);
 }
 
 void ReportMoonError() noexcept
@@ -91,12 +100,12 @@ TDateTime MoonPhaseInstant(double kIn, double tIn) noexcept
                     Reduce(360 * Frac(k / 0.9330851L) + 306.0253L + t2 * (0.0107306L + 0.00001236L * t));
     const Real f = kRadiansPerDegree *
                    Reduce(360 * Frac(k / 0.9214926L) + 21.2964L - t2 * (0.0016528L + 0.00000239L * t));
-    const Real s = (0.1734L - 0.000393L * t) * std::sin(m) + 0.0021L * std::sin(2 * m) -
-                   0.4068L * std::sin(mm) + 0.0161L * std::sin(2 * mm) - 0.0004L * std::sin(3 * mm) +
-                   0.0104L * std::sin(2 * f) - 0.0051L * std::sin(m + mm) -
-                   0.0074L * std::sin(m - mm) + 0.0004L * std::sin(2 * f + m) -
-                   0.0004L * std::sin(2 * f - m) - 0.0006L * std::sin(2 * f + mm) +
-                   0.0010L * std::sin(2 * f - mm) + 0.0005L * std::sin(m + 2 * mm);
+    const Real s = (0.1734L - 0.000393L * t) * Sin(m) + 0.0021L * Sin(2 * m) -
+                   0.4068L * Sin(mm) + 0.0161L * Sin(2 * mm) - 0.0004L * Sin(3 * mm) +
+                   0.0104L * Sin(2 * f) - 0.0051L * Sin(m + mm) -
+                   0.0074L * Sin(m - mm) + 0.0004L * Sin(2 * f + m) -
+                   0.0004L * Sin(2 * f - m) - 0.0006L * Sin(2 * f + mm) +
+                   0.0010L * Sin(2 * f - mm) + 0.0005L * Sin(m + 2 * mm);
     // The whole days of 29.53 k are kept apart so that the small terms keep their precision.
     const Real whole = std::trunc(29.53L * k);
     const Real d = (29.53L * k - whole) + 0.00058868L * k + t2 * (0.0001178L - 0.000000155L * t) +
