@@ -1,0 +1,91 @@
+#include "storage/picture_loader_qt.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+
+#include <string>
+
+namespace rv {
+
+namespace {
+
+[[noreturn]] void ThrowNotFound(std::string_view name)
+{
+    throw PictureError("Resource " + std::string(name) + " not found");
+}
+
+QByteArray ReadResource(std::string_view name, PictureModule module)
+{
+    const QString path = PictureResourcePath(name, module);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        ThrowNotFound(name);
+    return file.readAll();
+}
+
+// Decodes with the named format only, so that data of another format is an error of this
+// loader's decoder rather than a picture of the wrong kind.
+QImage Decode(const QByteArray& data, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(reader.errorString().toStdString());
+    return image;
+}
+
+}  // namespace
+
+QString PictureResourcePath(std::string_view name, PictureModule module)
+{
+    if (name.empty() || name.find('/') != std::string_view::npos)
+        return {};
+    if (module)
+        return module->ResourcePath(name);
+    return QStringLiteral(":/rvwiz/") +
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module)
+{
+    picture = Decode(ReadResource(name, module), "jpeg").convertToFormat(QImage::Format_RGB32);
+}
+
+void LoadPngResource(QImage& picture, std::string_view name, PictureModule module)
+{
+    QImage image = Decode(ReadResource(name, module), "png");
+    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32);
+    picture = std::move(image);
+}
+
+void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPicture& picture)
+{
+    QString error;
+    if (!picture.LoadSvg(ReadResource(name, module), &error))
+        throw PictureError(error.toStdString());
+}
+
+void LoadBitmapResource(QImage& picture, std::string_view name)
+{
+    QImage image = Decode(ReadResource(name, nullptr), "bmp").convertToFormat(QImage::Format_ARGB32);
+    if (!image.isNull() && image.height() > 0) {
+        const QRgb transparent = image.pixel(0, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] == transparent)
+                    line[x] = 0;
+            }
+        }
+    }
+    picture = std::move(image);
+}
+
+}  // namespace rv

@@ -1,0 +1,54 @@
+#pragma once
+
+// A vector picture: an SVG document that draws sharply at whatever size its user gives it. It
+// takes the place of a metafile: it has a size of its own (at first the document's), and
+// drawing it at a point scales it into that size; drawing it into a rectangle stretches it.
+
+#include <QByteArray>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace rv {
+
+class TVectorPicture {
+public:
+    TVectorPicture();
+    ~TVectorPicture();
+    // Copies share the parsed document, which is never changed after loading.
+    TVectorPicture(const TVectorPicture&);
+    TVectorPicture& operator=(const TVectorPicture&);
+
+    // Replaces the picture by an SVG document. When the data is not one, the picture becomes
+    // empty, the parser's message goes to *error and the result is false.
+    bool LoadSvg(const QByteArray& svg, QString* error = nullptr);
+    void Clear();
+
+    bool IsEmpty() const { return !renderer_; }
+    // The document's own size (its width and height, else its view box); empty when empty.
+    QSize DefaultSize() const;
+    QSize Size() const { return size_; }
+    void SetSize(QSize size) { size_ = size; }
+    const QByteArray& Data() const { return data_; }
+
+    // Draws the picture scaled into Size() with its top-left corner at the point.
+    void Draw(QPainter& painter, QPointF topLeft) const;
+    // Draws the picture stretched into the rectangle (aspect ratio not kept).
+    void Draw(QPainter& painter, const QRectF& target) const;
+    // The picture rendered into a transparent image of the given size.
+    QImage ToImage(QSize size) const;
+
+private:
+    QByteArray data_;
+    std::shared_ptr<QSvgRenderer> renderer_;
+    QSize size_;
+};
+
+}  // namespace rv

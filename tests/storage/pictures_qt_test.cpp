@@ -1,0 +1,483 @@
+// Named pictures: every name of the library and of bildpak loads with its kind and size,
+// failures carry the expected messages, bildpak is optional and silent, and a contact sheet of
+// every picture is written for looking at.
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/bildpak_qt.h"
+#include "storage/picture_loader_qt.h"
+#include "storage/vector_picture_qt.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using rv::LoadBitmapResource;
+using rv::LoadGraphicResource;
+using rv::LoadJpegResource;
+using rv::LoadPngResource;
+using rv::PictureError;
+using rv::TVectorPicture;
+
+std::string BinFolder()
+{
+    return std::string(RVWIZ_BUILD_DIR) + "/bin/";
+}
+
+// Pixels with any coverage at all.
+int CoveredPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return n;
+}
+
+bool HasOpaqueAndTransparent(const QImage& image)
+{
+    bool opaque = false;
+    bool clear = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            opaque = opaque || a == 255;
+            clear = clear || a == 0;
+        }
+    }
+    return opaque && clear;
+}
+
+struct Raster {
+    const char* name;
+    int width;
+    int height;
+};
+
+std::vector<Raster> OwnPngs()
+{
+    std::vector<Raster> list = {
+        {"PNGGLYPH_FLAGG16", 16, 16},          {"PNGGLYPH_HELLIGDAG16", 16, 16},
+        {"PNGGLYPH_HINT_ICON", 16, 16},        {"PNGGLYPH_INFO16", 16, 16},
+        {"PNGGLYPH_INFO24", 24, 24},           {"PNGGLYPH_MERKEDAG", 16, 16},
+        {"PNGGLYPH_MERKNAD16", 16, 16},        {"PNGGLYPH_SKIFT12TIMERS16", 16, 16},
+        {"PNGGLYPH_TODAY24", 24, 24},          {"PNGGLYPH_TODAY32", 32, 32},
+        {"PNGPREVIEW_MONTH", 200, 150},        {"PNGPREVIEW_YEAR", 200, 150},
+        {"PNGPROGRAMICON", 48, 48},
+    };
+    static const std::vector<std::string> styles = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i < 9; ++i)
+            v.push_back("PNGSTIL" + std::to_string(i));
+        return v;
+    }();
+    static const std::vector<std::string> frames = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i < 20; ++i)
+            v.push_back((i < 10 ? "PNGLOGO0" : "PNGLOGO") + std::to_string(i));
+        return v;
+    }();
+    for (const auto& s : styles)
+        list.push_back({s.c_str(), 16, 16});
+    for (const auto& f : frames)
+        list.push_back({f.c_str(), 64, 64});
+    return list;
+}
+
+const std::vector<const char*> kOwnVectors = {"MOON0_V", "MOON2_V", "MOON4_V", "MOON6_V",
+                                              "TODAY_V", "FLAGG_V", "SKIFT12TIMERS_V", "MERKNAD_V"};
+
+const std::vector<Raster> kOwnBitmaps = {
+    {"MOON0", 11, 11},    {"MOON2", 11, 11},    {"MOON4", 11, 11},    {"MOON6", 11, 11},
+    {"BBOK", 32, 16},     {"BBCANCEL", 32, 16}, {"BBABORT", 32, 16},  {"BBRETRY", 32, 16},
+    {"BBIGNORE", 32, 16}, {"BBYES", 32, 16},    {"BBNO", 32, 16},     {"BBHELP", 32, 16},
+    {"BBCLOSE", 32, 16},  {"BBALL", 32, 16},    {"MURARROW", 7, 4},
+};
+
+const std::vector<const char*> kBildpakVectors = {
+    "SKILLE",        "PRINT_LOGO_MY", "PRINT_MONTH_HEAD", "PRINT_SKIFT_A",
+    "PRINT_SKIFT_B", "PRINT_SKIFT_C", "PRINT_SKIFT_D",    "PRINT_SKIFT_E"};
+
+TEST(OwnPictures, PngsHaveTheirSizeAndTransparency)
+{
+    for (const Raster& r : OwnPngs()) {
+        SCOPED_TRACE(r.name);
+        QImage image;
+        LoadPngResource(image, r.name, nullptr);
+        EXPECT_EQ(image.size(), QSize(r.width, r.height));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        EXPECT_GT(CoveredPixels(image), r.width * r.height / 8) << "next to nothing drawn";
+    }
+}
+
+TEST(OwnPictures, VectorsDrawAtElevenAndSixtyFourPixels)
+{
+    for (const char* name : kOwnVectors) {
+        SCOPED_TRACE(name);
+        TVectorPicture picture;
+        LoadGraphicResource(nullptr, name, picture);
+        ASSERT_FALSE(picture.IsEmpty());
+        EXPECT_EQ(picture.Size(), picture.DefaultSize());
+        const QImage small = picture.ToImage(QSize(11, 11));
+        const QImage large = picture.ToImage(QSize(64, 64));
+        EXPECT_GT(CoveredPixels(small), 11 * 11 / 4);
+        // Drawn from the vectors rather than blown up: the large picture still has hard
+        // edges, fully covered and fully clear pixels side by side somewhere.
+        EXPECT_TRUE(HasOpaqueAndTransparent(large) || CoveredPixels(large) == 64 * 64);
+        EXPECT_GT(CoveredPixels(large), CoveredPixels(small) * 20);
+    }
+}
+
+TEST(OwnPictures, VectorDrawnAtAPointFillsItsOwnSize)
+{
+    TVectorPicture flag;
+    LoadGraphicResource(nullptr, "FLAGG_V", flag);
+    flag.SetSize(QSize(20, 16));
+    QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    flag.Draw(painter, QPointF(10, 10));
+    painter.end();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 10 && x < 30 && y >= 10 && y < 26;
+            if (!inside) {
+                ASSERT_EQ(qAlpha(canvas.pixel(x, y)), 0) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(qAlpha(canvas.pixel(20, 18)), 255);
+}
+
+TEST(OwnPictures, BitmapsTakeTheirBottomLeftColourAsTransparent)
+{
+    for (const Raster& r : kOwnBitmaps) {
+        SCOPED_TRACE(r.name);
+        QImage image;
+        LoadBitmapResource(image, r.name);
+        ASSERT_EQ(image.size(), QSize(r.width, r.height));
+        EXPECT_EQ(qAlpha(image.pixel(0, r.height - 1)), 0);
+        EXPECT_TRUE(HasOpaqueAndTransparent(image));
+        // Nothing but fully opaque and fully transparent pixels.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int a = qAlpha(image.pixel(x, y));
+                ASSERT_TRUE(a == 0 || a == 255) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(OwnPictures, ButtonGlyphsHoldAnEnabledAndAGreyDisabledImage)
+{
+    QImage glyph;
+    LoadBitmapResource(glyph, "BBOK");
+    ASSERT_EQ(glyph.width() / glyph.height(), 2);
+    const QImage enabled = glyph.copy(0, 0, 16, 16);
+    const QImage disabled = glyph.copy(16, 0, 16, 16);
+    bool coloured = false;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(qAlpha(enabled.pixel(x, y)), qAlpha(disabled.pixel(x, y)));
+            const QRgb d = disabled.pixel(x, y);
+            if (qAlpha(d) == 255) {
+                ASSERT_TRUE(qRed(d) == qGreen(d) && qGreen(d) == qBlue(d));
+            }
+            const QRgb e = enabled.pixel(x, y);
+            coloured = coloured || (qAlpha(e) == 255 && qGreen(e) > qRed(e) + 40);
+        }
+    }
+    EXPECT_TRUE(coloured) << "the OK tick is green";
+}
+
+TEST(OwnPictures, FlagIsTheNorwegianFlag)
+{
+    QImage flag;
+    LoadPngResource(flag, "PNGGLYPH_FLAGG16", nullptr);
+    const auto near = [](QRgb p, QColor c) {
+        return std::abs(qRed(p) - c.red()) < 48 && std::abs(qGreen(p) - c.green()) < 48 &&
+               std::abs(qBlue(p) - c.blue()) < 48;
+    };
+    EXPECT_TRUE(near(flag.pixel(1, 3), QColor(200, 16, 46))) << "red field";
+    EXPECT_TRUE(near(flag.pixel(4, 3), QColor(255, 255, 255))) << "white border of the cross";
+    EXPECT_TRUE(near(flag.pixel(6, 3), QColor(0, 32, 91))) << "blue cross";
+    EXPECT_TRUE(near(flag.pixel(12, 8), QColor(0, 32, 91))) << "blue cross";
+    EXPECT_TRUE(near(flag.pixel(12, 12), QColor(200, 16, 46))) << "red field";
+}
+
+struct Failure {
+    const char* what;
+    std::function<void()> load;
+    std::string message;
+};
+
+TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
+{
+    const std::vector<Failure> cases = {
+        {"png", [] { QImage i; LoadPngResource(i, "NOPE", nullptr); }, "Resource NOPE not found"},
+        {"jpeg", [] { QImage i; LoadJpegResource(i, "WIZARD", nullptr); },
+         "Resource WIZARD not found"},
+        {"vector", [] { TVectorPicture p; LoadGraphicResource(nullptr, "SKILLE", p); },
+         "Resource SKILLE not found"},
+        {"bitmap", [] { QImage i; LoadBitmapResource(i, "MOON1"); }, "Resource MOON1 not found"},
+        {"empty name", [] { QImage i; LoadPngResource(i, "", nullptr); }, "Resource  not found"},
+        {"path in the name", [] { QImage i; LoadPngResource(i, "../rvwiz/PNGGLYPH_FLAGG16", nullptr); },
+         "Resource ../rvwiz/PNGGLYPH_FLAGG16 not found"},
+    };
+    for (const Failure& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.load();
+            ADD_FAILURE() << "no error";
+        } catch (const PictureError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
+{
+    const std::vector<Failure> cases = {
+        {"PNG read as JPEG", [] { QImage i; LoadJpegResource(i, "PNGGLYPH_FLAGG16", nullptr); }, ""},
+        {"SVG read as PNG", [] { QImage i; LoadPngResource(i, "MOON0_V", nullptr); }, ""},
+        {"PNG read as SVG", [] { TVectorPicture p; LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", p); }, ""},
+        {"PNG read as bitmap", [] { QImage i; LoadBitmapResource(i, "PNGGLYPH_INFO16"); }, ""},
+    };
+    for (const Failure& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.load();
+            ADD_FAILURE() << "no error";
+        } catch (const PictureError& e) {
+            const std::string message = e.what();
+            EXPECT_FALSE(message.empty());
+            EXPECT_EQ(message.find("not found"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(OwnPictures, AFailedLoadLeavesTheVectorPictureEmpty)
+{
+    TVectorPicture picture;
+    LoadGraphicResource(nullptr, "MOON4_V", picture);
+    EXPECT_THROW(LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", picture), PictureError);
+    EXPECT_TRUE(picture.IsEmpty());
+}
+
+// The pictures are compiled into every binary that links the library code; the shared library
+// and rvcal carry the resource names (rcc stores them as UTF-16).
+TEST(OwnPictures, SharedLibraryAndCommandLineCarryThePictures)
+{
+    std::string utf16;
+    for (char c : std::string("PNGGLYPH_FLAGG16")) {
+        utf16 += '\0';
+        utf16 += c;
+    }
+    for (const std::string& file : {std::string(RVWIZ_BUILD_DIR) + "/lib/librvwiz.so",
+                                   std::string(RVWIZ_BUILD_DIR) + "/bin/rvcal"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = rvtest::ReadFile(file);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_NE(bytes.find(utf16), std::string::npos);
+    }
+}
+
+// Collects Qt's messages while it lives.
+class MessageCatcher {
+public:
+    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::Catch); }
+    ~MessageCatcher() { qInstallMessageHandler(previous_); }
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+    static int count;
+
+private:
+    static void Catch(QtMsgType, const QMessageLogContext&, const QString&) { ++count; }
+    QtMessageHandler previous_;
+};
+int MessageCatcher::count = 0;
+
+TEST(Bildpak, MissingFileYieldsNoModuleSilently)
+{
+    rvtest::TempDir empty;
+    MessageCatcher::count = 0;
+    {
+        MessageCatcher catcher;
+        EXPECT_EQ(rv::OpenBildpak(empty.Path().string()), nullptr);
+        // The test programs live in build/tests, where no bildpak lies beside them.
+        EXPECT_EQ(rv::OpenBildpak(), nullptr);
+        EXPECT_EQ(rv::OpenBildpak(std::string()), nullptr);
+    }
+    EXPECT_EQ(MessageCatcher::count, 0);
+}
+
+TEST(Bildpak, UnreadableFileYieldsNoModule)
+{
+    rvtest::TempDir dir;
+    rvtest::WriteFile(dir.Path() / "bildpak.rcc", "this is no resource file");
+    MessageCatcher::count = 0;
+    {
+        MessageCatcher catcher;
+        EXPECT_EQ(rv::OpenBildpak(dir.Path().string()), nullptr);
+    }
+    EXPECT_EQ(MessageCatcher::count, 0);
+}
+
+TEST(Bildpak, HoldsTheMakersPictures)
+{
+    const auto bildpak = rv::OpenBildpak(BinFolder());
+    ASSERT_NE(bildpak, nullptr);
+
+    QImage watermark;
+    LoadPngResource(watermark, "PNGDEFAULT", bildpak.get());
+    EXPECT_EQ(watermark.size(), QSize(105, 105));
+    EXPECT_TRUE(watermark.hasAlphaChannel());
+
+    QImage wizard;
+    LoadJpegResource(wizard, "WIZARD", bildpak.get());
+    EXPECT_EQ(wizard.size(), QSize(145, 254));
+    EXPECT_FALSE(wizard.hasAlphaChannel());
+
+    for (const char* name : kBildpakVectors) {
+        SCOPED_TRACE(name);
+        TVectorPicture picture;
+        LoadGraphicResource(bildpak.get(), name, picture);
+        EXPECT_GT(CoveredPixels(picture.ToImage(QSize(120, 40))), 120 * 40 / 10);
+    }
+}
+
+TEST(Bildpak, ModulesKeepTheirOwnNames)
+{
+    const auto bildpak = rv::OpenBildpak(BinFolder());
+    ASSERT_NE(bildpak, nullptr);
+    QImage image;
+    try {
+        LoadPngResource(image, "PNGGLYPH_FLAGG16", bildpak.get());
+        ADD_FAILURE() << "the library's own picture was found in bildpak";
+    } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "Resource PNGGLYPH_FLAGG16 not found");
+    }
+    EXPECT_THROW(LoadPngResource(image, "PNGDEFAULT", nullptr), PictureError);
+}
+
+TEST(Bildpak, ClosingUnregistersOnlyThatModule)
+{
+    auto first = rv::OpenBildpak(BinFolder());
+    auto second = rv::OpenBildpak(BinFolder());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const QString firstPath = first->ResourcePath("WIZARD");
+    EXPECT_NE(firstPath, second->ResourcePath("WIZARD"));
+    EXPECT_TRUE(QFile::exists(firstPath));
+
+    first.reset();
+    EXPECT_FALSE(QFile::exists(firstPath));
+    QImage wizard;
+    LoadJpegResource(wizard, "WIZARD", second.get());
+    EXPECT_FALSE(wizard.isNull());
+}
+
+// Every picture at the sizes it is used at, on white and on a dark ground, written to
+// build/tests/pictures_contact_sheet.png for a person to look at.
+TEST(ContactSheet, ShowsEveryPicture)
+{
+    const auto bildpak = rv::OpenBildpak(BinFolder());
+    ASSERT_NE(bildpak, nullptr);
+
+    struct Item {
+        QString label;
+        QImage image;
+    };
+    std::vector<Item> items;
+    for (const Raster& r : OwnPngs()) {
+        QImage image;
+        LoadPngResource(image, r.name, nullptr);
+        items.push_back({r.name, image});
+    }
+    for (const Raster& r : kOwnBitmaps) {
+        QImage image;
+        LoadBitmapResource(image, r.name);
+        items.push_back({r.name, image});
+    }
+    for (const char* name : kOwnVectors) {
+        TVectorPicture picture;
+        LoadGraphicResource(nullptr, name, picture);
+        for (const QSize size : {QSize(11, 11), QSize(16, 16), QSize(64, 64)}) {
+            // The flag is drawn 4 wider than high.
+            const QSize s = QString(name) == "FLAGG_V" ? size + QSize(4, 0) : size;
+            items.push_back({QStringLiteral("%1 %2").arg(name).arg(s.height()), picture.ToImage(s)});
+        }
+    }
+    QImage image;
+    LoadPngResource(image, "PNGDEFAULT", bildpak.get());
+    items.push_back({"PNGDEFAULT", image});
+    LoadJpegResource(image, "WIZARD", bildpak.get());
+    items.push_back({"WIZARD", image});
+    for (const char* name : kBildpakVectors) {
+        TVectorPicture picture;
+        LoadGraphicResource(bildpak.get(), name, picture);
+        const QString n(name);
+        const QSize size = n == "SKILLE"             ? QSize(360, 5)
+                           : n == "PRINT_MONTH_HEAD" ? QSize(340, 23)
+                           : n == "PRINT_LOGO_MY"    ? QSize(113, 113)
+                                                     : QSize(151, 94);
+        items.push_back({n, picture.ToImage(size)});
+    }
+
+    constexpr int kWidth = 1400;
+    constexpr int kPad = 10;
+    constexpr int kLabel = 14;
+    // Lay out in rows: each item is shown on white and on a dark blue ground, side by side.
+    std::vector<QRect> places;
+    int x = kPad;
+    int y = kPad;
+    int rowHeight = 0;
+    for (const Item& item : items) {
+        const int w = std::max(item.image.width() * 2 + 12, 110);
+        const int h = item.image.height() + kLabel + 8;
+        if (x + w > kWidth - kPad) {
+            x = kPad;
+            y += rowHeight + kPad;
+            rowHeight = 0;
+        }
+        places.emplace_back(x, y, w, h);
+        x += w + kPad;
+        rowHeight = std::max(rowHeight, h);
+    }
+    QImage sheet(kWidth, y + rowHeight + kPad, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 238, 242));
+    QPainter painter(&sheet);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QRect& p = places[i];
+        const QImage& img = items[i].image;
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawText(p.x(), p.y() + 10, items[i].label);
+        const QRect white(p.x(), p.y() + kLabel, img.width() + 4, img.height() + 4);
+        const QRect dark(white.right() + 5, white.top(), img.width() + 4, img.height() + 4);
+        painter.fillRect(white, Qt::white);
+        painter.fillRect(dark, QColor(40, 60, 100));
+        painter.drawImage(white.topLeft() + QPoint(2, 2), img);
+        painter.drawImage(dark.topLeft() + QPoint(2, 2), img);
+    }
+    painter.end();
+    const QString out = QStringLiteral(RVWIZ_BUILD_DIR "/tests/pictures_contact_sheet.png");
+    EXPECT_TRUE(sheet.save(out));
+}
+
+}  // namespace
