@@ -191,6 +191,7 @@ void Render(const Entry& e, const QString& sourceDir, const QString& outputDir)
     int quality = -1;
     if (e.kind == u"png") {
         format = "PNG";
+        quality = 0;  // Qt's PNG writer reads quality 0 as the strongest compression
     } else if (e.kind == u"jpg") {
         QImage flat(image.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
