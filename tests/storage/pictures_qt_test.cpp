@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
@@ -216,6 +217,58 @@ TEST(OwnPictures, FlagIsTheNorwegianFlag)
     EXPECT_TRUE(near(flag.pixel(6, 3), QColor(0, 32, 91))) << "blue cross";
     EXPECT_TRUE(near(flag.pixel(12, 8), QColor(0, 32, 91))) << "blue cross";
     EXPECT_TRUE(near(flag.pixel(12, 12), QColor(200, 16, 46))) << "red field";
+}
+
+// Mean difference per channel of two logo frames, alpha included, outside the hub (whose
+// clock stands still while the wheel turns).
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if ((x - 32) * (x - 32) + (y - 32) * (y - 32) < 12 * 12)
+                continue;
+            ++n;
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * n);
+}
+
+// Each logo frame, turned on by one step, is the next frame, and the last leads back to the
+// first, so the header animation turns evenly and loops without a jump.
+TEST(OwnPictures, LogoFramesTurnEvenlyAndLoop)
+{
+    constexpr int kFrames = 20;
+    std::vector<QImage> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        QImage frame;
+        LoadPngResource(frame, (i < 10 ? "PNGLOGO0" : "PNGLOGO") + std::to_string(i), nullptr);
+        frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    const auto turned = [](const QImage& frame, double degrees) {
+        QImage out(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(32, 32);
+        painter.rotate(degrees);
+        painter.translate(-32, -32);
+        painter.drawImage(0, 0, frame);
+        return out;
+    };
+    for (int i = 0; i < kFrames; ++i) {
+        SCOPED_TRACE(i);
+        const QImage& next = frames[static_cast<std::size_t>((i + 1) % kFrames)];
+        const double step = MeanDifference(turned(frames[static_cast<std::size_t>(i)], 360.0 / kFrames), next);
+        const double still = MeanDifference(frames[static_cast<std::size_t>(i)], next);
+        EXPECT_LT(step, 6.0);
+        EXPECT_GT(still, step * 3);
+    }
 }
 
 struct Failure {
@@ -437,6 +490,8 @@ TEST(ContactSheet, ShowsEveryPicture)
         items.push_back({n, picture.ToImage(size)});
     }
 
+    QFont font("DejaVu Sans");
+    font.setPixelSize(9);
     constexpr int kWidth = 1400;
     constexpr int kPad = 10;
     constexpr int kLabel = 14;
@@ -446,7 +501,8 @@ TEST(ContactSheet, ShowsEveryPicture)
     int y = kPad;
     int rowHeight = 0;
     for (const Item& item : items) {
-        const int w = std::max(item.image.width() * 2 + 12, 110);
+        const int w = std::max(item.image.width() * 2 + 12,
+                               QFontMetrics(font).horizontalAdvance(item.label) + 12);
         const int h = item.image.height() + kLabel + 8;
         if (x + w > kWidth - kPad) {
             x = kPad;
@@ -460,8 +516,6 @@ TEST(ContactSheet, ShowsEveryPicture)
     QImage sheet(kWidth, y + rowHeight + kPad, QImage::Format_RGB32);
     sheet.fill(QColor(236, 238, 242));
     QPainter painter(&sheet);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(9);
     painter.setFont(font);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QRect& p = places[i];
