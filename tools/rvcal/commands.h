@@ -21,5 +21,6 @@ int CmdMoon(const Args& args);
 int CmdLunation(const Args& args);
 int CmdWeek(const Args& args);
 int CmdMonth(const Args& args);
+int CmdNotes(const Args& args);
 
 }  // namespace rvcal

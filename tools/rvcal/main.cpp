@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"lunation", "DATE", rvcal::CmdLunation},
     {"week", "DATE", rvcal::CmdWeek},
     {"month", "YYYY-MM [--crew X]", rvcal::CmdMonth},
+    {"notes", "stats | count FROM TO | delete FROM TO", rvcal::CmdNotes},
 };
 
 void PrintUsage(std::FILE* out)

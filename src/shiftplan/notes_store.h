@@ -1,0 +1,101 @@
+#pragma once
+
+// The notes file Rondavik.rvn: an XML document that the host writes, whose document element
+// holds one child element per note. The library reads it for note markers and counts and deletes
+// notes in it. Every operation reads the file as it is on disk at that moment, and a changed
+// document is saved (atomically) when the operation ends; the library never creates the file.
+// A missing file is an empty document: no notes, nothing to change.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/tdatetime.h"
+#include "shiftplan/notes_codec.h"
+
+namespace rv {
+
+// One note, as handed to callers.
+struct TMURMeetingPost {
+    std::int32_t id = 0;
+    std::string emne;       // subject, UTF-8
+    std::string sted;       // place, UTF-8
+    TDateTime dato = 0;     // start
+    TDateTime slutt = 0;    // end; 0 when the note has none
+    bool alarm = false;
+};
+
+struct TNotesStatistics {
+    std::int32_t count = 0;   // notes in the file
+    TDateTime modified = 0;   // when the file was last changed
+};
+
+// An entry of NotesOfMonth: the day of the month in decimal without leading zero, and the note.
+struct NoteOfDay {
+    std::string day;
+    TMURMeetingPost note;
+};
+using NoteDayList = std::vector<NoteOfDay>;
+
+// A notes file that cannot be read or is not well-formed XML; the text is the system's or the
+// XML parser's message.
+class NotesFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The notes file at one path. Holds no content between operations.
+//
+// Failures: a note whose id, dato or slutt does not decode to an integer fails with ConvertError
+// ("'%s' is not a valid integer value"), an alarm that is not a Boolean with ConvertError
+// ("'%s' is not a valid boolean value"), a stamp that names no real moment with DateEncodeError
+// or TimeEncodeError, a file that is not XML with NotesFileError, a refused save with
+// WriteError. A failed operation changes nothing on disk.
+class NotesDocument {
+public:
+    explicit NotesDocument(std::string path);
+
+    const std::string& Path() const noexcept { return path_; }
+    // The clock that stamps "modified"; local time unless a test sets another.
+    void SetClock(std::function<TDateTime()> now) { now_ = std::move(now); }
+
+    // Reads the file once, so that a file that is not XML is reported at once.
+    void Check();
+
+    // Appends an entry for every note whose start lies in the month of the year.
+    void NotesOfMonth(int month, int year, NoteDayList& list);
+    // Notes whose start c satisfies whole day of from <= c <= whole day of to (00:00 of the
+    // to-date: a note later that day does not count). Notes without a start never count.
+    std::int32_t CountNotesBetween(TDateTime from, TDateTime to);
+    // Deletes those notes and returns their number; stamps "modified" even when none matched.
+    std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to);
+    // Count and last change; left unchanged when the document has no document element.
+    void NotesStatistics(TNotesStatistics& statistics);
+    // Removes every note, sets "lastid" to 0 and stamps "modified"; false when there is no
+    // document element.
+    bool DeleteAllNotes();
+
+private:
+    std::int32_t WalkBetween(TDateTime from, TDateTime to, bool remove);
+
+    std::string path_;
+    std::function<TDateTime()> now_;
+};
+
+// The library's notes document: its path is fixed at load (after the portable marker), the
+// object is created by the first operation and released at unload. Without a fixed path, the
+// first operation takes DataFilePath of the notes file.
+void FixNotesFilePath(std::string path);
+std::string NotesFilePath();
+void ReleaseNotes() noexcept;
+
+void OpenNotes();
+void NotesOfMonth(int month, int year, NoteDayList& list);
+std::int32_t CountNotesBetween(TDateTime from, TDateTime to);
+std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to);
+void NotesStatistics(TNotesStatistics& statistics);
+bool DeleteAllNotes();
+
+}  // namespace rv

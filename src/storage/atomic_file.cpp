@@ -1,0 +1,184 @@
+#include "storage/atomic_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rv {
+
+namespace {
+
+// Closes a descriptor on every path out of a scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const noexcept { return fd_; }
+    // Closes now and reports whether the close succeeded: on some file systems a late write
+    // error shows up only here.
+    bool Close() noexcept
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The file a path finally names: the target of a symbolic link, else the path itself. A link
+// that points nowhere is replaced as it stands.
+std::string ResolveTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a fresh file next to the target, named after it with a random suffix, without ever
+// opening an existing file. Returns -1 when the folder refuses it.
+int CreateTemporary(const std::string& target, std::string& tempPath)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::minstd_rand random(seed());
+    const std::size_t slash = target.rfind('/');
+    const std::string folderPart = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string namePart = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(8, 'x');
+        for (char& c : suffix)
+            c = kLetters[random() % (sizeof kLetters - 1)];
+        tempPath = folderPart + "." + namePart + ".tmp-" + suffix;
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. A folder that cannot be synced changes nothing about the
+// outcome: the new file is already in place.
+void SyncFolder(const std::string& folder) noexcept
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+WriteError::WriteError(const std::string& path)
+    : std::runtime_error("Unable to write to " + path), path_(path)
+{
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        throw WriteError(path);
+    const std::string target = ResolveTarget(path);
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode))
+            throw WriteError(path);
+        // Replacing by rename would get past a read-only file; ask what an ordinary write would get.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            throw WriteError(path);
+    }
+
+    std::string tempPath;
+    FileDescriptor fd(CreateTemporary(target, tempPath));
+    if (fd.Get() < 0)
+        throw WriteError(path);
+
+    bool ok = true;
+    if (exists) {
+        // Owner first, since a change of owner clears set-id bits that the mode then restores.
+        // Only root may give a file away; for anyone else the file is written all the same.
+        if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+            ::fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
+            // Refused: the new file belongs to this process's user.
+        }
+        ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
+    }
+    ok = ok && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        throw WriteError(path);
+    }
+    SyncFolder(FolderOf(target));
+}
+
+FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber)
+{
+    bytes.clear();
+    const auto fail = [&](FileRead result) {
+        if (errorNumber)
+            *errorNumber = errno;
+        bytes.clear();
+        return result;
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n == 0)
+            return FileRead::Ok;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(FileRead::Failed);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,43 @@
+#pragma once
+
+// Whole-file reads, and writes that either replace the target completely or leave it as it
+// was: the settings files, the notes file, restored data files and the wallpaper picture all go
+// through here, so a failure half-way never leaves a truncated file behind.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rv {
+
+// A write that the system refused. The text is "Unable to write to " followed by the path.
+class WriteError : public std::runtime_error {
+public:
+    explicit WriteError(const std::string& path);
+    const std::string& Path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Writes bytes to a temporary file in the target's folder, flushes it to disk and renames it
+// over the target, so a reader sees either the old file or the new one, never a mixture.
+//
+// - An existing target keeps its permission bits (and, where the system allows it, its owner
+//   and group); a new file gets 0666 less the process's umask.
+// - A symbolic link is followed: the file it points to is replaced and the link stays.
+// - Throws WriteError, leaving the target as it was and no temporary file behind, when the
+//   folder is missing or not writable, the target may not be written to (a read-only file,
+//   judged as open() would judge it), the target is a folder, or any step of the write fails.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+enum class FileRead {
+    Ok,
+    Missing,  // no such file, or a folder on its path is missing or is not a folder
+    Failed,   // the file exists but could not be read (no permission, a folder, an I/O error)
+};
+
+// The whole file into bytes (empty unless Ok); errorNumber receives errno when it fails.
+FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber = nullptr);
+
+}  // namespace rv

@@ -1,0 +1,66 @@
+#pragma once
+
+// The settings operations over the INI files of the data folder (Data.rvd, Wallpaper.rvd).
+// Each one opens the file, does one read or write and closes it again, so what the host wrote a
+// moment ago is seen and what the library writes is on disk when the call returns.
+//
+// Reads never fail: a missing file, section or key, or a value that is not a number, gives the
+// default. A write that the system refuses fails with WriteError ("Unable to write to <path>").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "storage/font_record.h"
+
+namespace rv {
+
+// One settings file, named by its path. Holds nothing but the path.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+    // The file of a DataFileKind (1 Data.rvd, 4 Wallpaper.rvd, ...).
+    static SettingsFile OfKind(int kind);
+
+    const std::string& Path() const noexcept { return path_; }
+
+    // Read as an integer; any value other than 0 is true. Written as "1" or "0".
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+    void WriteBool(std::string_view section, std::string_view key, bool value) const;
+    // Decimal, or hexadecimal after "0x", "0X" or "$" (TryStrToInt). Written in decimal.
+    std::int32_t ReadInt(std::string_view section, std::string_view key,
+                         std::int32_t defaultValue) const;
+    void WriteInt(std::string_view section, std::string_view key, std::int32_t value) const;
+    // The value as it stands, at most 2047 characters.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+    void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+    // Removes the key; a refused write is ignored.
+    void Delete(std::string_view section, std::string_view key) const noexcept;
+    // The stored font value, or nothing when the key is missing or empty; StreamReadError when
+    // the value is too short (font_record.h).
+    std::optional<FontRecord> ReadFont(std::string_view section, std::string_view key) const;
+
+private:
+    std::string path_;
+};
+
+inline constexpr std::size_t kMaxSettingLength = 2047;
+
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, int kind);
+void WriteBoolSetting(std::string_view section, std::string_view key, bool value, int kind);
+std::int32_t ReadIntSetting(std::string_view section, std::string_view key,
+                            std::int32_t defaultValue, int kind);
+void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, int kind);
+std::string ReadStringSetting(std::string_view section, std::string_view key,
+                              std::string_view defaultValue, int kind);
+void WriteStringSetting(std::string_view section, std::string_view key, std::string_view value,
+                        int kind);
+void DeleteSetting(std::string_view section, std::string_view key, int kind) noexcept;
+// The core of ReadFontSetting; the Qt layer applies the record to a QFont (font_record_qt.h).
+std::optional<FontRecord> ReadFontRecordSetting(std::string_view section, std::string_view key,
+                                                int kind);
+
+}  // namespace rv
