@@ -74,15 +74,79 @@ public:
     std::string text;
 };
 
+bool IsXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the document element starts and where what follows it starts, in a file of an
+// ASCII-compatible encoding. The library never changes anything outside the document element, and
+// pugixml keeps the declaration, comments and processing instructions there but not the line
+// breaks between them, so those bytes are written back as they were read. Nothing when the
+// layout is not the expected one.
+std::optional<std::pair<std::size_t, std::size_t>> DocumentElementSpan(std::string_view b)
+{
+    std::size_t start = b.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        while (start < b.size() && IsXmlSpace(b[start]))
+            ++start;
+        const std::string_view rest = b.substr(start);
+        std::size_t end = std::string_view::npos;
+        if (rest.starts_with("<?")) {
+            end = b.find("?>", start + 2);
+            end = end == std::string_view::npos ? end : end + 2;
+        } else if (rest.starts_with("<!--")) {
+            end = b.find("-->", start + 4);
+            end = end == std::string_view::npos ? end : end + 3;
+        } else if (rest.starts_with("<!DOCTYPE")) {
+            int depth = 0;
+            for (std::size_t i = start; i < b.size() && end == std::string_view::npos; ++i) {
+                if (b[i] == '[')
+                    ++depth;
+                else if (b[i] == ']')
+                    --depth;
+                else if (b[i] == '>' && depth == 0)
+                    end = i + 1;
+            }
+        } else {
+            break;
+        }
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        start = end;
+    }
+    if (start >= b.size() || b[start] != '<')
+        return std::nullopt;
+
+    std::size_t end = b.size();
+    for (;;) {
+        while (end > start && IsXmlSpace(b[end - 1]))
+            --end;
+        const std::string_view head = b.substr(0, end);
+        std::size_t open = std::string_view::npos;
+        if (head.ends_with("-->"))
+            open = head.rfind("<!--", end - 3);
+        else if (head.ends_with("?>"))
+            open = head.rfind("<?", end - 2);
+        else
+            break;
+        if (open == std::string_view::npos || open <= start)
+            return std::nullopt;
+        end = open;
+    }
+    if (end <= start || b[end - 1] != '>')
+        return std::nullopt;
+    return std::pair{start, end};
+}
+
 // The document while one operation runs: read from disk when the operation starts, saved when
 // it changed something, gone when the operation ends.
 class ActiveDocument {
 public:
     explicit ActiveDocument(const std::string& path) : path_(path)
     {
-        std::string bytes;
         int error = 0;
-        switch (ReadWholeFile(path, bytes, &error)) {
+        switch (ReadWholeFile(path, bytes_, &error)) {
         case FileRead::Missing:
             return;
         case FileRead::Failed:
@@ -91,12 +155,11 @@ public:
             break;
         }
         const pugi::xml_parse_result result =
-            doc_.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+            doc_.load_buffer(bytes_.data(), bytes_.size(), kParseOptions, pugi::encoding_auto);
         if (!result)
-            throw NotesFileError(ParserMessage(result, bytes));
+            throw NotesFileError(ParserMessage(result, bytes_));
         fromFile_ = true;
         encoding_ = result.encoding;
-        byteOrderMark_ = HasByteOrderMark(bytes);
     }
 
     pugi::xml_node Root() const { return doc_.document_element(); }
@@ -107,19 +170,28 @@ public:
         if (!fromFile_)
             return;
         StringWriter writer;
-        unsigned flags = pugi::format_raw | pugi::format_no_declaration;
-        if (byteOrderMark_)
-            flags |= pugi::format_write_bom;
-        doc_.save(writer, "", flags, encoding_);
+        const bool asciiCompatible =
+            encoding_ == pugi::encoding_utf8 || encoding_ == pugi::encoding_latin1;
+        const auto span = asciiCompatible ? DocumentElementSpan(bytes_) : std::nullopt;
+        if (span) {
+            writer.text.assign(bytes_, 0, span->first);
+            Root().print(writer, "", pugi::format_raw, encoding_);
+            writer.text.append(bytes_, span->second);
+        } else {
+            unsigned flags = pugi::format_raw | pugi::format_no_declaration;
+            if (HasByteOrderMark(bytes_))
+                flags |= pugi::format_write_bom;
+            doc_.save(writer, "", flags, encoding_);
+        }
         WriteFileAtomically(path_, writer.text);
     }
 
 private:
     const std::string& path_;
+    std::string bytes_;
     pugi::xml_document doc_;
     bool fromFile_ = false;
     pugi::xml_encoding encoding_ = pugi::encoding_utf8;
-    bool byteOrderMark_ = false;
 };
 
 bool IsNote(pugi::xml_node node)
@@ -278,8 +350,8 @@ bool NotesDocument::DeleteAllNotes()
         return false;
     for (pugi::xml_node node = root.first_child(); node;) {
         const pugi::xml_node next = node.next_sibling();
-        if (IsNote(node) || IsWhitespace(node))
-            root.remove_child(node);
+        if (IsNote(node))
+            RemoveNote(root, node);
         node = next;
     }
     SetEncodedAttribute(root, names.lastid, "0");

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "storage/atomic_file.h"
+#include "storage/folder_snapshot.h"
+#include "storage/unprivileged_child.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rv::WriteError;
+using rv::WriteFileAtomically;
+using rvtest::ReadFile;
+using rvtest::SnapshotFolder;
+using rvtest::TempDir;
+using rvtest::WriteFile;
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// The text of the refusal when the write throws it; "no error" otherwise.
+std::string RefusalOf(const std::string& path, std::string_view bytes)
+{
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const WriteError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(AtomicFile, CreatesWithUmaskAndReplacesKeepingMode)
+{
+    TempDir dir;
+    const std::string path = dir.File("Data.rvd");
+    const mode_t oldMask = ::umask(022);
+    WriteFileAtomically(path, "first");
+    ::umask(oldMask);
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(ModeOf(path), 0644u);
+
+    ::chmod(path.c_str(), 0640);
+    WriteFileAtomically(path, std::string(100000, 'x'));
+    EXPECT_EQ(ReadFile(path), std::string(100000, 'x'));
+    EXPECT_EQ(ModeOf(path), 0640u);
+    // Nothing but the target is left in the folder.
+    EXPECT_EQ(SnapshotFolder(dir.Path()).size(), 1u);
+}
+
+TEST(AtomicFile, FollowsSymbolicLink)
+{
+    TempDir dir;
+    fs::create_directory(dir.Path() / "real");
+    WriteFile(dir.Path() / "real" / "Data.rvd", "old");
+    fs::create_symlink("real/Data.rvd", dir.Path() / "Data.rvd");
+    WriteFileAtomically(dir.File("Data.rvd"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "Data.rvd"));
+    EXPECT_EQ(ReadFile(dir.Path() / "real" / "Data.rvd"), "new");
+}
+
+// Refusals that hold for root as well: the folder is missing, a file stands where a folder
+// should be, or the target is a folder.
+TEST(AtomicFile, RefusedWritesChangeNothing)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "plain-file", "keep");
+    fs::create_directory(dir.Path() / "Data.rvd");
+    const std::string cases[] = {
+        dir.File("missing-folder/Data.rvd"),
+        dir.File("plain-file/Data.rvd"),
+        dir.File("Data.rvd"),
+        dir.File("folder-path/"),
+        "",
+    };
+    const auto before = SnapshotFolder(dir.Path());
+    for (const std::string& path : cases) {
+        EXPECT_EQ(RefusalOf(path, "bytes"), "Unable to write to " + path);
+        EXPECT_EQ(SnapshotFolder(dir.Path()), before) << path;
+    }
+}
+
+// A read-only folder and a read-only file, with permissions that apply: run as an ordinary
+// user (nobody, when the tests run as root).
+TEST(AtomicFile, ReadOnlyFolderAndFileRefuseForOrdinaryUser)
+{
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms(0755));
+    fs::create_directory(dir.Path() / "readonly");
+    WriteFile(dir.Path() / "readonly" / "Data.rvd", "old");
+    fs::permissions(dir.Path() / "readonly", fs::perms(0555));
+    // A writable folder holding a file that may not be written: renaming over it would work,
+    // the write must still be refused.
+    fs::create_directory(dir.Path() / "open");
+    WriteFile(dir.Path() / "open" / "Data.rvd", "old");
+    fs::permissions(dir.Path() / "open" / "Data.rvd", fs::perms(0444));
+    fs::permissions(dir.Path() / "open", fs::perms(0777));
+
+    const auto before = SnapshotFolder(dir.Path());
+    const rvtest::ChildOutcome outcome = rvtest::RunAsOrdinaryUser([&]() -> std::string {
+        for (const char* name : {"readonly/Data.rvd", "readonly/New.rvd", "open/Data.rvd"}) {
+            const std::string path = dir.File(name);
+            const std::string got = RefusalOf(path, "new");
+            if (got != "Unable to write to " + path)
+                return std::string(name) + ": " + got;
+        }
+        return {};
+    });
+    ASSERT_TRUE(outcome.ran) << outcome.failure;
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(SnapshotFolder(dir.Path()), before);
+}
+
+TEST(AtomicFile, ReadWholeFileTellsMissingFromUnreadable)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "a", "bytes");
+    std::string bytes = "stale";
+    EXPECT_EQ(rv::ReadWholeFile(dir.File("a"), bytes), rv::FileRead::Ok);
+    EXPECT_EQ(bytes, "bytes");
+    EXPECT_EQ(rv::ReadWholeFile(dir.File("none"), bytes), rv::FileRead::Missing);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(rv::ReadWholeFile(dir.File("a/b"), bytes), rv::FileRead::Missing);
+    EXPECT_EQ(rv::ReadWholeFile(dir.File(""), bytes), rv::FileRead::Failed);  // a folder
+}
+
+}  // namespace
