@@ -15,27 +15,33 @@ namespace {
 
 constexpr int kNotes = 10000;
 
+// An element holding encoded text, as the host writes it.
+void AppendElement(std::string& xml, const std::string& name, const std::string& text)
+{
+    xml.append("<").append(name).append(">").append(text).append("</").append(name).append(">");
+}
+
 // One note a day from 2000-01-01 on, with a subject, a place and an end, as the host writes them.
 std::string NotesFileText()
 {
     const auto enc = [](const std::string& s) { return rv::EncodeNoteText(s); };
     const rv::TDateTime first = rv::EncodeDate(2000, 1, 1);
-    std::string xml = "<?xml version=\"1.0\"?>\r\n<rondavik " + enc("lastid") + "=\"" +
-                      enc(std::to_string(kNotes)) + "\" " + enc("modified") + "=\"" +
-                      enc(std::to_string(rv::PackFileTime(first))) + "\">";
+    std::string xml = "<?xml version=\"1.0\"?>\r\n<rondavik ";
+    xml.append(enc("lastid")).append("=\"").append(enc(std::to_string(kNotes))).append("\" ");
+    xml.append(enc("modified")).append("=\"");
+    xml.append(enc(std::to_string(rv::PackFileTime(first)))).append("\">");
     for (int i = 0; i < kNotes; ++i) {
         const rv::TDateTime start = first + i + 0.375;
-        xml += "\r\n  <note " + enc("id") + "=\"" + enc(std::to_string(i + 1)) + "\">";
-        xml += "<" + enc("dato") + ">" + enc(std::to_string(rv::PackFileTime(start))) + "</" +
-               enc("dato") + ">";
-        xml += "<" + enc("slutt") + ">" + enc(std::to_string(rv::PackFileTime(start + 0.0625))) +
-               "</" + enc("slutt") + ">";
-        xml += "<" + enc("emne") + ">" + enc("Avtale nummer " + std::to_string(i)) + "</" +
-               enc("emne") + ">";
-        xml += "<" + enc("sted") + ">" + enc("Kontoret") + "</" + enc("sted") + ">";
-        xml += "<" + enc("alarm") + ">False</" + enc("alarm") + "></note>";
+        xml.append("\r\n  <note ").append(enc("id")).append("=\"");
+        xml.append(enc(std::to_string(i + 1))).append("\">");
+        AppendElement(xml, enc("dato"), enc(std::to_string(rv::PackFileTime(start))));
+        AppendElement(xml, enc("slutt"), enc(std::to_string(rv::PackFileTime(start + 0.0625))));
+        AppendElement(xml, enc("emne"), enc("Avtale nummer " + std::to_string(i)));
+        AppendElement(xml, enc("sted"), enc("Kontoret"));
+        AppendElement(xml, enc("alarm"), "False");
+        xml.append("</note>");
     }
-    return xml + "\r\n</rondavik>\r\n";
+    return xml.append("\r\n</rondavik>\r\n");
 }
 
 class NotesFixture : public benchmark::Fixture {
@@ -70,6 +76,7 @@ BENCHMARK_F(NotesFixture, CountHalf)(benchmark::State& state)
         if (doc.CountNotesBetween(first_, middle_ + 1) != kNotes / 2)
             state.SkipWithError("wrong count");
     }
+    state.counters["file_bytes"] = static_cast<double>(text_.size());
 }
 
 BENCHMARK_F(NotesFixture, NotesOfMonth)(benchmark::State& state)

@@ -162,7 +162,9 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     }
     if (!lines_.empty() && lines_.back().end.empty())
         lines_.back().end = newLine;
-    lines_.push_back({"[" + std::string(Trim(section)) + "]", newLine});
+    std::string sectionLine = "[";
+    sectionLine.append(Trim(section)).append("]");
+    lines_.push_back({std::move(sectionLine), newLine});
     lines_.push_back({std::string(Trim(key)) + "=" + std::string(value), newLine});
 }
 
