@@ -1,5 +1,10 @@
 // The notes store on a file of 10 000 notes: counting a range, listing one month, and deleting
 // half of the notes (read, walk, save with fsync and rename).
+//
+// Every call builds the whole document (about 8 MB of nodes) and frees it again; glibc usually
+// hands that memory back to the system, so each call also pays the page faults of a first use,
+// as a dialog that runs one operation does. To see the parse-and-walk cost alone, run with
+// MALLOC_TOP_PAD_=67108864 MALLOC_TRIM_THRESHOLD_=134217728.
 
 #include <benchmark/benchmark.h>
 

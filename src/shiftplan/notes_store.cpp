@@ -154,10 +154,22 @@ public:
         case FileRead::Ok:
             break;
         }
-        const pugi::xml_parse_result result =
-            doc_.load_buffer(bytes_.data(), bytes_.size(), kParseOptions, pugi::encoding_auto);
-        if (!result)
-            throw NotesFileError(ParserMessage(result, bytes_));
+        // What lies around the document element is kept as read; the rest is parsed in place,
+        // which spares a copy of the whole file.
+        byteOrderMark_ = HasByteOrderMark(bytes_);
+        if (const auto span = DocumentElementSpan(bytes_)) {
+            prolog_.assign(bytes_, 0, span->first);
+            epilog_.assign(bytes_, span->second);
+            keepsSurroundings_ = true;
+        }
+        const pugi::xml_parse_result result = doc_.load_buffer_inplace(
+            bytes_.data(), bytes_.size(), kParseOptions, pugi::encoding_auto);
+        if (!result) {
+            // The parser has written into the buffer; the position is counted on the file.
+            std::string original;
+            ReadWholeFile(path, original);
+            throw NotesFileError(ParserMessage(result, original));
+        }
         fromFile_ = true;
         encoding_ = result.encoding;
     }
@@ -172,14 +184,14 @@ public:
         StringWriter writer;
         const bool asciiCompatible =
             encoding_ == pugi::encoding_utf8 || encoding_ == pugi::encoding_latin1;
-        const auto span = asciiCompatible ? DocumentElementSpan(bytes_) : std::nullopt;
-        if (span) {
-            writer.text.assign(bytes_, 0, span->first);
+        if (keepsSurroundings_ && asciiCompatible) {
+            writer.text.reserve(bytes_.size());
+            writer.text = prolog_;
             Root().print(writer, "", pugi::format_raw, encoding_);
-            writer.text.append(bytes_, span->second);
+            writer.text += epilog_;
         } else {
             unsigned flags = pugi::format_raw | pugi::format_no_declaration;
-            if (HasByteOrderMark(bytes_))
+            if (byteOrderMark_)
                 flags |= pugi::format_write_bom;
             doc_.save(writer, "", flags, encoding_);
         }
@@ -188,10 +200,14 @@ public:
 
 private:
     const std::string& path_;
-    std::string bytes_;
+    std::string bytes_;  // the parsed document points into it
     pugi::xml_document doc_;
     bool fromFile_ = false;
     pugi::xml_encoding encoding_ = pugi::encoding_utf8;
+    bool byteOrderMark_ = false;
+    bool keepsSurroundings_ = false;
+    std::string prolog_;
+    std::string epilog_;
 };
 
 bool IsNote(pugi::xml_node node)

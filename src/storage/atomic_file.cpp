@@ -167,6 +167,10 @@ FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNu
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed);
+    // One allocation of the right size for a regular file, instead of growing in steps.
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode))
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
