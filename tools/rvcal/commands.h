@@ -22,5 +22,6 @@ int CmdLunation(const Args& args);
 int CmdWeek(const Args& args);
 int CmdMonth(const Args& args);
 int CmdNotes(const Args& args);
+int CmdIcs(const Args& args);
 
 }  // namespace rvcal

@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"week", "DATE", rvcal::CmdWeek},
     {"month", "YYYY-MM [--crew X]", rvcal::CmdMonth},
     {"notes", "stats | count FROM TO | delete FROM TO", rvcal::CmdNotes},
+    {"ics", "--crew X --from YYYY-MM-DD --to YYYY-MM-DD [--days-off] [--holidays] [-o FILE.ics]",
+     rvcal::CmdIcs},
 };
 
 void PrintUsage(std::FILE* out)

@@ -1,0 +1,222 @@
+#include "shiftplan/shift_ics.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include "calendar/special_days.h"
+
+namespace rv {
+
+namespace {
+
+constexpr std::string_view kCrlf = "\r\n";
+constexpr std::size_t kMaxLineOctets = 75;
+constexpr std::string_view kUidDomain = "rondavik.tindvik.no";
+
+// Europe/Oslo since 1996: summer time from the last Sunday of March, 02:00, to the last
+// Sunday of October, 03:00.
+constexpr std::string_view kOsloTimeZone =
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:Europe/Oslo\r\n"
+    "BEGIN:DAYLIGHT\r\n"
+    "TZOFFSETFROM:+0100\r\n"
+    "TZOFFSETTO:+0200\r\n"
+    "TZNAME:CEST\r\n"
+    "DTSTART:19960331T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+    "END:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\n"
+    "TZOFFSETFROM:+0200\r\n"
+    "TZOFFSETTO:+0100\r\n"
+    "TZNAME:CET\r\n"
+    "DTSTART:19961027T030000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+    "END:STANDARD\r\n"
+    "END:VTIMEZONE\r\n";
+
+// Start and end hours of a shift; the end may lie on the next day.
+struct ShiftHours {
+    int startHour;
+    int endHour;
+    bool endsNextDay;
+};
+
+ShiftHours HoursOf(int kind, bool twelveHour)
+{
+    if (twelveHour)
+        return kind == kNatt ? ShiftHours{18, 6, true} : ShiftHours{6, 18, false};
+    switch (kind) {
+    case kFormiddag: return {6, 14, false};
+    case kEttermiddag: return {14, 22, false};
+    default: return {22, 6, true};
+    }
+}
+
+std::string Summary(int kind, bool twelveHour)
+{
+    if (twelveHour)
+        return kind == kNatt ? "Natt 12 t" : "Dag 12 t";
+    return std::string(ShiftKindName(kind));
+}
+
+std::string CompactDate(TDateTime date)
+{
+    const CivilDate c = DecodeDate(date);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", c.year, c.month, c.day);
+    return buffer;
+}
+
+std::string LocalTime(TDateTime date, int hour)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "T%02d0000", hour);
+    return CompactDate(date) + buffer;
+}
+
+void AddLine(std::string& out, const std::string& line)
+{
+    out += FoldIcsLine(line);
+}
+
+void AddAllDayEvent(std::string& out, TDateTime day, const std::string& uid,
+                    const std::string& summary, const std::string& category,
+                    const std::string& stamp)
+{
+    out += "BEGIN:VEVENT\r\n";
+    AddLine(out, "UID:" + uid);
+    AddLine(out, "DTSTAMP:" + stamp);
+    AddLine(out, "DTSTART;VALUE=DATE:" + CompactDate(day));
+    AddLine(out, "DTEND;VALUE=DATE:" + CompactDate(day + 1));
+    AddLine(out, "SUMMARY:" + EscapeIcsText(summary));
+    AddLine(out, "CATEGORIES:" + EscapeIcsText(category));
+    out += "TRANSP:TRANSPARENT\r\n";
+    out += "END:VEVENT\r\n";
+}
+
+}  // namespace
+
+std::string EscapeIcsText(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case ';': out += "\\;"; break;
+        case ',': out += "\\,"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string FoldIcsLine(const std::string& line)
+{
+    std::string out;
+    std::size_t pos = 0;
+    std::size_t limit = kMaxLineOctets;  // the first line; continuations lose one to the blank
+    while (line.size() - pos > limit) {
+        std::size_t cut = pos + limit;
+        // Never cut inside a UTF-8 sequence: back up to the start of the character.
+        while (cut > pos && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.append(line, pos, cut - pos);
+        out += kCrlf;
+        out += ' ';
+        pos = cut;
+        limit = kMaxLineOctets - 1;
+    }
+    out.append(line, pos, std::string::npos);
+    out += kCrlf;
+    return out;
+}
+
+std::string IcsUtcStampNow()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
+std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
+{
+    const std::string crewName(CrewName(options.crew));
+    const std::string crewLetter(CrewLetter(options.crew));
+    const std::string stamp = options.stamp.empty() ? IcsUtcStampNow() : options.stamp;
+
+    std::string out;
+    out += "BEGIN:VCALENDAR\r\n";
+    out += "VERSION:2.0\r\n";
+    out += "PRODID:-//Tindvik//Rondavik rvwiz//NB\r\n";
+    out += "CALSCALE:GREGORIAN\r\n";
+    out += "METHOD:PUBLISH\r\n";
+    AddLine(out, "X-WR-CALNAME:" + EscapeIcsText("Skiftplan " + crewName));
+    out += "X-WR-TIMEZONE:Europe/Oslo\r\n";
+    out += kOsloTimeZone;
+
+    for (TDateTime day = options.from; day <= options.to; day += 1) {
+        const int kind = ShiftKindOf(options.crew, day);
+        const std::string date = CompactDate(day);
+        if (kind == kFri) {
+            if (options.daysOff)
+                AddAllDayEvent(out, day, date + "-" + crewLetter + "-fri@" + std::string(kUidDomain),
+                               "Fri (" + crewName + ")", "Fri", stamp);
+        } else {
+            const bool twelveHour = IsTwelveHourDay(day);
+            const ShiftHours hours = HoursOf(kind, twelveHour);
+            static constexpr std::string_view kKindCodes[] = {"fri", "fm", "em", "na"};
+            out += "BEGIN:VEVENT\r\n";
+            AddLine(out, "UID:" + date + "-" + crewLetter + "-" +
+                             std::string(kKindCodes[kind]) + "@" + std::string(kUidDomain));
+            AddLine(out, "DTSTAMP:" + stamp);
+            AddLine(out, "DTSTART;TZID=Europe/Oslo:" + LocalTime(day, hours.startHour));
+            AddLine(out, "DTEND;TZID=Europe/Oslo:" +
+                             LocalTime(hours.endsNextDay ? day + 1 : day, hours.endHour));
+            AddLine(out, "SUMMARY:" + EscapeIcsText(Summary(kind, twelveHour) + " (" + crewName + ")"));
+            AddLine(out, "CATEGORIES:" + EscapeIcsText(std::string(ShiftKindName(kind))));
+            out += "TRANSP:OPAQUE\r\n";
+            out += "END:VEVENT\r\n";
+        }
+        if (options.holidays) {
+            // Public holidays and flag days by name; a plain Sunday is red but not an event.
+            const int holiday = HolidayOf(day);
+            const int flag = FlagDayOf(day);
+            if (holiday != 0 || flag != 0) {
+                std::string summary;
+                std::string category;
+                if (holiday != 0) {
+                    summary = std::string(HolidayName(holiday));
+                    category = "Helligdag";
+                }
+                if (flag != 0) {
+                    const std::string flagName(FlagDayName(flag));
+                    if (summary.empty())
+                        summary = flagName;
+                    else if (flagName != summary)
+                        summary += " / " + flagName;
+                    category += category.empty() ? "Flaggdag" : ",Flaggdag";
+                }
+                // The category list keeps its separating comma unescaped.
+                out += "BEGIN:VEVENT\r\n";
+                AddLine(out, "UID:" + date + "-dag@" + std::string(kUidDomain));
+                AddLine(out, "DTSTAMP:" + stamp);
+                AddLine(out, "DTSTART;VALUE=DATE:" + date);
+                AddLine(out, "DTEND;VALUE=DATE:" + CompactDate(day + 1));
+                AddLine(out, "SUMMARY:" + EscapeIcsText(summary));
+                AddLine(out, "CATEGORIES:" + category);
+                out += "TRANSP:TRANSPARENT\r\n";
+                out += "END:VEVENT\r\n";
+            }
+        }
+    }
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+}  // namespace rv

@@ -1,0 +1,71 @@
+// rvcal ics --crew X --from YYYY-MM-DD --to YYYY-MM-DD [--days-off] [--holidays] [-o FILE.ics]
+// A crew's shifts as an iCalendar file, on standard output unless -o names a file.
+
+#include <cstdio>
+#include <optional>
+
+#include "commands.h"
+#include "shiftplan/shift_ics.h"
+#include "storage/atomic_file.h"
+
+namespace rvcal {
+
+namespace {
+
+// The longest range one file covers: ten years from the first day.
+bool WithinTenYears(rv::TDateTime from, rv::TDateTime to)
+{
+    const rv::CivilDate f = rv::DecodeDate(from);
+    rv::TDateTime limit = 0;
+    // 29 February ten years on does not exist: the limit is 28 February then.
+    if (!rv::TryEncodeDate(f.year + 10, f.month, f.day, limit) &&
+        !rv::TryEncodeDate(f.year + 10, f.month, f.day - 1, limit))
+        return false;
+    return to <= limit;
+}
+
+}  // namespace
+
+int CmdIcs(const Args& args)
+{
+    rv::ShiftIcsOptions options;
+    std::optional<rv::TrvSkift> crew;
+    std::optional<rv::TDateTime> from, to;
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--crew")
+            crew = ParseCrew(OptionValue(args, i));
+        else if (a == "--from")
+            from = ParseIsoDate(OptionValue(args, i));
+        else if (a == "--to")
+            to = ParseIsoDate(OptionValue(args, i));
+        else if (a == "-o")
+            output = OptionValue(args, i);
+        else if (a == "--days-off")
+            options.daysOff = true;
+        else if (a == "--holidays")
+            options.holidays = true;
+        else
+            throw UsageError("unknown argument: " + a);
+    }
+    if (!crew || !from || !to)
+        throw UsageError("--crew, --from and --to are required");
+    if (*to < *from)
+        throw UsageError("--to lies before --from");
+    if (!WithinTenYears(*from, *to))
+        throw UsageError("the range may cover at most 10 years");
+
+    options.crew = *crew;
+    options.from = *from;
+    options.to = *to;
+    const std::string text = rv::ShiftCalendarIcs(options);
+    if (output.empty() || output == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    rv::WriteFileAtomically(output, text);
+    return 0;
+}
+
+}  // namespace rvcal
