@@ -1,6 +1,7 @@
 #include "storage/ini_file.h"
 
 #include "storage/atomic_file.h"
+#include "storage/str_convert.h"
 #include "storage/text_encoding.h"
 
 namespace rv {
@@ -9,23 +10,14 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-std::string_view Trim(std::string_view s) noexcept
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // The name of a "[Name]" line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
-    return Trim(line.substr(0, line.find(']')));
+    return TrimBlanks(line.substr(0, line.find(']')));
 }
 
 struct KeyLine {
@@ -36,18 +28,18 @@ struct KeyLine {
 // The key of a "Key=Value" line, or nothing for comments, headers and lines without "=".
 std::optional<KeyLine> KeyOf(std::string_view line)
 {
-    const std::string_view start = Trim(line);
+    const std::string_view start = TrimBlanks(line);
     if (start.empty() || start.front() == ';' || start.front() == '[')
         return std::nullopt;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return KeyLine{Trim(line.substr(0, equals)), equals};
+    return KeyLine{TrimBlanks(line.substr(0, equals)), equals};
 }
 
 bool IsBlankOrComment(std::string_view line)
 {
-    const std::string_view t = Trim(line);
+    const std::string_view t = TrimBlanks(line);
     return t.empty() || t.front() == ';';
 }
 
@@ -100,7 +92,7 @@ std::size_t IniDocument::FindSection(std::string_view section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionName(lines_[i].text);
-        if (name && EqualsIgnoringCase(*name, Trim(section)))
+        if (name && EqualsIgnoringCase(*name, TrimBlanks(section)))
             return i;
     }
     return lines_.size();
@@ -119,7 +111,7 @@ std::size_t IniDocument::FindKey(std::size_t header, std::string_view key) const
     const std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
         const auto k = KeyOf(lines_[i].text);
-        if (k && EqualsIgnoringCase(k->key, Trim(key)))
+        if (k && EqualsIgnoringCase(k->key, TrimBlanks(key)))
             return i;
     }
     return lines_.size();
@@ -134,7 +126,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     if (line == lines_.size())
         return std::nullopt;
     const std::string_view text = lines_[line].text;
-    return std::string(Trim(text.substr(KeyOf(text)->equals + 1)));
+    return std::string(TrimBlanks(text.substr(KeyOf(text)->equals + 1)));
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
@@ -157,15 +149,15 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
         if (lines_[after].end.empty())
             lines_[after].end = newLine;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1,
-                      Line{std::string(Trim(key)) + "=" + std::string(value), newLine});
+                      Line{std::string(TrimBlanks(key)) + "=" + std::string(value), newLine});
         return;
     }
     if (!lines_.empty() && lines_.back().end.empty())
         lines_.back().end = newLine;
     std::string sectionLine = "[";
-    sectionLine.append(Trim(section)).append("]");
+    sectionLine.append(TrimBlanks(section)).append("]");
     lines_.push_back({std::move(sectionLine), newLine});
-    lines_.push_back({std::string(Trim(key)) + "=" + std::string(value), newLine});
+    lines_.push_back({std::string(TrimBlanks(key)) + "=" + std::string(value), newLine});
 }
 
 bool IniDocument::Remove(std::string_view section, std::string_view key)
@@ -185,7 +177,7 @@ bool IniDocument::CanStore(std::string_view section, std::string_view key, std::
     const auto hasBreak = [](std::string_view s) {
         return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
     };
-    const std::string_view k = Trim(key);
+    const std::string_view k = TrimBlanks(key);
     return !hasBreak(section) && !hasBreak(key) && !hasBreak(value) &&
            section.find(']') == std::string_view::npos && !k.empty() &&
            k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';';

@@ -21,6 +21,8 @@ int DigitValue(char c, int base) noexcept
     return v < base ? v : -1;
 }
 
+}  // namespace
+
 std::string_view TrimBlanks(std::string_view s) noexcept
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -29,8 +31,6 @@ std::string_view TrimBlanks(std::string_view s) noexcept
         s.remove_suffix(1);
     return s;
 }
-
-}  // namespace
 
 bool TryStrToInt(std::string_view text, std::int32_t& value) noexcept
 {

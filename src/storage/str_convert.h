@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The text without the blanks and tabs at its start and end.
+std::string_view TrimBlanks(std::string_view s) noexcept;
+
 // A 32-bit integer: leading blanks, an optional sign, then decimal digits, or hexadecimal
 // digits after "$", "0x" or "0X". Nothing may follow the digits. Decimal values must fit the
 // signed range; hexadecimal ones may use all 32 bits ("$FFFFFFFF" is -1, "0xFF000018" a system

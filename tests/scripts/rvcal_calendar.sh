@@ -3,18 +3,7 @@
 set -uo pipefail
 rvcal="$1/bin/rvcal"
 fail=0
-expect_out() {
-  local want="$1"; shift
-  local got; got=$("$rvcal" "$@" 2>&1); local rc=$?
-  if [ $rc -ne 0 ] || [ "$got" != "$want" ]; then
-    echo "FAILED: rvcal $* -> rc=$rc"; echo "want: $want"; echo "got:  $got"; fail=1
-  fi
-}
-expect_rc() {
-  local want="$1"; shift
-  "$rvcal" "$@" >/dev/null 2>&1; local rc=$?
-  if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; fail=1; fi
-}
+source "$(dirname "$0")/lib/expect.sh"
 lacks() { ! grep -q "$1" <<<"$2"; }
 check() {  # check DESCRIPTION COMMAND...
   local what="$1"; shift

@@ -30,18 +30,7 @@ write_notes() {
   } > "$notes"
 }
 
-expect_out() {
-  local want="$1"; shift
-  local got; got=$("$rvcal" "$@" 2>&1); local rc=$?
-  if [ $rc -ne 0 ] || [ "$got" != "$want" ]; then
-    echo "FAILED: rvcal $* -> rc=$rc"; echo "want: $want"; echo "got:  $got"; fail=1
-  fi
-}
-expect_rc() {
-  local want="$1"; shift
-  "$rvcal" "$@" >/dev/null 2>&1; local rc=$?
-  if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; fail=1; fi
-}
+source "$(dirname "$0")/lib/expect.sh"
 
 # No notes file: an empty document, and no file is created.
 expect_out "$(printf '0\n1899-12-30T00:00:00')" notes stats
