@@ -1,0 +1,23 @@
+#pragma once
+
+// Resampling of a picture to an exact size with the Lanczos-3 filter (a sinc windowed by a
+// sinc of three lobes), separable: first the columns, then the rows. When a dimension shrinks,
+// the kernel is widened by the reduction factor so that it also filters out what the smaller
+// picture cannot show; when it grows, the plain kernel interpolates.
+
+#include <QImage>
+
+namespace rv {
+
+inline constexpr int kLanczosRadius = 3;
+
+// Lanczos-3 kernel value at x (in source pixels of the unscaled kernel).
+double LanczosKernel(double x) noexcept;
+
+// Returns the picture resampled to width x height, as Format_RGB32 (alpha dropped: wallpaper
+// pictures are opaque). A picture that already has that size is returned unchanged (converted
+// to RGB32 when needed). Runs on all cores for large pictures. Returns a null image when the
+// size is not positive or the result cannot be allocated.
+QImage LanczosResize(const QImage& source, int width, int height);
+
+}  // namespace rv
