@@ -1,0 +1,426 @@
+#include "wallpaper/cal_desktop_wallpaper.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/moon_phases.h"
+#include "calendar/special_days.h"
+#include "calendar/tdatetime.h"
+#include "platform/desktop_wallpaper.h"
+#include "platform/screen_size.h"
+#include "shiftplan/rotation.h"
+#include "storage/color_value_qt.h"
+#include "storage/data_folder.h"
+#include "storage/picture_loader_qt.h"
+#include "storage/settings.h"
+#include "views/angled_text.h"
+#include "wallpaper/constant_blend.h"
+#include "wallpaper/lanczos.h"
+#include "wallpaper/picture_file.h"
+#include "wallpaper/special_day_list.h"
+#include "wallpaper/wallpaper_canvas.h"
+#include "wallpaper/wallpaper_marks.h"
+
+namespace rv {
+
+namespace {
+
+constexpr ColorValue kDesktopColor = kSystemColorBase + 1;
+constexpr int kDotsPerMetre96 = 3780;  // 96 dots per inch, so points convert as on the desktop
+constexpr int kYearPoints = 48;
+constexpr int kLegendPoints = 10;
+constexpr int kYearOutlineWidth = 3;
+constexpr int kWeekNumberAngle = 45;
+
+QString Q(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QRect ToQRect(const PixelRect& r)
+{
+    return {r.left, r.top, r.Width(), r.Height()};
+}
+
+// The part of a rectangle inside the picture.
+PixelRect ClipTo(const PixelRect& r, const QImage& picture)
+{
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, picture.width()),
+            std::min(r.bottom, picture.height())};
+}
+
+// One legend entry of section "Col" of Data.rvd: shown when its switch holds, in its colour.
+struct LegendColor {
+    const char* switchKey;
+    bool switchDefault;
+    const char* colorKey;
+    ColorValue colorDefault;
+};
+constexpr LegendColor kLegendColors[4] = {
+    {"bf", true, "f", 0x0000FFFF},
+    {"be", true, "e", 0x00FF0000},
+    {"bn", true, "n", 0x000000FF},
+    {"br", false, "r", 0x00008000},
+};
+
+}  // namespace
+
+TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScreenSize())
+{
+}
+
+TCalDesktopWallpaper::TCalDesktopWallpaper(QSize screenSize)
+    : settings_(*this), result_(screenSize, QImage::Format_RGB32)
+{
+    result_.fill(Qt::black);
+}
+
+TCalDesktopWallpaper::~TCalDesktopWallpaper() = default;
+
+void TCalDesktopWallpaper::FillMoonList(int month, int year)
+{
+    moonList_.clear();
+    std::istringstream lines(MoonPhasesOfMonth(month, year));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        try {
+            moonList_.push_back({std::stoi(line.substr(0, eq)), std::stoi(line.substr(eq + 1))});
+        } catch (const std::exception&) {
+            // Not a "day=code" line; the list holds only what can be looked up.
+        }
+    }
+}
+
+void TCalDesktopWallpaper::Render()
+{
+    month_ = settings_.Month();
+    year_ = settings_.Year();
+    sourcePicture_ = ReadPictureFile(pictureFileName_);
+    ComputeCells();
+    Compose();
+}
+
+bool TCalDesktopWallpaper::SaveResult(const std::string& path) const noexcept
+{
+    return WriteBmp24File(result_, path);
+}
+
+void TCalDesktopWallpaper::InstallAsDesktopWallpaper(const std::string& path) const
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    InstallDesktopWallpaper(ec ? path : absolute.lexically_normal().string());
+}
+
+void TCalDesktopWallpaper::ComputeCells()
+{
+    const MonthCells texts = ComputeMonthCells(year_, month_);
+    const std::array<PixelRect, kCellCount> rects = ComputeCellRects(frame_);
+    for (int i = 0; i < kCellCount; ++i) {
+        cells_[static_cast<std::size_t>(i)].text = texts.text[static_cast<std::size_t>(i)];
+        cells_[static_cast<std::size_t>(i)].rect = rects[static_cast<std::size_t>(i)];
+    }
+    firstDayOffset_ = texts.firstDayOffset;
+    sixRows_ = texts.sixRows;
+}
+
+void TCalDesktopWallpaper::PaintBackground()
+{
+    const int sw = result_.width();
+    const int sh = result_.height();
+    if (picturePlacement_ == kPlacementStretch) {
+        // The same size is used as it is; LanczosResize returns it unchanged.
+        QImage stretched = LanczosResize(sourcePicture_, sw, sh);
+        if (stretched.isNull())
+            throw PictureReadError("Cannot stretch the picture " + pictureFileName_ +
+                                   ": out of memory");
+        result_ = std::move(stretched);
+        return;
+    }
+    QPainter painter(&result_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (picturePlacement_ == kPlacementTile) {
+        const int pw = std::max(sourcePicture_.width(), 1);
+        const int ph = std::max(sourcePicture_.height(), 1);
+        for (int y = 0; y < sh; y += ph)
+            for (int x = 0; x < sw; x += pw)
+                painter.drawImage(x, y, sourcePicture_);
+        return;
+    }
+    painter.fillRect(result_.rect(), ToQColor(kDesktopColor));
+    painter.drawImage(sw / 2 - sourcePicture_.width() / 2, sh / 2 - sourcePicture_.height() / 2,
+                      sourcePicture_);
+}
+
+void TCalDesktopWallpaper::Compose()
+{
+    PaintBackground();
+    result_.setDotsPerMeterX(kDotsPerMetre96);
+    result_.setDotsPerMeterY(kDotsPerMetre96);
+
+    WallpaperCanvas canvas(result_);
+    const PixelRect grid = GridRect(frame_);
+    const PixelRect title = TitleRect(frame_);
+    const int lastRow = sixRows_ ? 6 : 5;
+    const int referenceLine = ReferenceLine(ComputeCellRects(frame_), sixRows_, frame_.cellMargin);
+    auto cell = [&](int column, int row) -> const PixelRect& {
+        return cells_[static_cast<std::size_t>(CellIndex(column, row))].rect;
+    };
+
+    if (calendarBackground_)
+        BlendColor(canvas, grid, calendarBackgroundColor_, calendarBackgroundAlpha_, blending_);
+
+    canvas.penColor = ToQColor(frameColor_);
+    canvas.penWidth = 2;
+    canvas.brushStyle = Qt::NoBrush;
+    canvas.FrameRect(grid);
+
+    canvas.penColor = ToQColor(gridLineColor_);
+    canvas.penWidth = frame_.gridLineWidth;
+    for (int i = 0; i <= 6; ++i) {
+        const int x = cell(i, 0).right + 1;
+        canvas.Line(x, cell(i, 0).top, x, cell(i, lastRow).bottom);
+    }
+    for (int r = 0; r < lastRow; ++r) {
+        const int y = cell(0, r).bottom + 1;
+        canvas.Line(cell(0, r).left, y, cell(7, r).right, y);
+    }
+
+    DrawTitle(canvas, title);
+
+    legendBox_ = {};
+    listBox_ = {};
+    if (settings_.ShowLegend())
+        DrawLegend(canvas, LegendRect(grid, referenceLine));
+    if (settings_.ShowList())
+        DrawList(canvas, ListRect(grid, settings_.ShowLegend() ? legendBox_.bottom : referenceLine));
+
+    for (int column = 0; column < kGridColumns; ++column)
+        for (int row = 0; row <= lastRow; ++row)
+            DrawCell(canvas, column, row);
+}
+
+void TCalDesktopWallpaper::BlendColor(WallpaperCanvas& canvas, const PixelRect& area,
+                                      ColorValue color, int alpha, bool blend)
+{
+    const QColor c = ToQColor(color);
+    const PixelRect r = ClipTo(area, result_);
+    if (!c.isValid() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    if (!blend) {
+        canvas.FillRect(r, c);
+        return;
+    }
+    scratchA_ = result_.copy(ToQRect(r));
+    scratchB_ = QImage(scratchA_.size(), QImage::Format_RGB32);
+    scratchB_.fill(c);
+    BlendConstantAlpha(scratchA_, scratchB_, alpha);
+    canvas.PutImage(r.left, r.top, scratchA_);
+}
+
+void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t)
+{
+    const TMURCanvasInfo saved = canvas.Save();
+    BlendColor(canvas, t, kInfoBackgroundColor, settings_.MarkAlpha(), true);
+    canvas.penColor = Qt::black;
+    canvas.penWidth = 2;
+    canvas.FrameRect(t);
+
+    canvas.font = settings_.HeaderFont();
+    canvas.font.font.setPixelSize(std::max(1, PointsToPixels(t.Height() - 10)));
+    const QString monthName =
+        month_ >= 1 && month_ <= 12 ? Q(UpperFirstAscii(MonthNames[static_cast<std::size_t>(month_ - 1)]))
+                                    : QString();
+    const int y = t.top + t.Height() / 2 - canvas.TextHeight() / 2;
+    canvas.TextOut(t.left + 10, y, monthName);
+    const QString crew = Q(std::string(CrewName(settings_.Crew())));
+    canvas.TextOut(t.right - canvas.TextWidth(crew) - 8, y, crew);
+
+    // The year straddles the band's top edge, its digits stroked and not filled.
+    canvas.font.font.setPixelSize(PointsToPixels(kYearPoints));
+    const QString year = QString::number(year_);
+    const int yearX = t.left + t.Width() / 2 - canvas.TextWidth(year) / 2;
+    const int yearY = t.top - canvas.TextHeight() / 2 - 2;
+    QPainterPath outline;
+    outline.addText(yearX, yearY + QFontMetrics(canvas.font.font, &result_).ascent(),
+                    canvas.font.font, year);
+    QPainter& p = canvas.Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.strokePath(outline, QPen(Qt::black, kYearOutlineWidth, Qt::SolidLine, Qt::RoundCap,
+                               Qt::RoundJoin));
+    p.restore();
+    canvas.Restore(saved);
+}
+
+void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& legend)
+{
+    const TMURCanvasInfo saved = canvas.Save();
+    legendBox_ = legend;
+    if (calendarBackground_)
+        BlendColor(canvas, legend, legendBackgroundColor_, legendBackgroundAlpha_, blending_);
+    canvas.penColor = Qt::black;
+    canvas.penWidth = 2;
+    canvas.FrameRect(legend);
+
+    // The legend follows the main settings' colours, not the composer's.
+    const SettingsFile data = SettingsFile::OfKind(static_cast<int>(DataFileKind::Data));
+    std::array<bool, 4> shown{};
+    std::array<QColor, 4> colors{};
+    for (int kind = 0; kind < 4; ++kind) {
+        const LegendColor& lc = kLegendColors[kind];
+        shown[static_cast<std::size_t>(kind)] = data.ReadBool("Col", lc.switchKey, lc.switchDefault);
+        colors[static_cast<std::size_t>(kind)] = ToQColor(static_cast<ColorValue>(
+            data.ReadInt("Col", lc.colorKey, static_cast<std::int32_t>(lc.colorDefault))));
+    }
+
+    const QColor textColor = canvas.font.color;
+    canvas.font.font = FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true);
+    canvas.font.color = textColor;
+    canvas.penColor = Qt::black;
+    canvas.penWidth = 1;
+    const std::vector<LegendEntry> entries = LayoutLegend(
+        legend, shown, [&](std::string_view label) { return canvas.TextWidth(Q(std::string(label))); });
+    for (const LegendEntry& e : entries) {
+        const QColor& c = colors[static_cast<std::size_t>(e.kind)];
+        canvas.brushStyle = c.isValid() ? Qt::SolidPattern : Qt::NoBrush;
+        canvas.brushColor = c;
+        canvas.Rectangle(e.swatch);
+        canvas.TextOut(e.labelX, e.labelY,
+                       Q(std::string(kLegendLabels[static_cast<std::size_t>(e.kind)])));
+    }
+    canvas.Restore(saved);
+}
+
+void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
+{
+    const TMURCanvasInfo saved = canvas.Save();
+    specialDays_ = GatherSpecialDays(year_, month_);
+
+    const int pixelSize = canvas.font.font.pixelSize();
+    canvas.font.font.setFamily(QStringLiteral("Tahoma"));
+    canvas.font.font.setBold(true);
+    if (pixelSize > 0)
+        canvas.font.font.setPixelSize(pixelSize);
+    const int lineHeight = canvas.TextHeight();
+    const int dayWidth = canvas.TextWidth(QStringLiteral("00 "));
+    const int n = static_cast<int>(specialDays_.size());
+    list.bottom = ListBottom(list.top, n);
+    listBox_ = list;
+
+    if (calendarBackground_)
+        BlendColor(canvas, list, legendBackgroundColor_, legendBackgroundAlpha_, blending_);
+    canvas.penColor = Qt::black;
+    canvas.penWidth = 2;
+    canvas.FrameRect(list);
+
+    static constexpr const char* kIcons[3] = {"PNGGLYPH_FLAGG16", "PNGGLYPH_HELLIGDAG16",
+                                              "PNGGLYPH_MERKEDAG"};
+    std::array<QImage, 3> icons;
+    for (int kind = 0; kind < 3; ++kind)
+        LoadPngResource(icons[static_cast<std::size_t>(kind)], kIcons[kind], nullptr);
+
+    const std::vector<ListEntryPlace> places = LayoutList(list, n, lineHeight, dayWidth);
+    for (int i = 0; i < n; ++i) {
+        const TMerkedagRec& e = specialDays_[static_cast<std::size_t>(i)];
+        const ListEntryPlace& p = places[static_cast<std::size_t>(i)];
+        canvas.DrawImage(p.iconX, p.iconY, icons[static_cast<std::size_t>(std::clamp(e.kind, 0, 2))]);
+        canvas.font.color = e.publicHoliday ? QColor(Qt::red) : QColor(Qt::black);
+        canvas.TextOut(p.dayX, p.textY, Q(e.dayText));
+        canvas.font.color = Qt::black;
+        canvas.TextOut(p.nameX, p.textY, Q(e.name));
+    }
+    canvas.Restore(saved);
+}
+
+ColorValue TCalDesktopWallpaper::ShiftColorOf(int day) const
+{
+    TDateTime date = 0;
+    if (!TryEncodeDate(year_, month_, day, date))
+        return kButtonFaceColor;
+    const int kind = ShiftKindOf(static_cast<TrvSkift>(std::clamp(settings_.Crew(), 0, 255)), date);
+    return kind >= 0 && kind <= 3 ? settings_.ShiftColor(kind) : kButtonFaceColor;
+}
+
+void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& cell,
+                                    ColorValue color)
+{
+    const QColor c = ToQColor(color);
+    const int style = settings_.Style();
+    if (!c.isValid() || style == stilTekst)
+        return;
+    if (!IsBlendedMark(style) || !settings_.MarkBlending()) {
+        DrawMarkShape(canvas.Painter(), style, cell, c);
+        return;
+    }
+    const PixelRect r = ClipTo(cell, result_);
+    if (r.Width() <= 0 || r.Height() <= 0)
+        return;
+    scratchA_ = result_.copy(ToQRect(r));
+    scratchB_ = scratchA_.copy();
+    {
+        QPainter painter(&scratchB_);
+        painter.translate(-r.left, -r.top);
+        DrawMarkShape(painter, style, cell, c);
+    }
+    BlendConstantAlpha(scratchA_, scratchB_, settings_.MarkAlpha());
+    canvas.PutImage(r.left, r.top, scratchA_);
+}
+
+void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row)
+{
+    const TMURCell& cell = cells_[static_cast<std::size_t>(CellIndex(column, row))];
+    const PixelRect& r = cell.rect;
+    const QString text = Q(cell.text);
+
+    if (column >= 1 && row >= 1) {
+        if (cell.text.empty())
+            return;
+        const int day = std::stoi(cell.text);
+        DrawMark(canvas, r, ShiftColorOf(day));
+        TDateTime date = 0;
+        const bool dated = TryEncodeDate(year_, month_, day, date);
+        if (settings_.ShowMoonIcons()) {
+            const auto moon = std::find_if(moonList_.begin(), moonList_.end(),
+                                           [day](const MoonEntry& m) { return m.day == day; });
+            if (moon != moonList_.end() && moon->code >= 0 && moon->code <= 6 && moon->code % 2 == 0) {
+                LoadBitmapResource(icon_, "MOON" + std::to_string(moon->code));
+                canvas.DrawImage(r.left + 2, r.bottom - 2 - icon_.height(), icon_);
+            }
+        }
+        if (settings_.ShowFlagIcons() && dated && FlagDayOf(date) != 0) {
+            LoadPngResource(icon_, "PNGGLYPH_FLAGG16", nullptr);
+            canvas.DrawImage(r.left + 1, r.bottom - icon_.height(), icon_);
+        }
+        canvas.font = dated && IsRedDay(date) ? settings_.HolidayFont() : settings_.DayFont();
+        if (IsDayNumberCentred(settings_.Style())) {
+            canvas.TextOut(r.left + (r.Width() - canvas.TextWidth(text)) / 2,
+                           r.top + (r.Height() - canvas.TextHeight()) / 2, text);
+        } else {
+            canvas.TextOut(r.left + 5, r.top + 2, text);
+        }
+        return;
+    }
+
+    canvas.font = settings_.HeaderFont();
+    const int x = r.left + (r.Width() - canvas.TextWidth(text)) / 2;
+    const int y = r.top + (r.Height() - canvas.TextHeight()) / 2;
+    if (column == 0) {
+        QPainter& p = canvas.Painter();
+        p.setPen(canvas.font.color);
+        p.setFont(canvas.font.font);
+        DrawAngledText(p, x - 5, y + 5, text, kWeekNumberAngle);
+    } else {
+        canvas.TextOut(x, y, text);
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,141 @@
+#include "wallpaper/picture_file.h"
+
+#include <cstdint>
+
+#include <QImageReader>
+#include <QString>
+
+#include "storage/atomic_file.h"
+
+namespace rv {
+
+namespace {
+
+std::string Upper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+void PutU16(std::string& out, std::uint32_t v)
+{
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>((v >> 8) & 0xff);
+}
+
+void PutU32(std::string& out, std::uint32_t v)
+{
+    PutU16(out, v & 0xffff);
+    PutU16(out, v >> 16);
+}
+
+[[noreturn]] void Fail(const std::string& path, const QString& reason)
+{
+    throw PictureReadError("Cannot read the picture " + path + ": " + reason.toStdString());
+}
+
+}  // namespace
+
+PictureCodec CodecForFileName(std::string_view path) noexcept
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return PictureCodec::Bmp;
+    const std::string ext = Upper(name.substr(dot));
+    return ext == ".JPG" || ext == ".JPEG" ? PictureCodec::Jpeg : PictureCodec::Bmp;
+}
+
+QImage ReadPictureFile(const std::string& path)
+{
+    const bool jpeg = CodecForFileName(path) == PictureCodec::Jpeg;
+    QImageReader reader(QString::fromStdString(path), jpeg ? "jpeg" : "bmp");
+    // The extension decides; a file whose content is of another kind is not readable.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kPictureAllocationLimitMb);
+
+    if (!reader.canRead())
+        Fail(path, reader.error() == QImageReader::FileNotFoundError
+                       ? QStringLiteral("File not found")
+                       : jpeg ? QStringLiteral("not a JPEG picture")
+                              : QStringLiteral("not a BMP picture"));
+    // The header's size, checked before the decoder allocates anything.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (bytes > qint64(kPictureAllocationLimitMb) * 1024 * 1024)
+            Fail(path, QStringLiteral("%1 x %2 pixels is larger than the %3 MB limit")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(kPictureAllocationLimitMb));
+    }
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull())
+        Fail(path, reader.errorString());
+    if (picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        Fail(path, QStringLiteral("out of memory"));
+    return picture;
+}
+
+std::string EncodeBmp24(const QImage& picture)
+{
+    const QImage rgb = picture.format() == QImage::Format_RGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    const std::uint32_t w = static_cast<std::uint32_t>(rgb.width());
+    const std::uint32_t h = static_cast<std::uint32_t>(rgb.height());
+    const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
+    const std::uint32_t pixelBytes = rowBytes * h;
+    constexpr std::uint32_t kHeaders = 14 + 40;
+    constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
+
+    std::string out;
+    out.reserve(kHeaders + pixelBytes);
+    out += "BM";
+    PutU32(out, kHeaders + pixelBytes);
+    PutU32(out, 0);
+    PutU32(out, kHeaders);
+    PutU32(out, 40);
+    PutU32(out, w);
+    PutU32(out, h);  // positive: the rows are stored bottom-up
+    PutU16(out, 1);
+    PutU16(out, 24);
+    PutU32(out, 0);  // uncompressed
+    PutU32(out, pixelBytes);
+    PutU32(out, kPixelsPerMetre);
+    PutU32(out, kPixelsPerMetre);
+    PutU32(out, 0);
+    PutU32(out, 0);
+
+    std::string row(rowBytes, '\0');
+    for (std::uint32_t y = h; y-- > 0;) {
+        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
+        for (std::uint32_t x = 0; x < w; ++x) {
+            row[3 * x + 0] = static_cast<char>(qBlue(src[x]));
+            row[3 * x + 1] = static_cast<char>(qGreen(src[x]));
+            row[3 * x + 2] = static_cast<char>(qRed(src[x]));
+        }
+        out += row;
+    }
+    return out;
+}
+
+bool WriteBmp24File(const QImage& picture, const std::string& path) noexcept
+{
+    if (picture.isNull() || path.empty())
+        return false;
+    try {
+        WriteFileAtomically(path, EncodeBmp24(picture));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace rv

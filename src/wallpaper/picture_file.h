@@ -1,0 +1,43 @@
+#pragma once
+
+// Reading the user's picture and writing the composed one. The decoder follows the file name's
+// extension, not the content: ".JPG" and ".JPEG" (any letter case) are JPEG, every other name
+// is BMP. The result is always a plain 24-bit BMP, whatever the target's extension.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+namespace rv {
+
+// A picture that is missing, too large or not readable as its extension says.
+class PictureReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class PictureCodec { Bmp, Jpeg };
+
+// The codec of a file name by its upper-cased extension (the text from the last "." of the
+// name's last component).
+PictureCodec CodecForFileName(std::string_view path) noexcept;
+
+// The largest decoded picture accepted, in megabytes of 32-bit pixels: 1024 MB is 268
+// megapixels, above any camera's picture (200-megapixel phones make 800 MB), and a header that
+// claims more is refused before anything is allocated.
+inline constexpr int kPictureAllocationLimitMb = 1024;
+
+// The picture as Format_RGB32. Throws PictureReadError with the path and the reason when the
+// file cannot be opened, claims a size above the limit, or cannot be decoded.
+QImage ReadPictureFile(const std::string& path);
+
+// The picture as a 24-bit uncompressed BMP file (bottom-up rows, each padded to 4 bytes).
+std::string EncodeBmp24(const QImage& picture);
+
+// Writes EncodeBmp24 of the picture to the path atomically (a temporary file renamed over the
+// target). False, with the target as it was, when the picture is empty or the write fails.
+bool WriteBmp24File(const QImage& picture, const std::string& path) noexcept;
+
+}  // namespace rv

@@ -1,0 +1,150 @@
+#include "wallpaper/silent_refresh.h"
+
+#include <filesystem>
+
+#include "calendar/moon_phases.h"
+#include "storage/color_value.h"
+#include "storage/color_value_qt.h"
+#include "storage/data_folder.h"
+#include "storage/font_record.h"
+#include "storage/font_record_qt.h"
+#include "storage/settings.h"
+#include "wallpaper/cal_desktop_wallpaper.h"
+#include "wallpaper/short_date.h"
+#include "wallpaper/wallpaper_canvas.h"
+
+namespace rv {
+
+namespace {
+
+constexpr ColorValue kNavy = 0x00800000;
+constexpr int kDataKind = static_cast<int>(DataFileKind::Data);
+
+// A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
+CanvasFont StoredFont(const char* key)
+{
+    CanvasFont font = DefaultCanvasFont();
+    try {
+        ReadFontSetting(font.font, font.color, "SkriftType", key, kDataKind);
+    } catch (const StreamReadError&) {
+        font = DefaultCanvasFont();
+    }
+    return font;
+}
+
+ColorValue ReadColor(const SettingsFile& file, const char* section, const char* key,
+                     ColorValue defaultValue)
+{
+    return static_cast<ColorValue>(
+        file.ReadInt(section, key, static_cast<std::int32_t>(defaultValue)));
+}
+
+// The moon error hook shows a message box; the refresh shows nothing, so it is off meanwhile.
+class SilentMoonErrors {
+public:
+    SilentMoonErrors() noexcept : saved_(SetMoonErrorHook(nullptr)) {}
+    ~SilentMoonErrors() { SetMoonErrorHook(saved_); }
+    SilentMoonErrors(const SilentMoonErrors&) = delete;
+    SilentMoonErrors& operator=(const SilentMoonErrors&) = delete;
+
+private:
+    MoonErrorHook saved_;
+};
+
+bool PictureFileExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
+                       TDateTime date)
+{
+    const CivilDate day = DecodeDateInRange(date);
+    const SettingsFile data = SettingsFile::OfKind(kDataKind);
+    TMURDWTavlundSettings& s = composer.Settings();
+
+    composer.SetPictureFileName(stored.picture);
+    composer.SetPicturePlacement(stored.picturePlacement);
+    s.SetMonth(day.month);
+    s.SetYear(day.year);
+    s.SetCrew(stored.crew);
+    s.SetStyle(stored.style);
+    s.SetShowFlagIcons(stored.flagIcons);
+    s.SetShowMoonIcons(stored.moonIcons);  // after the month and year: fills the moon list
+    s.SetShowLegend(stored.legend);
+    s.SetShowList(stored.list);
+    s.SetTwelveHourMarker(true);
+
+    s.SetHeaderFont({FontOfPoints(QStringLiteral("Times New Roman"), 8, true), ToQColor(kNavy)});
+    s.SetDayFont(StoredFont("Days"));
+    s.SetHolidayFont(StoredFont("Holiday"));
+
+    s.SetMarkBlending(data.ReadBool("Col", "a", true));
+    s.SetMarkAlpha(data.ReadInt("Col", "av", 128));
+    composer.SetCalendarBackground(true);
+    composer.SetBlending(true);
+    composer.SetCalendarBackgroundAlpha(128);
+    composer.SetCalendarBackgroundColor(0x00FFFFFF);
+    composer.SetLegendBackgroundColor(
+        ReadColor(data, "Diverse", "WallpaperLegendBkgColor", kInfoBackgroundColor));
+    composer.SetLegendBackgroundAlpha(data.ReadInt("Diverse", "WallpaperLegendBkgAV", 128));
+
+    struct ShiftColorKey {
+        int kind;
+        const char* switchKey;
+        bool switchDefault;
+        const char* colorKey;
+        ColorValue colorDefault;
+    };
+    static constexpr ShiftColorKey kShiftColors[] = {
+        {1, "bf", true, "f", 0x0000FFFF},
+        {2, "be", true, "e", 0x00FF0000},
+        {3, "bn", true, "n", 0x000000FF},
+        {0, "br", false, "r", 0x00008000},
+    };
+    for (const ShiftColorKey& k : kShiftColors) {
+        const bool on = data.ReadBool("Col", k.switchKey, k.switchDefault);
+        s.SetShiftColor(k.kind, on ? ReadColor(data, "Col", k.colorKey, k.colorDefault) : kNoColor);
+    }
+
+    const CalendarPlacement place = PlaceCalendar(stored.placement, composer.Result().width(),
+                                                  composer.Result().height());
+    composer.SetWidth(place.width);
+    composer.SetHeight(place.height);
+    composer.SetLeft(place.left);
+    composer.SetTop(place.top);
+}
+
+RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
+                                    const PrepareScreen& prepareScreen)
+{
+    const StoredWallpaper stored = ReadStoredWallpaper();
+    if (MonthAlreadyDone(stored, today))
+        return RefreshOutcome::MonthAlreadyDone;
+    if (!PictureFileExists(stored.picture))
+        return RefreshOutcome::PictureMissing;
+
+    const QSize screen = prepareScreen();
+    const SilentMoonErrors silent;
+    TCalDesktopWallpaper composer(screen);
+    ConfigureComposer(composer, stored, today);
+    composer.Render();
+    // A picture that was not written is neither installed nor recorded, so the next logon
+    // tries again instead of showing last month's file all month.
+    if (!composer.SaveResult(stored.target))
+        return RefreshOutcome::SaveFailed;
+    if (install)
+        composer.InstallAsDesktopWallpaper(stored.target);
+
+    const int kind = static_cast<int>(DataFileKind::Wallpaper);
+    if (stored.onBoot)
+        WriteStringSetting(kWallpaperSection, "BootLast", FormatShortDate(today), kind);
+    else
+        DeleteSetting(kWallpaperSection, "BootLast", kind);
+    return RefreshOutcome::Applied;
+}
+
+}  // namespace rv

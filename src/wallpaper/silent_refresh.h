@@ -1,0 +1,43 @@
+#pragma once
+
+// The silent wallpaper refresh: composes the month's calendar over the stored picture with the
+// stored choices, saves it, installs it and records the day, at most once per new month when
+// the logon command runs it. It never shows anything.
+
+#include <functional>
+
+#include <QSize>
+
+#include "calendar/tdatetime.h"
+#include "wallpaper/stored_wallpaper.h"
+
+namespace rv {
+
+class TCalDesktopWallpaper;
+
+// Gives the composer the stored choices for the month of `date`, and from Data.rvd the day and
+// holiday fonts ("SkriftType"), the mark blending and shift colours ("Col") and the legend
+// background ("Diverse"); the header font is Times New Roman 8 points bold, navy. The calendar's
+// rectangle follows the placement rules for the composer's result size.
+void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
+                       TDateTime date);
+
+enum class RefreshOutcome {
+    MonthAlreadyDone,  // "OnBoot" set and "BootLast" in today's month number: nothing done
+    PictureMissing,    // no picture file: nothing done, the next run tries again
+    SaveFailed,        // the picture could not be written: not installed, nothing recorded
+    Applied,           // composed, saved, installed when asked, "BootLast" written or deleted
+};
+
+// Called once the run is sure to compose, before the composer exists: makes the window system
+// ready (the refresh process has no Qt application until then) and returns the primary
+// screen's size.
+using PrepareScreen = std::function<QSize()>;
+
+// The refresh for `today`. Everything up to the decision to compose reads settings only. A
+// "BootLast" that is not a date (DateConvertError) or a picture that cannot be read
+// (PictureReadError) ends the run before anything is saved, installed or written.
+RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
+                                    const PrepareScreen& prepareScreen);
+
+}  // namespace rv

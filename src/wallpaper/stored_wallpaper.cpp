@@ -1,0 +1,85 @@
+#include "wallpaper/stored_wallpaper.h"
+
+#include "calendar/date_arithmetic.h"
+#include "storage/data_folder.h"
+#include "storage/settings.h"
+#include "wallpaper/short_date.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int kWallpaperKind = static_cast<int>(DataFileKind::Wallpaper);
+
+}  // namespace
+
+StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
+{
+    const bool wizard = defaults == StoredDefaults::Wizard;
+    const SettingsFile file = SettingsFile::OfKind(kWallpaperKind);
+    const char* s = kWallpaperSection;
+    StoredWallpaper w;
+    w.picture = file.ReadString(s, "Wallpaper", "");
+    w.picturePlacement = file.ReadInt(s, "Walpaper Position", 2);
+    w.crew = file.ReadInt(s, "Skift", 0);
+    w.style = file.ReadInt(s, "Stil", 7);
+    w.flagIcons = file.ReadBool(s, "Icon Flag", true);
+    w.moonIcons = file.ReadBool(s, "Icon Moon", true);
+    w.twelveHour = wizard ? file.ReadBool(s, "Icon 12", false) : true;
+    w.legend = file.ReadBool(s, "Info Legend", true);
+    w.list = file.ReadBool(s, "Info List", false);
+
+    PlacementChoice& p = w.placement;
+    p.position = file.ReadInt(s, "Position", wizard ? 2 : 0);
+    p.positionX = file.ReadInt(s, "PositionX", 50);
+    p.positionY = file.ReadInt(s, "PositionY", 50);
+    p.size = file.ReadInt(s, "Size", wizard ? 0 : 1);
+    p.sizeW = file.ReadInt(s, "SizeW", 360);
+    p.sizeH = file.ReadInt(s, "SizeH", wizard || p.size == 4 ? 260 : 360);
+    p.legendShown = w.legend;
+
+    w.target = file.ReadString(s, "Wallpaper Target", "");
+    // An empty name cannot be written or installed: it counts as missing.
+    if (w.target.empty())
+        w.target = DataFilePath(DataFileKind::Folder) +
+                   (wizard ? kWizardWallpaperTargetName : kDefaultWallpaperTargetName);
+    w.onBoot = file.ReadBool(s, "OnBoot", false);
+    if (!wizard)
+        w.bootLast = file.ReadString(s, "BootLast", "");
+    return w;
+}
+
+void WriteStoredWallpaper(const StoredWallpaper& w, int month, int year)
+{
+    const SettingsFile file = SettingsFile::OfKind(kWallpaperKind);
+    const char* s = kWallpaperSection;
+    file.WriteString(s, "Wallpaper", w.picture);
+    file.WriteInt(s, "Walpaper Position", w.picturePlacement);
+    file.WriteInt(s, "Month", month);
+    file.WriteInt(s, "Year", year);
+    file.WriteInt(s, "Skift", w.crew);
+    file.WriteInt(s, "Stil", w.style);
+    file.WriteBool(s, "Icon Flag", w.flagIcons);
+    file.WriteBool(s, "Icon Moon", w.moonIcons);
+    file.WriteBool(s, "Icon 12", w.twelveHour);
+    file.WriteBool(s, "Info Legend", w.legend);
+    file.WriteBool(s, "Info List", w.list);
+    file.WriteInt(s, "Position", w.placement.position);
+    file.WriteInt(s, "PositionX", w.placement.positionX);
+    file.WriteInt(s, "PositionY", w.placement.positionY);
+    file.WriteInt(s, "Size", w.placement.size);
+    file.WriteInt(s, "SizeW", w.placement.sizeW);
+    file.WriteInt(s, "SizeH", w.placement.sizeH);
+    file.WriteString(s, "Wallpaper Target", w.target);
+    file.WriteBool(s, "OnBoot", w.onBoot);
+    file.Delete(s, "BootLast");
+}
+
+bool MonthAlreadyDone(const StoredWallpaper& stored, TDateTime today)
+{
+    if (!stored.onBoot || stored.bootLast.empty())
+        return false;
+    return SameMonthNumber(ParseShortDate(stored.bootLast), today);
+}
+
+}  // namespace rv

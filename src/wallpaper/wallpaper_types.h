@@ -1,0 +1,86 @@
+#pragma once
+
+// The small value types of the wallpaper composer: the mark style, a pixel rectangle, one grid
+// cell, one entry of the list of special days, and a saved drawing state.
+
+#include <string>
+
+#include <QColor>
+#include <QFont>
+
+namespace rv {
+
+// How a day's shift is marked in its cell. The wallpaper offers 0..7; 8 (plain text) is the
+// month grid's and the printout's extra choice.
+enum TStil : int {
+    stilSirkel = 0,
+    stilFirkant = 1,
+    stilRuter = 2,
+    stilFyltRuter = 3,
+    stilFyltSirkel = 4,
+    stilFyltFirkant = 5,
+    stilLitenTrekant = 6,
+    stilStorTrekant = 7,
+    stilTekst = 8,
+};
+
+// A rectangle in result-picture pixels with the edges the drawing calls take: right and bottom
+// lie one past the last pixel, so the width is right - left.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int Width() const noexcept { return right - left; }
+    constexpr int Height() const noexcept { return bottom - top; }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// One cell of the 8 x 7 grid. Column 0 holds the week numbers, columns 1..7 Monday..Sunday;
+// row 0 the weekday names, rows 1..6 the weeks.
+struct TMURCell {
+    std::string text;  // UTF-8; a weekday name, a week number, a day number, " " or empty
+    PixelRect rect;
+};
+
+inline constexpr int kGridColumns = 8;
+inline constexpr int kGridRows = 7;
+inline constexpr int kCellCount = kGridColumns * kGridRows;
+
+constexpr int CellIndex(int column, int row) noexcept
+{
+    return column * kGridRows + row;
+}
+
+// Kinds of special day, in the order the list gathers them.
+enum SpecialDayKind : int { kFlagDayKind = 0, kHolidayKind = 1, kMarkedDayKind = 2 };
+
+// One line of the list of special days.
+struct TMerkedagRec {
+    int kind = kFlagDayKind;
+    int day = 0;           // day of the month
+    std::string dayText;   // "%d."
+    std::string name;      // the line from its third character: " Label."
+    bool publicHoliday = false;
+    std::string line;      // the whole line "DD Label.", the key the list sorts and compares by
+};
+
+// A font with its colour, as the settings files store them together.
+struct CanvasFont {
+    QFont font;
+    QColor color;
+};
+
+// A saved drawing state of the canvas: the font as its 64-byte font record in hexadecimal
+// (font and colour together), the brush and the pen.
+struct TMURCanvasInfo {
+    std::string font;
+    QColor brushColor;
+    Qt::BrushStyle brushStyle = Qt::SolidPattern;
+    QColor penColor;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    int penWidth = 1;
+};
+
+}  // namespace rv

@@ -1,0 +1,180 @@
+#include <cstring>
+
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+#include "wallpaper/picture_file.h"
+
+namespace {
+
+using namespace rv;
+using rvtest::TempDir;
+
+QImage Pattern(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) % 256));
+    return image;
+}
+
+std::string Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes.toStdString();
+}
+
+std::string ErrorOf(const std::string& path)
+{
+    try {
+        ReadPictureFile(path);
+    } catch (const PictureReadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(PictureFile, CodecFollowsTheExtension)
+{
+    struct Case {
+        const char* name;
+        PictureCodec codec;
+    };
+    const Case cases[] = {
+        {"/p/foto.jpg", PictureCodec::Jpeg},  {"/p/foto.JPG", PictureCodec::Jpeg},
+        {"/p/foto.JpEg", PictureCodec::Jpeg}, {"/p/foto.jpeg", PictureCodec::Jpeg},
+        {"/p/foto.bmp", PictureCodec::Bmp},   {"/p/foto.png", PictureCodec::Bmp},
+        {"/p/foto.jpg.bmp", PictureCodec::Bmp}, {"/p/foto", PictureCodec::Bmp},
+        {"/p.jpg/foto", PictureCodec::Bmp},   {"/p/.jpg", PictureCodec::Jpeg},
+        {"foto.jpe", PictureCodec::Bmp},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodecForFileName(c.name), c.codec) << c.name;
+}
+
+TEST(PictureFile, ReadsByExtensionNotByContent)
+{
+    TempDir dir;
+    const QImage picture = Pattern(64, 40);
+    const std::string jpeg = Encoded(picture, "JPEG");
+    const std::string bmp = Encoded(picture, "BMP");
+    rvtest::WriteFile(dir.Path() / "a.JPEG", jpeg);
+    rvtest::WriteFile(dir.Path() / "a.Bmp", bmp);
+    rvtest::WriteFile(dir.Path() / "a.dat", bmp);  // any other extension is BMP
+    rvtest::WriteFile(dir.Path() / "jpeg.bmp", jpeg);
+    rvtest::WriteFile(dir.Path() / "bmp.jpg", bmp);
+    rvtest::WriteFile(dir.Path() / "png.bmp", Encoded(picture, "PNG"));
+    rvtest::WriteFile(dir.Path() / "noise.bmp", "BM\x01\x02 certainly not a bitmap");
+
+    for (const char* ok : {"a.JPEG", "a.Bmp", "a.dat"}) {
+        const QImage read = ReadPictureFile(dir.File(ok));
+        EXPECT_EQ(read.size(), QSize(64, 40)) << ok;
+        EXPECT_EQ(read.format(), QImage::Format_RGB32) << ok;
+    }
+    EXPECT_EQ(ReadPictureFile(dir.File("a.Bmp")), picture);
+
+    EXPECT_NE(ErrorOf(dir.File("jpeg.bmp")).find("not a BMP picture"), std::string::npos);
+    EXPECT_NE(ErrorOf(dir.File("bmp.jpg")).find("not a JPEG picture"), std::string::npos);
+    EXPECT_NE(ErrorOf(dir.File("png.bmp")).find("not a BMP picture"), std::string::npos);
+    EXPECT_NE(ErrorOf(dir.File("noise.bmp")).find(dir.File("noise.bmp")), std::string::npos);
+    EXPECT_NE(ErrorOf(dir.File("missing.jpg")).find("File not found"), std::string::npos);
+}
+
+// Headers that claim enormous pictures are refused from the header, before any allocation.
+TEST(PictureFile, HostileHeadersAreRefused)
+{
+    TempDir dir;
+    std::string bmp = Encoded(Pattern(8, 8), "BMP");
+    const std::int32_t huge = 50000;
+    std::memcpy(&bmp[18], &huge, 4);  // biWidth
+    std::memcpy(&bmp[22], &huge, 4);  // biHeight
+    rvtest::WriteFile(dir.Path() / "huge.bmp", bmp);
+    EXPECT_NE(ErrorOf(dir.File("huge.bmp")).find("50000 x 50000 pixels is larger than the 1024 MB limit"),
+              std::string::npos)
+        << ErrorOf(dir.File("huge.bmp"));
+
+    // A JPEG whose frame header claims 65000 x 65000.
+    std::string jpeg = Encoded(Pattern(16, 16), "JPEG");
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    for (std::size_t at : {sof + 5, sof + 7}) {
+        jpeg[at] = '\xFD';
+        jpeg[at + 1] = '\xE8';
+    }
+    rvtest::WriteFile(dir.Path() / "huge.jpg", jpeg);
+    EXPECT_NE(ErrorOf(dir.File("huge.jpg")).find("65000 x 65000 pixels"), std::string::npos)
+        << ErrorOf(dir.File("huge.jpg"));
+}
+
+// A 48-megapixel photo needs 192 MB decoded, above Qt's default limit of 128 MB.
+TEST(PictureFile, FortyEightMegapixelPhotoLoads)
+{
+    TempDir dir;
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(qRgb(90, 140, 200));
+    ASSERT_TRUE(photo.save(QString::fromStdString(dir.File("photo.jpg")), "JPEG", 50));
+    photo = QImage();
+    const QImage read = ReadPictureFile(dir.File("photo.jpg"));
+    EXPECT_EQ(read.size(), QSize(8000, 6000));
+}
+
+TEST(PictureFile, WritesA24BitBmp)
+{
+    TempDir dir;
+    const QImage picture = Pattern(37, 11);  // rows of 111 bytes, padded to 112
+    const std::string bytes = EncodeBmp24(picture);
+    ASSERT_EQ(bytes.size(), 54u + 112u * 11u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    auto u32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, &bytes[at], 4);
+        return v;
+    };
+    auto u16 = [&](std::size_t at) {
+        std::uint16_t v = 0;
+        std::memcpy(&v, &bytes[at], 2);
+        return v;
+    };
+    EXPECT_EQ(u32(2), bytes.size());
+    EXPECT_EQ(u32(10), 54u);
+    EXPECT_EQ(u32(14), 40u);
+    EXPECT_EQ(u32(18), 37u);
+    EXPECT_EQ(u32(22), 11u);
+    EXPECT_EQ(u16(28), 24u);
+    EXPECT_EQ(u32(30), 0u);
+    // The bottom row comes first, blue green red.
+    const QRgb bottomLeft = picture.pixel(0, 10);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[54]), qBlue(bottomLeft));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[56]), qRed(bottomLeft));
+
+    // Whatever the extension, the file is a BMP that reads back exactly.
+    const std::string target = dir.File("NyBakgrunn.jpg");
+    ASSERT_TRUE(WriteBmp24File(picture, target));
+    EXPECT_EQ(rvtest::ReadFile(target), bytes);
+    QImage back;
+    ASSERT_TRUE(back.load(QString::fromStdString(target), "BMP"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+TEST(PictureFile, FailedWriteKeepsTheOldFile)
+{
+    TempDir dir;
+    const QImage picture = Pattern(4, 4);
+    EXPECT_FALSE(WriteBmp24File(picture, dir.File("no such folder/x.bmp")));
+    EXPECT_FALSE(WriteBmp24File(picture, ""));
+    EXPECT_FALSE(WriteBmp24File(QImage(), dir.File("x.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.bmp")));
+
+    // A folder where the file should be: refused, the folder stays.
+    std::filesystem::create_directory(dir.Path() / "taken.bmp");
+    EXPECT_FALSE(WriteBmp24File(picture, dir.File("taken.bmp")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "taken.bmp"));
+}
+
+}  // namespace
