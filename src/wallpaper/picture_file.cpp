@@ -1,6 +1,9 @@
 #include "wallpaper/picture_file.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <QImageReader>
 #include <QString>
@@ -10,6 +13,16 @@
 namespace rv {
 
 namespace {
+
+// Up to `count` bytes from the start of a file; the number read.
+std::size_t ReadFilePrefix(const std::string& path, std::size_t count, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    out.assign(count, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(count));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out.size();
+}
 
 std::string Upper(std::string_view text)
 {
@@ -30,6 +43,30 @@ void PutU32(std::string& out, std::uint32_t v)
 {
     PutU16(out, v & 0xffff);
     PutU16(out, v >> 16);
+}
+
+// Width and height from a BMP file's header (a BITMAPINFOHEADER or later, or the old core
+// header); invalid when the file is too short. Qt refuses headers above its own limit without
+// saying why, so the size is checked here first.
+QSize BmpHeaderSize(const std::string& path)
+{
+    std::string head;
+    if (ReadFilePrefix(path, 26, head) < 26 || head[0] != 'B' || head[1] != 'M')
+        return {};
+    auto u32 = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8 |
+               std::uint32_t(std::uint8_t(head[at + 2])) << 16 |
+               std::uint32_t(std::uint8_t(head[at + 3])) << 24;
+    };
+    auto u16 = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
+    };
+    if (u32(14) == 12)
+        return QSize(static_cast<int>(u16(18)), static_cast<int>(u16(20)));
+    const auto width = static_cast<std::int32_t>(u32(18));
+    const auto height = static_cast<std::int32_t>(u32(22));
+    // A negative height is a top-down picture.
+    return QSize(width, height == INT32_MIN ? INT32_MAX : std::abs(height));
 }
 
 [[noreturn]] void Fail(const std::string& path, const QString& reason)
@@ -53,21 +90,21 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
 QImage ReadPictureFile(const std::string& path)
 {
     const bool jpeg = CodecForFileName(path) == PictureCodec::Jpeg;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        Fail(path, QStringLiteral("File not found"));
     QImageReader reader(QString::fromStdString(path), jpeg ? "jpeg" : "bmp");
     // The extension decides; a file whose content is of another kind is not readable.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kPictureAllocationLimitMb);
 
     if (!reader.canRead())
-        Fail(path, reader.error() == QImageReader::FileNotFoundError
-                       ? QStringLiteral("File not found")
-                       : jpeg ? QStringLiteral("not a JPEG picture")
-                              : QStringLiteral("not a BMP picture"));
+        Fail(path, jpeg ? QStringLiteral("not a JPEG picture") : QStringLiteral("not a BMP picture"));
     // The header's size, checked before the decoder allocates anything.
-    const QSize size = reader.size();
+    const QSize size = jpeg ? reader.size() : BmpHeaderSize(path);
     if (size.isValid()) {
-        const qint64 bytes = qint64(size.width()) * size.height() * 4;
-        if (bytes > qint64(kPictureAllocationLimitMb) * 1024 * 1024)
+        constexpr qint64 kLimitPixels = qint64(kPictureAllocationLimitMb) * 1024 * 1024 / 4;
+        if (qint64(size.width()) * qint64(size.height()) > kLimitPixels)
             Fail(path, QStringLiteral("%1 x %2 pixels is larger than the %3 MB limit")
                            .arg(size.width())
                            .arg(size.height())

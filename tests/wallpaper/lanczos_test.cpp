@@ -2,8 +2,10 @@
 #include <random>
 
 #include <QImage>
+#include <QProcess>
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
 #include "wallpaper/lanczos.h"
 
 namespace {
@@ -114,6 +116,32 @@ TEST(Lanczos, MatchesTheTextbookFormWhenShrinkingAndGrowing)
         ASSERT_EQ(ours.size(), QSize(c.w, c.h));
         const QImage ref = ReferenceResize(src, c.w, c.h);
         EXPECT_LT(MeanAbsoluteDifference(ours, ref), 1.0) << c.w << "x" << c.h;
+    }
+}
+
+// An independent implementation: ImageMagick's Lanczos filter, which scales the kernel to the
+// reduction factor in the same way.
+TEST(Lanczos, MatchesImageMagick)
+{
+    rvtest::TempDir dir;
+    const QImage src = PhotoLike(400, 300);
+    const QString in = QString::fromStdString(dir.File("in.png"));
+    ASSERT_TRUE(src.save(in, "PNG"));
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{192, 108}, Case{131, 97}, Case{640, 360}}) {
+        const QString out = QString::fromStdString(dir.File("out.png"));
+        const QString size = QStringLiteral("%1x%2!").arg(c.w).arg(c.h);
+        const int rc = QProcess::execute(QStringLiteral("convert"),
+                                         {in, QStringLiteral("-filter"), QStringLiteral("Lanczos"),
+                                          QStringLiteral("-resize"), size, QStringLiteral("-depth"),
+                                          QStringLiteral("8"), QStringLiteral("PNG24:") + out});
+        ASSERT_EQ(rc, 0) << "ImageMagick's convert did not run";
+        const QImage magick = QImage(out).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(magick.size(), QSize(c.w, c.h));
+        EXPECT_LT(MeanAbsoluteDifference(rv::LanczosResize(src, c.w, c.h), magick), 1.0)
+            << c.w << "x" << c.h;
     }
 }
 

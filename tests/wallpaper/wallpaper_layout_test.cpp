@@ -45,8 +45,9 @@ TEST(WallpaperLayout, CellTextsOfMonths)
         const int days = std::stoi(Text(m, c.lastColumn, c.lastRow));
         EXPECT_GE(days, 28);
         EXPECT_EQ(CellDay(c.lastColumn, c.lastRow, m.firstDayOffset), days);
-        if (c.lastColumn < 7)
+        if (c.lastColumn < 7) {
             EXPECT_EQ(Text(m, c.lastColumn + 1, c.lastRow), "");
+        }
         for (int row = 1; row <= 6; ++row)
             EXPECT_EQ(Text(m, 0, row), c.weeks[static_cast<std::size_t>(row - 1)]) << "row " << row;
         EXPECT_EQ(m.sixRows, c.sixRows);
@@ -54,8 +55,9 @@ TEST(WallpaperLayout, CellTextsOfMonths)
         int expected = 1;
         for (int row = 1; row <= 6; ++row)
             for (int column = 1; column <= 7; ++column)
-                if (!Text(m, column, row).empty())
+                if (!Text(m, column, row).empty()) {
                     EXPECT_EQ(Text(m, column, row), std::to_string(expected++));
+                }
         EXPECT_EQ(expected, days + 1);
     }
 }

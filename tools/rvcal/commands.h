@@ -14,6 +14,8 @@ struct Command {
 };
 
 int CmdShifts(const Args& args);
+int CmdRender(const Args& args);
+int CmdRenderWallpaper(const Args& args);
 int CmdEaster(const Args& args);
 int CmdDays(const Args& args);
 int CmdRedDays(const Args& args);

@@ -14,6 +14,11 @@ using rvcal::Command;
 
 constexpr Command kCommands[] = {
     {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
+    {"render",
+     "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement centre|tile|stretch] "
+     "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
+     "[--list on|off] -o FILE.bmp",
+     rvcal::CmdRender},
     {"easter", "YEAR [YEAR2]", rvcal::CmdEaster},
     {"days", "flag|holiday|marked YEAR", rvcal::CmdDays},
     {"reddays", "YEAR", rvcal::CmdRedDays},

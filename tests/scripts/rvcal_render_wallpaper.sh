@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# rvcal render wallpaper: composes from the stored choices or the options, writes a BMP of the
+# asked size, leaves the stored settings alone; bad arguments exit 2, a bad picture 1.
+set -uo pipefail
+rvcal="$1/bin/rvcal"
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+fail=0
+check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
+expect_rc() {
+  local want="$1"; shift
+  "$rvcal" "$@" >"$tmp/out" 2>"$tmp/err"; local rc=$?
+  if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; cat "$tmp/err"; fail=1; fi
+}
+bmp_size() { od -An -tu4 -j18 -N8 "$1" | awk '{print $1 "x" $2}'; }
+
+export XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen
+folder="$XDG_DATA_HOME/Tindvik/Rondavik"
+mkdir -p "$folder"
+convert -size 300x200 gradient:navy-orange "$tmp/foto.jpg"
+
+expect_rc 0 render wallpaper --picture "$tmp/foto.jpg" --screen 800x600 --month 2026-03 \
+  --placement tile --crew C --style 4 --size 2 --position 1 --legend off --list on -o "$tmp/a.bmp"
+check "an empty stdout" '[ ! -s "$tmp/out" ]'
+check "a BMP of the asked size" '[ "$(head -c 2 "$tmp/a.bmp")" = BM ] && [ "$(bmp_size "$tmp/a.bmp")" = 800x600 ]'
+check "no settings written" '[ ! -e "$folder/Wallpaper.rvd" ]'
+
+# The stored choices stand in for the options; the file stays as it was.
+printf '[WallWizLast]\nWallpaper=%s\nWalpaper Position=2\nOnBoot=1\nBootLast=01.01.2020\n' \
+  "$tmp/foto.jpg" >"$folder/Wallpaper.rvd"
+sum=$(md5sum "$folder/Wallpaper.rvd")
+expect_rc 0 render wallpaper --screen 640x360 --size 300x200 --position 10,20 -o "$tmp/b.jpg"
+check "the stored picture is used, written as BMP" '[ "$(head -c 2 "$tmp/b.jpg")" = BM ] && [ "$(bmp_size "$tmp/b.jpg")" = 640x360 ]'
+check "the stored settings are unchanged" '[ "$(md5sum "$folder/Wallpaper.rvd")" = "$sum" ]'
+
+expect_rc 2 render
+expect_rc 2 render poster -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --screen 800 -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --month 2026-13 -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --placement sideways -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --style 9 -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --crew F -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --legend maybe -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --bogus -o "$tmp/x.bmp"
+expect_rc 2 render wallpaper --screen 800x600
+check "usage line on stderr" 'grep -q "usage: rvcal render wallpaper" "$tmp/err"'
+
+expect_rc 1 render wallpaper --picture "$tmp/missing.jpg" --screen 80x60 -o "$tmp/x.bmp"
+check "a missing picture is named" 'grep -q "$tmp/missing.jpg" "$tmp/err"'
+cp "$tmp/foto.jpg" "$tmp/foto.bmp"
+expect_rc 1 render wallpaper --picture "$tmp/foto.bmp" --screen 80x60 -o "$tmp/x.bmp"
+check "a JPEG named .bmp is not a BMP picture" 'grep -q "not a BMP picture" "$tmp/err"'
+expect_rc 1 render wallpaper --screen 80x60 -o "$tmp/no/such/folder.bmp"
+check "no picture written for a bad picture" '[ ! -e "$tmp/x.bmp" ]'
+exit $fail

@@ -1,0 +1,465 @@
+#include <QImage>
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include "calendar/tdatetime.h"
+#include "shiftplan/rotation.h"
+#include "storage/color_value.h"
+#include "storage/color_value_qt.h"
+#include "storage/data_folder.h"
+#include "support/temp_dir.h"
+#include "wallpaper/cal_desktop_wallpaper.h"
+#include "wallpaper/picture_file.h"
+#include "wallpaper/special_day_list.h"
+
+namespace {
+
+using namespace rv;
+using rvtest::ScopedEnv;
+using rvtest::TempDir;
+
+// Blend of one channel, as the composer blends.
+int Mix(int under, int over, int alpha)
+{
+    return (under * (255 - alpha) + over * alpha + 127) / 255;
+}
+
+QRgb MixRgb(QRgb under, QRgb over, int alpha)
+{
+    return qRgb(Mix(qRed(under), qRed(over), alpha), Mix(qGreen(under), qGreen(over), alpha),
+                Mix(qBlue(under), qBlue(over), alpha));
+}
+
+// A composer in a data folder of its own, so that the legend reads this test's Data.rvd.
+class ComposerTest : public ::testing::Test {
+protected:
+    ComposerTest() : dataHome_("XDG_DATA_HOME", home_.Path().string())
+    {
+        DropDataFolderCache();
+        std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
+    }
+    ~ComposerTest() override { DropDataFolderCache(); }
+
+    std::string SavePicture(const QImage& picture, const std::string& name)
+    {
+        const std::string path = home_.File(name);
+        EXPECT_TRUE(picture.save(QString::fromStdString(path),
+                                 CodecForFileName(name) == PictureCodec::Jpeg ? "JPEG" : "BMP"));
+        return path;
+    }
+    std::string FlatPicture(QRgb color, int w = 32, int h = 32)
+    {
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(color);
+        return SavePicture(picture, "flat.bmp");
+    }
+    void WriteDataSettings(const std::string& text)
+    {
+        rvtest::WriteFile(DataFilePath(DataFileKind::Data), text);
+    }
+
+    // A month, crew A, no icons, no extras: only the grid and the title, over the picture
+    // tiled.
+    static void Plain(TCalDesktopWallpaper& c, int year, int month, int style)
+    {
+        c.SetPicturePlacement(kPlacementTile);
+        c.Settings().SetYear(year);
+        c.Settings().SetMonth(month);
+        c.Settings().SetStyle(style);
+        c.Settings().SetShowFlagIcons(false);
+        c.Settings().SetShowMoonIcons(false);
+        c.Settings().SetShowLegend(false);
+        c.Settings().SetShowList(false);
+    }
+
+    const PixelRect& CellRect(const TCalDesktopWallpaper& c, int column, int row)
+    {
+        return c.Cells()[static_cast<std::size_t>(CellIndex(column, row))].rect;
+    }
+
+    // The cell of the first day of the month on which crew A works the shift kind.
+    static int DayOfKind(int year, int month, int kind)
+    {
+        for (int day = 1; day <= 28; ++day)
+            if (ShiftKindOf(A_Skift, EncodeDate(year, month, day)) == kind)
+                return day;
+        return 0;
+    }
+    static std::pair<int, int> CellOfDay(const TCalDesktopWallpaper& c, int day)
+    {
+        for (int column = 1; column <= 7; ++column)
+            for (int row = 1; row <= 6; ++row)
+                if (c.Cells()[static_cast<std::size_t>(CellIndex(column, row))].text ==
+                    std::to_string(day))
+                    return {column, row};
+        return {0, 0};
+    }
+
+    TempDir home_;
+    ScopedEnv dataHome_;
+};
+
+TEST_F(ComposerTest, InitialValues)
+{
+    TCalDesktopWallpaper c(QSize(320, 200));
+    EXPECT_EQ(c.Result().size(), QSize(320, 200));
+    EXPECT_EQ(c.PicturePlacement(), 0);
+    EXPECT_EQ(c.Left(), 50);
+    EXPECT_EQ(c.Top(), 50);
+    EXPECT_EQ(c.Width(), 380);
+    EXPECT_EQ(c.Height(), 260);
+    EXPECT_EQ(c.TitleHeight(), 25);
+    EXPECT_EQ(c.GridLineWidth(), 1);
+    EXPECT_EQ(c.CellMargin(), 2);
+    EXPECT_EQ(c.GridLineColor(), 0x00808080u);
+    EXPECT_EQ(c.FrameColor(), 0u);
+    EXPECT_TRUE(c.CalendarBackground());
+    EXPECT_TRUE(c.Blending());
+    EXPECT_EQ(c.CalendarBackgroundColor(), 0x00FFFFFFu);
+    EXPECT_EQ(c.CalendarBackgroundAlpha(), 128);
+    EXPECT_EQ(c.LegendBackgroundColor(), kInfoBackgroundColor);
+    EXPECT_EQ(c.LegendBackgroundAlpha(), 128);
+    const TMURDWTavlundSettings& s = c.Settings();
+    EXPECT_EQ(s.Crew(), 0);
+    EXPECT_EQ(s.Style(), 7);
+    EXPECT_TRUE(s.ShowFlagIcons());
+    EXPECT_TRUE(s.ShowMoonIcons());
+    EXPECT_TRUE(s.TwelveHourMarker());
+    EXPECT_EQ(s.ColorFormiddag(), 0x0000FFFFu);
+    EXPECT_EQ(s.ColorEttermiddag(), 0x00FF0000u);
+    EXPECT_EQ(s.ColorNatt(), 0x000000FFu);
+    EXPECT_EQ(s.ColorFri(), 0x00008000u);
+    EXPECT_TRUE(s.MarkBlending());
+    EXPECT_EQ(s.MarkAlpha(), 128);
+    EXPECT_TRUE(s.ShowLegend());
+    EXPECT_TRUE(s.ShowList());
+    EXPECT_TRUE(c.MoonList().empty());
+}
+
+TEST_F(ComposerTest, MoonListFollowsTheSettingsMonth)
+{
+    TCalDesktopWallpaper c(QSize(100, 100));
+    c.Settings().SetYear(2026);
+    c.Settings().SetMonth(3);
+    c.Settings().SetShowMoonIcons(false);
+    EXPECT_TRUE(c.MoonList().empty());
+    c.Settings().SetShowMoonIcons(true);
+    ASSERT_GE(c.MoonList().size(), 4u);
+    for (const MoonEntry& m : c.MoonList()) {
+        EXPECT_GE(m.day, 1);
+        EXPECT_LE(m.day, 31);
+        EXPECT_TRUE(m.code == 0 || m.code == 2 || m.code == 4 || m.code == 6) << m.code;
+    }
+}
+
+// The three placements, with the calendar off the picture so only the background shows.
+TEST_F(ComposerTest, PicturePlacements)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 8, 77));
+    const std::string path = SavePicture(picture, "pattern.bmp");
+
+    auto render = [&](int placement, QSize screen) {
+        auto c = std::make_unique<TCalDesktopWallpaper>(screen);
+        Plain(*c, 2026, 3, stilTekst);
+        c->SetPictureFileName(path);
+        c->SetPicturePlacement(placement);
+        c->SetLeft(5000);
+        c->SetTop(5000);
+        c->Render();
+        return c;
+    };
+
+    const auto centre = render(0, QSize(200, 150));
+    const QImage& r = centre->Result();
+    EXPECT_EQ(r.pixel(0, 0), ToQColor(kSystemColorBase + 1).rgb());
+    EXPECT_EQ(r.pixel(80, 60), picture.pixel(0, 0));
+    EXPECT_EQ(r.pixel(119, 89), picture.pixel(39, 29));
+    EXPECT_EQ(r.pixel(120, 89), ToQColor(kSystemColorBase + 1).rgb());
+
+    // Larger than the screen: centred and cut at the edges.
+    const auto cut = render(0, QSize(20, 10));
+    EXPECT_EQ(cut->Result().pixel(0, 0), picture.pixel(10, 10));
+    EXPECT_EQ(cut->Result().pixel(19, 9), picture.pixel(29, 19));
+
+    const auto tile = render(1, QSize(200, 150));
+    for (const QPoint p : {QPoint(0, 0), QPoint(43, 33), QPoint(199, 149), QPoint(120, 30)})
+        EXPECT_EQ(tile->Result().pixel(p), picture.pixel(p.x() % 40, p.y() % 30)) << p.x() << "," << p.y();
+
+    // Stretching to the picture's own size leaves it as it is.
+    const auto same = render(2, QSize(40, 30));
+    EXPECT_EQ(same->Result(), picture);
+    const auto stretched = render(2, QSize(200, 150));
+    EXPECT_EQ(stretched->Result().size(), QSize(200, 150));
+    // The corners keep the corners' colours, near enough for a smooth gradient.
+    EXPECT_NEAR(qRed(stretched->Result().pixel(199, 0)), qRed(picture.pixel(39, 0)), 4);
+    EXPECT_NEAR(qGreen(stretched->Result().pixel(0, 149)), qGreen(picture.pixel(0, 29)), 4);
+}
+
+TEST_F(ComposerTest, CellsAndRowsOfTheMonth)
+{
+    const std::string path = FlatPicture(qRgb(100, 100, 100));
+    struct Case {
+        int year, month;
+        bool sixRows;
+        int offset;
+    };
+    for (const Case c : {Case{2010, 2, false, 0}, Case{2026, 3, true, -6}}) {
+        TCalDesktopWallpaper w(QSize(640, 480));
+        Plain(w, c.year, c.month, stilStorTrekant);
+        w.SetPictureFileName(path);
+        w.Settings().SetShowLegend(true);
+        w.Render();
+        EXPECT_EQ(w.Month(), c.month);
+        EXPECT_EQ(w.SixRows(), c.sixRows);
+        EXPECT_EQ(w.FirstDayOffset(), c.offset);
+        EXPECT_EQ(CellRect(w, 0, 0), (PixelRect{52, 77, 72, 97}));
+        // The legend sits under row 6 in a six-row month and at row 6's top otherwise.
+        const int b = c.sixRows ? CellRect(w, 0, 6).bottom + 2 : CellRect(w, 0, 6).top;
+        EXPECT_EQ(w.LegendBox(), (PixelRect{50, b + 3, 430, b + 26}));
+    }
+}
+
+TEST_F(ComposerTest, BackgroundsAreBlendedOrOpaque)
+{
+    const QRgb grey = qRgb(100, 100, 100);
+    const std::string path = FlatPicture(grey);
+    struct Case {
+        bool background, blending;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {true, true, MixRgb(grey, qRgb(255, 255, 255), 128)},
+        {true, false, qRgb(255, 255, 255)},
+        {false, true, grey},
+    };
+    for (const Case& k : cases) {
+        TCalDesktopWallpaper c(QSize(640, 480));
+        Plain(c, 2010, 2, stilTekst);
+        c.SetPictureFileName(path);
+        c.SetCalendarBackground(k.background);
+        c.SetBlending(k.blending);
+        c.Render();
+        // Row 5 of February 2010 is empty.
+        const PixelRect& empty = CellRect(c, 3, 5);
+        EXPECT_EQ(c.Result().pixel((empty.left + empty.right) / 2, (empty.top + empty.bottom) / 2),
+                  k.expected)
+            << k.background << k.blending;
+        // Outside the calendar the picture is untouched.
+        EXPECT_EQ(c.Result().pixel(600, 450), grey);
+        // The title band is always blended, at the mark alpha, whatever the switches.
+        EXPECT_EQ(c.Result().pixel(54, 63), MixRgb(grey, ToQColor(kInfoBackgroundColor).rgb(), 128));
+    }
+}
+
+TEST_F(ComposerTest, FilledMarksAreBlendedOverTheCell)
+{
+    const QRgb grey = qRgb(100, 100, 100);
+    const std::string path = FlatPicture(grey);
+    const QRgb cellBackground = MixRgb(grey, qRgb(255, 255, 255), 128);
+    const int morning = DayOfKind(2026, 3, kFormiddag);
+    const int free = DayOfKind(2026, 3, kFri);
+    ASSERT_NE(morning, 0);
+    ASSERT_NE(free, 0);
+
+    for (bool blend : {true, false}) {
+        TCalDesktopWallpaper c(QSize(640, 480));
+        Plain(c, 2026, 3, stilFyltFirkant);
+        c.SetPictureFileName(path);
+        c.Settings().SetMarkBlending(blend);
+        c.Settings().SetMarkAlpha(128);
+        c.Settings().SetShiftColor(kFri, kNoColor);
+        c.Render();
+        const auto [mc, mr] = CellOfDay(c, morning);
+        const PixelRect& m = CellRect(c, mc, mr);
+        const QRgb yellow = qRgb(255, 255, 0);
+        EXPECT_EQ(c.Result().pixel(m.right - 3, m.bottom - 3),
+                  blend ? MixRgb(cellBackground, yellow, 128) : yellow);
+        // No colour for Fri: those days keep the cell background.
+        const auto [fc, fr] = CellOfDay(c, free);
+        const PixelRect& f = CellRect(c, fc, fr);
+        EXPECT_EQ(c.Result().pixel(f.right - 3, f.bottom - 3), cellBackground);
+    }
+}
+
+TEST_F(ComposerTest, OutlineMarksLeaveTheMiddle)
+{
+    const QRgb grey = qRgb(100, 100, 100);
+    const std::string path = FlatPicture(grey);
+    const QRgb cellBackground = MixRgb(grey, qRgb(255, 255, 255), 128);
+    const int night = DayOfKind(2026, 3, kNatt);
+    ASSERT_NE(night, 0);
+    for (int style : {stilSirkel, stilFirkant, stilRuter}) {
+        TCalDesktopWallpaper c(QSize(640, 480));
+        Plain(c, 2026, 3, style);
+        c.SetPictureFileName(path);
+        c.Settings().SetDayFont({QFont(), QColor(Qt::transparent)});
+        c.Render();
+        const auto [col, row] = CellOfDay(c, night);
+        const PixelRect& r = CellRect(c, col, row);
+        const QImage& img = c.Result();
+        EXPECT_EQ(img.pixel((r.left + r.right) / 2 + 8, (r.top + r.bottom) / 2), cellBackground)
+            << style;
+        int red = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                red += img.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_GT(red, 40) << style;
+    }
+}
+
+// Day numbers stand at the top left for the square and triangle marks and centred for the
+// round and diamond ones.
+TEST_F(ComposerTest, DayNumberPlaces)
+{
+    const std::string path = FlatPicture(qRgb(255, 255, 255));
+    struct Case {
+        int style;
+        bool centred;
+    };
+    for (const Case k : {Case{stilFirkant, false}, Case{stilFyltFirkant, false},
+                         Case{stilLitenTrekant, false}, Case{stilStorTrekant, false},
+                         Case{stilTekst, false}, Case{stilSirkel, true}, Case{stilRuter, true},
+                         Case{stilFyltRuter, true}, Case{stilFyltSirkel, true}}) {
+        TCalDesktopWallpaper c(QSize(800, 600));
+        Plain(c, 2026, 3, k.style);
+        c.SetPictureFileName(path);
+        c.SetCalendarBackground(false);
+        c.SetWidth(700);
+        c.SetHeight(500);
+        for (int kind = 0; kind < 4; ++kind)
+            c.Settings().SetShiftColor(kind, kNoColor);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        c.Settings().SetDayFont({font, QColor(0, 0, 0)});
+        c.Render();
+        // The ink of "15" in its cell.
+        const auto [col, row] = CellOfDay(c, 15);
+        const PixelRect& r = CellRect(c, col, row);
+        QRect ink;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1; x < r.right - 1; ++x)
+                if (qGray(c.Result().pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << k.style;
+        if (k.centred) {
+            EXPECT_NEAR(ink.center().x(), (r.left + r.right) / 2, 3) << k.style;
+            EXPECT_NEAR(ink.center().y(), (r.top + r.bottom) / 2, 4) << k.style;
+        } else {
+            EXPECT_LE(ink.left(), r.left + 10) << k.style;
+            EXPECT_LE(ink.top(), r.top + 10) << k.style;
+        }
+    }
+}
+
+// The legend reads "Col" of Data.rvd itself: kinds switched off there take no swatch.
+TEST_F(ComposerTest, LegendFollowsTheMainSettings)
+{
+    const std::string path = FlatPicture(qRgb(100, 100, 100));
+    struct Case {
+        const char* settings;
+        QRgb firstSwatch;
+        QRgb secondSwatch;
+    };
+    const Case cases[] = {
+        {"", qRgb(255, 255, 0), qRgb(0, 0, 255)},
+        {"[Col]\nbf=0\n", qRgb(0, 0, 255), qRgb(255, 0, 0)},
+        {"[Col]\nbf=0\nbe=0\nbn=0\nbr=1\nr=16711935\n", qRgb(255, 0, 255), 0},
+    };
+    for (const Case& k : cases) {
+        WriteDataSettings(k.settings);
+        TCalDesktopWallpaper c(QSize(640, 480));
+        Plain(c, 2026, 3, stilTekst);
+        c.SetPictureFileName(path);
+        c.Settings().SetShowLegend(true);
+        c.Render();
+        const PixelRect& l = c.LegendBox();
+        EXPECT_EQ(c.Result().pixel(l.left + 17, l.top + 11), k.firstSwatch) << k.settings;
+        // The second swatch begins the first label's width + 33 further on: find its colour by
+        // walking right along the swatches' middle line past the first label.
+        if (k.secondSwatch != 0) {
+            bool found = false;
+            for (int x = l.left + 60; x < l.right; ++x)
+                found = found || c.Result().pixel(x, l.top + 11) == k.secondSwatch;
+            EXPECT_TRUE(found) << k.settings;
+        }
+    }
+}
+
+TEST_F(ComposerTest, ListBoxGrowsWithTheEntries)
+{
+    const std::string path = FlatPicture(qRgb(100, 100, 100));
+    for (bool legend : {true, false}) {
+        TCalDesktopWallpaper c(QSize(640, 600));
+        Plain(c, 2026, 5, stilTekst);
+        c.SetPictureFileName(path);
+        c.Settings().SetShowLegend(legend);
+        c.Settings().SetShowList(true);
+        c.Render();
+        const int n = static_cast<int>(c.SpecialDays().size());
+        EXPECT_EQ(n, 6);
+        // May 2026 has five rows: without the legend the list starts under row 5.
+        const int above = legend ? c.LegendBox().bottom : CellRect(c, 0, 6).top;
+        EXPECT_EQ(c.ListBox().top, above + 3);
+        EXPECT_EQ(c.ListBox().Height(), 16 * 3 + 6);
+        EXPECT_EQ(c.ListBox().left, 50);
+        EXPECT_EQ(c.ListBox().right, 430);
+    }
+}
+
+TEST(SpecialDayList, EachDayOnceUnderItsFirstKind)
+{
+    // May 2026: flag days 1, 8, 17 and 24 (Whit Sunday); public holidays 1, 14, 17, 24, 25.
+    const std::vector<TMerkedagRec> list = GatherSpecialDays(2026, 5);
+    struct Expected {
+        int day, kind;
+        bool holiday;
+    };
+    const Expected expected[] = {{1, kFlagDayKind, true},  {8, kFlagDayKind, false},
+                                 {14, kHolidayKind, true}, {17, kFlagDayKind, true},
+                                 {24, kFlagDayKind, true}, {25, kHolidayKind, true}};
+    ASSERT_EQ(list.size(), std::size(expected));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].day, expected[i].day) << i;
+        EXPECT_EQ(list[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(list[i].publicHoliday, expected[i].holiday) << i;
+        EXPECT_EQ(list[i].dayText, std::to_string(expected[i].day) + ".");
+        EXPECT_EQ(list[i].name, list[i].line.substr(2));
+        EXPECT_EQ(list[i].name.front(), ' ');
+        EXPECT_EQ(list[i].name.back(), '.');
+    }
+
+    // February 2010: flag days on the 6th and 21st, and one marked day on the 14th (Valentine's
+    // Day and Mother's Day fall together; the month list names a day once).
+    const std::vector<TMerkedagRec> february = GatherSpecialDays(2010, 2);
+    ASSERT_EQ(february.size(), 3u);
+    EXPECT_EQ(february[0].day, 6);
+    EXPECT_EQ(february[1].day, 14);
+    EXPECT_EQ(february[1].kind, kMarkedDayKind);
+    EXPECT_FALSE(february[1].publicHoliday);
+    EXPECT_EQ(february[2].day, 21);
+    EXPECT_EQ(february[2].kind, kFlagDayKind);
+}
+
+TEST_F(ComposerTest, UnreadablePictureFailsAndSaveReportsFailure)
+{
+    TCalDesktopWallpaper c(QSize(64, 48));
+    Plain(c, 2026, 3, stilTekst);
+    c.SetPictureFileName(home_.File("missing.bmp"));
+    EXPECT_THROW(c.Render(), PictureReadError);
+    rvtest::WriteFile(home_.Path() / "broken.jpg", "not a jpeg");
+    c.SetPictureFileName(home_.File("broken.jpg"));
+    EXPECT_THROW(c.Render(), PictureReadError);
+
+    c.SetPictureFileName(FlatPicture(qRgb(1, 2, 3)));
+    c.Render();
+    EXPECT_FALSE(c.SaveResult(home_.File("no folder/x.bmp")));
+    ASSERT_TRUE(c.SaveResult(home_.File("out.jpg")));
+    QImage back;
+    ASSERT_TRUE(back.load(QString::fromStdString(home_.File("out.jpg")), "BMP"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), c.Result());
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+# The export test loads the built library.
+add_dependencies(test_wallpaper rvwiz)

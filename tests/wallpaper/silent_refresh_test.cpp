@@ -1,0 +1,347 @@
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "calendar/tdatetime.h"
+#include "storage/color_value.h"
+#include "storage/color_value_qt.h"
+#include "storage/data_folder.h"
+#include "storage/font_record.h"
+#include "storage/settings.h"
+#include "support/temp_dir.h"
+#include "wallpaper/cal_desktop_wallpaper.h"
+#include "wallpaper/picture_file.h"
+#include "wallpaper/short_date.h"
+#include "wallpaper/silent_refresh.h"
+#include "wallpaper/stored_wallpaper.h"
+
+namespace {
+
+using namespace rv;
+using rvtest::ScopedEnv;
+using rvtest::TempDir;
+
+namespace fs = std::filesystem;
+
+// A data folder of its own with real settings files, a small picture, and a refresh that runs
+// without installing and counts how often it got as far as preparing the screen.
+class RefreshTest : public ::testing::Test {
+protected:
+    RefreshTest() : dataHome_("XDG_DATA_HOME", home_.Path().string())
+    {
+        DropDataFolderCache();
+        fs::create_directories(Folder());
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(30, 90, 160));
+        picture.save(QString::fromStdString(PicturePath()), "JPEG");
+    }
+    ~RefreshTest() override { DropDataFolderCache(); }
+
+    static std::string Folder() { return DataFilePath(DataFileKind::Folder); }
+    static std::string WallpaperFile() { return DataFilePath(DataFileKind::Wallpaper); }
+    std::string PicturePath() const { return home_.File("foto.jpg"); }
+    std::string TargetPath() const { return home_.File("out/ny.bmp"); }
+
+    // Wallpaper.rvd with the picture, the target and the given extra lines.
+    void WriteWallpaperSettings(const std::string& extra, bool withTarget = true)
+    {
+        std::string text = "[WallWizLast]\nWallpaper=" + PicturePath() + "\n";
+        if (withTarget)
+            text += "Wallpaper Target=" + TargetPath() + "\n";
+        rvtest::WriteFile(WallpaperFile(), text + extra);
+        fs::create_directories(home_.Path() / "out");
+    }
+
+    RefreshOutcome Run(TDateTime today)
+    {
+        return ApplyStoredWallpaper(false, today, [this] {
+            ++prepared_;
+            return QSize(320, 240);
+        });
+    }
+
+    std::string BootLast() const
+    {
+        return ReadStringSetting(kWallpaperSection, "BootLast", "<none>",
+                                 static_cast<int>(DataFileKind::Wallpaper));
+    }
+
+    TempDir home_;
+    ScopedEnv dataHome_;
+    int prepared_ = 0;
+};
+
+const TDateTime kMarch15 = EncodeDate(2026, 3, 15) + 0.75;
+
+// Every case of the once-a-month rule: what the run does, what "BootLast" holds afterwards,
+// and whether a picture was written.
+TEST_F(RefreshTest, OnceAMonth)
+{
+    struct Case {
+        const char* name;
+        const char* lines;
+        RefreshOutcome outcome;
+        const char* bootLastAfter;
+        bool written;
+    };
+    const Case cases[] = {
+        {"same month, same year", "OnBoot=1\nBootLast=03.03.2026\n",
+         RefreshOutcome::MonthAlreadyDone, "03.03.2026", false},
+        {"same month of an earlier year", "OnBoot=1\nBootLast=10.03.2025\n",
+         RefreshOutcome::MonthAlreadyDone, "10.03.2025", false},
+        {"first logon after the wizard", "OnBoot=1\n", RefreshOutcome::Applied, "15.03.2026", true},
+        {"a new month", "OnBoot=1\nBootLast=28.02.2026\n", RefreshOutcome::Applied, "15.03.2026",
+         true},
+        {"short form of the date", "OnBoot=1\nBootLast=3.3.2026\n",
+         RefreshOutcome::MonthAlreadyDone, "3.3.2026", false},
+        {"no logon refresh: always composes, leaves no date", "OnBoot=0\nBootLast=03.03.2026\n",
+         RefreshOutcome::Applied, "<none>", true},
+        {"no logon refresh, no date", "", RefreshOutcome::Applied, "<none>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWallpaperSettings(c.lines);
+        fs::remove(TargetPath());
+        prepared_ = 0;
+        EXPECT_EQ(Run(kMarch15), c.outcome);
+        EXPECT_EQ(BootLast(), c.bootLastAfter);
+        EXPECT_EQ(fs::exists(TargetPath()), c.written);
+        // The window system is touched only when a picture is composed.
+        EXPECT_EQ(prepared_, c.written ? 1 : 0);
+        if (c.written) {
+            EXPECT_EQ(rvtest::ReadFile(TargetPath()).substr(0, 2), "BM");
+        }
+    }
+}
+
+// Runs that end early change nothing: the settings file stays byte for byte, no picture.
+TEST_F(RefreshTest, NothingIsWrittenWhenTheRunEnds)
+{
+    struct Case {
+        const char* name;
+        const char* lines;
+        bool pictureBroken;
+        bool pictureMissing;
+    };
+    const Case cases[] = {
+        {"missing picture", "OnBoot=1\nBootLast=28.02.2026\n", false, true},
+        {"unreadable picture", "OnBoot=1\nBootLast=28.02.2026\n", true, false},
+        {"BootLast is not a date", "OnBoot=1\nBootLast=mars 2026\n", false, false},
+        {"BootLast names no real day", "OnBoot=1\nBootLast=30.02.2026\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWallpaperSettings(c.lines);
+        if (c.pictureBroken)
+            rvtest::WriteFile(PicturePath(), "not a picture");
+        if (c.pictureMissing)
+            fs::remove(PicturePath());
+        const std::string before = rvtest::ReadFile(WallpaperFile());
+        prepared_ = 0;
+        if (c.pictureMissing) {
+            EXPECT_EQ(Run(kMarch15), RefreshOutcome::PictureMissing);
+        } else if (c.pictureBroken) {
+            EXPECT_THROW(Run(kMarch15), PictureReadError);
+        } else {
+            EXPECT_THROW(Run(kMarch15), DateConvertError);
+        }
+        EXPECT_EQ(rvtest::ReadFile(WallpaperFile()), before);
+        EXPECT_FALSE(fs::exists(TargetPath()));
+        if (c.pictureMissing) {
+            EXPECT_EQ(prepared_, 0);
+        }
+    }
+}
+
+TEST_F(RefreshTest, AFailedSaveIsNeitherInstalledNorRecorded)
+{
+    WriteWallpaperSettings("OnBoot=1\nBootLast=28.02.2026\nWallpaper Target=" +
+                           home_.File("gone/ny.bmp") + "\n", false);
+    EXPECT_EQ(Run(kMarch15), RefreshOutcome::SaveFailed);
+    EXPECT_EQ(BootLast(), "28.02.2026");
+}
+
+// Without "Wallpaper Target" the picture goes to the data folder as NyBakgrunn.jpg, written as
+// a BMP all the same.
+TEST_F(RefreshTest, DefaultTarget)
+{
+    for (const char* lines : {"", "Wallpaper Target=\n"}) {
+        WriteWallpaperSettings(lines, false);
+        const std::string target = Folder() + "NyBakgrunn.jpg";
+        fs::remove(target);
+        EXPECT_EQ(Run(kMarch15), RefreshOutcome::Applied);
+        ASSERT_TRUE(fs::exists(target));
+        EXPECT_EQ(rvtest::ReadFile(target).substr(0, 2), "BM");
+    }
+}
+
+TEST_F(RefreshTest, StoredDefaultsOfTheRefreshAndTheWizard)
+{
+    rvtest::WriteFile(WallpaperFile(), "");
+    const StoredWallpaper r = ReadStoredWallpaper(StoredDefaults::Refresh);
+    EXPECT_EQ(r.picture, "");
+    EXPECT_EQ(r.picturePlacement, 2);
+    EXPECT_EQ(r.crew, 0);
+    EXPECT_EQ(r.style, 7);
+    EXPECT_TRUE(r.flagIcons);
+    EXPECT_TRUE(r.moonIcons);
+    EXPECT_TRUE(r.twelveHour);
+    EXPECT_TRUE(r.legend);
+    EXPECT_FALSE(r.list);
+    EXPECT_EQ(r.placement.position, 0);
+    EXPECT_EQ(r.placement.positionX, 50);
+    EXPECT_EQ(r.placement.positionY, 50);
+    EXPECT_EQ(r.placement.size, 1);
+    EXPECT_EQ(r.placement.sizeW, 360);
+    EXPECT_EQ(r.placement.sizeH, 360);
+    EXPECT_EQ(r.target, Folder() + "NyBakgrunn.jpg");
+    EXPECT_FALSE(r.onBoot);
+    EXPECT_EQ(r.bootLast, "");
+
+    const StoredWallpaper w = ReadStoredWallpaper(StoredDefaults::Wizard);
+    EXPECT_EQ(w.picturePlacement, 2);
+    EXPECT_FALSE(w.twelveHour);
+    EXPECT_EQ(w.placement.position, 2);
+    EXPECT_EQ(w.placement.size, 0);
+    EXPECT_EQ(w.placement.sizeH, 260);
+    EXPECT_EQ(w.target, Folder() + "NyBakgrunn.bmp");
+
+    // The refresh's "SizeH" default depends on the size.
+    rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nSize=4\n");
+    EXPECT_EQ(ReadStoredWallpaper().placement.sizeH, 260);
+    rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nSize=9\n");
+    EXPECT_EQ(ReadStoredWallpaper().placement.sizeH, 360);
+}
+
+TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
+{
+    rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nBootLast=03.03.2026\n");
+    StoredWallpaper w;
+    w.picture = "/home/kari/Bilder/fjell.jpg";
+    w.picturePlacement = 0;
+    w.crew = 3;
+    w.style = 4;
+    w.list = true;
+    w.placement.position = 5;
+    w.placement.positionX = 120;
+    w.placement.size = 4;
+    w.placement.sizeW = 500;
+    w.placement.sizeH = 300;
+    w.target = "/home/kari/ny.bmp";
+    w.onBoot = true;
+    WriteStoredWallpaper(w, 4, 2026);
+    EXPECT_EQ(BootLast(), "<none>");
+    const int kind = static_cast<int>(DataFileKind::Wallpaper);
+    EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Month", 0, kind), 4);
+    EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Year", 0, kind), 2026);
+    const StoredWallpaper back = ReadStoredWallpaper(StoredDefaults::Wizard);
+    EXPECT_EQ(back.picture, w.picture);
+    EXPECT_EQ(back.picturePlacement, 0);
+    EXPECT_EQ(back.crew, 3);
+    EXPECT_EQ(back.style, 4);
+    EXPECT_TRUE(back.list);
+    EXPECT_EQ(back.placement.position, 5);
+    EXPECT_EQ(back.placement.positionX, 120);
+    EXPECT_EQ(back.placement.sizeW, 500);
+    EXPECT_EQ(back.placement.sizeH, 300);
+    EXPECT_EQ(back.target, w.target);
+    EXPECT_TRUE(back.onBoot);
+}
+
+// What the refresh gives the composer: the stored choices, the placement rules for the
+// screen, and fonts, colours and blending from Data.rvd.
+TEST_F(RefreshTest, ComposerInputs)
+{
+    WriteWallpaperSettings("Walpaper Position=0\nPosition=2\nSize=0\nSkift=2\nStil=3\n"
+                           "Icon Flag=0\nInfo List=1\n");
+    {
+        TCalDesktopWallpaper c(QSize(1920, 1080));
+        ConfigureComposer(c, ReadStoredWallpaper(), kMarch15);
+        EXPECT_EQ(c.PicturePlacement(), 0);  // the picture centred ...
+        EXPECT_EQ(c.Left(), 1920 - 480 - 20);  // ... and the calendar at the top right
+        EXPECT_EQ(c.Top(), 40);
+        EXPECT_EQ(c.Width(), 480);
+        EXPECT_EQ(c.Height(), 270);
+        const TMURDWTavlundSettings& s = c.Settings();
+        EXPECT_EQ(s.Month(), 3);
+        EXPECT_EQ(s.Year(), 2026);
+        EXPECT_EQ(s.Crew(), 2);
+        EXPECT_EQ(s.Style(), 3);
+        EXPECT_FALSE(s.ShowFlagIcons());
+        EXPECT_TRUE(s.ShowMoonIcons());
+        EXPECT_FALSE(c.MoonList().empty());
+        EXPECT_TRUE(s.ShowList());
+        EXPECT_TRUE(s.ShowLegend());
+        EXPECT_TRUE(s.TwelveHourMarker());
+        // Data.rvd is empty: its defaults.
+        EXPECT_EQ(s.ColorFormiddag(), 0x0000FFFFu);
+        EXPECT_EQ(s.ColorEttermiddag(), 0x00FF0000u);
+        EXPECT_EQ(s.ColorNatt(), 0x000000FFu);
+        EXPECT_EQ(s.ColorFri(), kNoColor);
+        EXPECT_TRUE(s.MarkBlending());
+        EXPECT_EQ(s.MarkAlpha(), 128);
+        EXPECT_EQ(c.LegendBackgroundColor(), kInfoBackgroundColor);
+        EXPECT_EQ(c.LegendBackgroundAlpha(), 128);
+        EXPECT_EQ(c.CalendarBackgroundColor(), 0x00FFFFFFu);
+        EXPECT_EQ(c.CalendarBackgroundAlpha(), 128);
+        EXPECT_TRUE(c.CalendarBackground());
+        EXPECT_TRUE(c.Blending());
+        EXPECT_EQ(s.HeaderFont().font.family(), "Times New Roman");
+        EXPECT_TRUE(s.HeaderFont().font.bold());
+        EXPECT_EQ(s.HeaderFont().font.pixelSize(), 11);
+        EXPECT_EQ(s.HeaderFont().color, QColor(0, 0, 0x80));
+    }
+
+    // "Position" 3 with the legend on the 1920 x 1080 screen, and Data.rvd filled in.
+    FontRecord days;
+    days.height = -16;
+    days.weight = 700;
+    days.faceName = "Arial";
+    days.color = 0x000000FF;
+    rvtest::WriteFile(DataFilePath(DataFileKind::Data),
+                      "[Col]\na=0\nav=200\nbf=0\nbr=1\nr=16711935\n"
+                      "[Diverse]\nWallpaperLegendBkgColor=65280\nWallpaperLegendBkgAV=60\n"
+                      "[SkriftType]\nDays=" + FormatFontValue(days) + "\nHoliday=12AB\n");
+    WriteWallpaperSettings("Position=3\nSize=0\n");
+    TCalDesktopWallpaper c(QSize(1920, 1080));
+    ConfigureComposer(c, ReadStoredWallpaper(), kMarch15);
+    EXPECT_EQ(c.Left(), 20);
+    EXPECT_EQ(c.Top(), 764);
+    const TMURDWTavlundSettings& s = c.Settings();
+    EXPECT_FALSE(s.MarkBlending());
+    EXPECT_EQ(s.MarkAlpha(), 200);
+    EXPECT_EQ(s.ColorFormiddag(), kNoColor);
+    EXPECT_EQ(s.ColorFri(), 0x00FF00FFu);
+    EXPECT_EQ(c.LegendBackgroundColor(), 0x0000FF00u);
+    EXPECT_EQ(c.LegendBackgroundAlpha(), 60);
+    EXPECT_EQ(s.DayFont().font.family(), "Arial");
+    EXPECT_EQ(s.DayFont().font.pixelSize(), 16);
+    EXPECT_TRUE(s.DayFont().font.bold());
+    EXPECT_EQ(s.DayFont().color, QColor(255, 0, 0));
+    // A record too short to read keeps the default font.
+    EXPECT_EQ(s.HolidayFont().font.family(), "Tahoma");
+    EXPECT_EQ(s.HolidayFont().font.pixelSize(), 11);
+}
+
+TEST(ShortDate, FormatAndRead)
+{
+    EXPECT_EQ(FormatShortDate(EncodeDate(2026, 3, 5) + 0.9), "05.03.2026");
+    EXPECT_EQ(FormatShortDate(EncodeDate(2026, 12, 31)), "31.12.2026");
+    struct Case {
+        const char* text;
+        int year, month, day;
+    };
+    for (const Case c : {Case{"05.03.2026", 2026, 3, 5}, Case{"5.3.2026", 2026, 3, 5},
+                         Case{" 29.02.2028 ", 2028, 2, 29}, Case{"31.12.0001", 1, 12, 31}})
+        EXPECT_EQ(ParseShortDate(c.text), EncodeDate(c.year, c.month, c.day)) << c.text;
+    for (const char* bad : {"", "2026-03-05", "05.03.26", "05/03/2026", "29.02.2027", "5.3.2026x",
+                            "005.03.2026", "05.13.2026", "0.3.2026"}) {
+        EXPECT_THROW(ParseShortDate(bad), DateConvertError) << bad;
+    }
+    try {
+        ParseShortDate("mars");
+    } catch (const DateConvertError& e) {
+        EXPECT_STREQ(e.what(), "'mars' is not a valid date");
+    }
+}
+
+}  // namespace
