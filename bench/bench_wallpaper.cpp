@@ -98,7 +98,7 @@ void BM_RenderStretchAllFeatures(benchmark::State& state)
         benchmark::DoNotOptimize(c.Result().constBits());
     }
 }
-BENCHMARK(BM_RenderStretchAllFeatures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderStretchAllFeatures)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_ReadJpeg(benchmark::State& state)
 {
@@ -118,7 +118,7 @@ void BM_LanczosResample(benchmark::State& state)
         benchmark::DoNotOptimize(out.constBits());
     }
 }
-BENCHMARK(BM_LanczosResample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LanczosResample)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The calendar alone: a picture of the screen's size is used as it is.
 void BM_ComposeOverScreenSizedPicture(benchmark::State& state)

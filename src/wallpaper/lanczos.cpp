@@ -1,11 +1,17 @@
 #include "wallpaper/lanczos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rv {
 
@@ -18,11 +24,13 @@ constexpr int kWeightBits = 14;
 constexpr int kWeightOne = 1 << kWeightBits;
 constexpr int kMidBits = 6;
 
-// The taps of one output pixel: the first source index and one weight per source pixel.
+// The taps of one output pixel: the first source index and one weight per source pixel. Every
+// output index has `stride` weights, an even number: those past its count are zero, so that
+// the taps can be taken two at a time.
 struct Taps {
-    std::vector<int> first;           // per output index
-    std::vector<int> count;           // per output index
-    std::vector<std::int32_t> weight; // count[i] weights per output index, at offset i * stride
+    std::vector<int> first;            // per output index
+    std::vector<int> count;            // per output index
+    std::vector<std::int16_t> weight;  // at offset i * stride for output index i
     int stride = 0;
 };
 
@@ -36,7 +44,7 @@ Taps ComputeTaps(int srcLen, int dstLen)
     const double filterScale = 1.0 / std::max(scale, 1.0);
 
     Taps t;
-    t.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+    t.stride = static_cast<int>(std::ceil(support)) * 2 + 2;
     t.first.resize(static_cast<std::size_t>(dstLen));
     t.count.resize(static_cast<std::size_t>(dstLen));
     t.weight.assign(static_cast<std::size_t>(dstLen) * static_cast<std::size_t>(t.stride), 0);
@@ -60,17 +68,18 @@ Taps ComputeTaps(int srcLen, int dstLen)
         }
         // Integer weights summing exactly to kWeightOne: the rounding error goes to the
         // largest weight.
-        std::int32_t* out = &t.weight[static_cast<std::size_t>(d) * static_cast<std::size_t>(t.stride)];
+        // Each weight stays below 1.3 x kWeightOne, inside 16 bits.
+        std::int16_t* out = &t.weight[static_cast<std::size_t>(d) * static_cast<std::size_t>(t.stride)];
         std::int32_t isum = 0;
         int biggest = 0;
         for (int i = 0; i < n; ++i) {
             const double v = sum != 0 ? w[static_cast<std::size_t>(i)] / sum : (i == 0 ? 1.0 : 0.0);
-            out[i] = static_cast<std::int32_t>(std::lround(v * kWeightOne));
+            out[i] = static_cast<std::int16_t>(std::lround(v * kWeightOne));
             isum += out[i];
             if (out[i] > out[biggest])
                 biggest = i;
         }
-        out[biggest] += kWeightOne - isum;
+        out[biggest] = static_cast<std::int16_t>(out[biggest] + kWeightOne - isum);
         t.first[static_cast<std::size_t>(d)] = first;
         t.count[static_cast<std::size_t>(d)] = n;
     }
@@ -104,6 +113,89 @@ inline std::uint8_t ClampByte(std::int32_t v) noexcept
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
+// The two inner loops are built twice, for AVX2 and for any x86-64, and the loader picks the one
+// the processor runs best.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define RV_VECTOR_CLONES
+#endif
+
+// One intermediate row: the weighted sum of n source rows (each `length` bytes, `stride` apart
+// from `first`), scaled to the intermediate's fixed point. Rows are added two at a time as
+// pairs of 16-bit products, which the vectoriser turns into multiply-and-add instructions; the
+// sums are worked in blocks that stay in the first-level cache.
+RV_VECTOR_CLONES
+void VerticalRow(const std::uint8_t* first, std::size_t stride, const std::int16_t* weights,
+                 int n, std::size_t length, std::int16_t* out)
+{
+    constexpr std::int32_t kHalf = std::int32_t{1} << (kWeightBits - kMidBits - 1);
+    constexpr std::size_t kBlock = 512;
+    std::int32_t acc[kBlock];
+    for (std::size_t begin = 0; begin < length; begin += kBlock) {
+        const std::size_t count = std::min(kBlock, length - begin);
+        for (std::size_t i = 0; i < count; ++i)
+            acc[i] = kHalf;
+        int k = 0;
+        for (; k + 1 < n; k += 2) {
+            const std::int16_t w0 = weights[k];
+            const std::int16_t w1 = weights[k + 1];
+            const std::uint8_t* r0 = first + static_cast<std::size_t>(k) * stride + begin;
+            const std::uint8_t* r1 = r0 + stride;
+            for (std::size_t i = 0; i < count; ++i)
+                acc[i] += std::int32_t{std::int16_t(r0[i])} * w0 + std::int32_t{std::int16_t(r1[i])} * w1;
+        }
+        if (k < n) {
+            const std::int16_t w = weights[k];
+            const std::uint8_t* r = first + static_cast<std::size_t>(k) * stride + begin;
+            for (std::size_t i = 0; i < count; ++i)
+                acc[i] += std::int32_t{std::int16_t(r[i])} * w;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            out[begin + i] = static_cast<std::int16_t>(acc[i] >> (kWeightBits - kMidBits));
+    }
+}
+
+// One result row from one intermediate row: per output pixel the weighted sum of its taps,
+// all four channels at once (the fourth is set opaque). Reads up to `stride` pixels from each
+// tap window's start, so the row must be followed by that many readable pixels.
+void HorizontalRow(const std::int16_t* in, const Taps& taps, int width, std::uint8_t* out)
+{
+    constexpr int kShift = kWeightBits + kMidBits;
+    constexpr std::int32_t kRound = std::int32_t{1} << (kShift - 1);
+    const int n = taps.stride;
+    for (int x = 0; x < width; ++x) {
+        const auto xi = static_cast<std::size_t>(x);
+        const std::int16_t* w = &taps.weight[xi * static_cast<std::size_t>(n)];
+        const std::int16_t* p = in + static_cast<std::size_t>(taps.first[xi]) * 4;
+#if defined(__SSE2__)
+        // Two pixels at a time: their channels interleaved into (pixel k, pixel k + 1) pairs of
+        // 16 bits, multiplied by (w[k], w[k + 1]) and added pairwise into 32 bits.
+        __m128i sum = _mm_set1_epi32(kRound);
+        for (int k = 0; k < n; k += 2, p += 8) {
+            const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i pairs = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+            const __m128i wk = _mm_set1_epi32(static_cast<std::int32_t>(
+                static_cast<std::uint16_t>(w[k]) | static_cast<std::uint32_t>(static_cast<std::uint16_t>(w[k + 1])) << 16));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(pairs, wk));
+        }
+        sum = _mm_srai_epi32(sum, kShift);
+        const __m128i words = _mm_packs_epi32(sum, sum);
+        const __m128i bytes = _mm_packus_epi16(words, words);
+        const auto pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | 0xff000000u;
+        std::memcpy(out + 4 * xi, &pixel, 4);
+#else
+        std::int32_t sum[3] = {kRound, kRound, kRound};
+        for (int k = 0; k < n; ++k, p += 4)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += std::int32_t{w[k]} * p[c];
+        for (int c = 0; c < 3; ++c)
+            out[4 * xi + static_cast<std::size_t>(c)] = ClampByte(sum[c] >> kShift);
+        out[4 * xi + 3] = 0xff;
+#endif
+    }
+}
+
 }  // namespace
 
 double LanczosKernel(double x) noexcept
@@ -133,63 +225,38 @@ QImage LanczosResize(const QImage& source, int width, int height)
     const Taps vt = ComputeTaps(srcH, height);
     const Taps ht = ComputeTaps(srcW, width);
 
-    // Pass 1, columns: srcW x height intermediate, 4 channels of int16 each.
-    std::vector<std::int16_t> mid;
-    try {
-        mid.resize(static_cast<std::size_t>(srcW) * 4 * static_cast<std::size_t>(height));
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-    const std::size_t midStride = static_cast<std::size_t>(srcW) * 4;
-    ParallelRows(height, [&](int y0, int y1) {
-        std::vector<std::int32_t> acc(midStride);
-        for (int y = y0; y < y1; ++y) {
-            std::fill(acc.begin(), acc.end(), std::int32_t{1} << (kWeightBits - kMidBits - 1));
-            const int first = vt.first[static_cast<std::size_t>(y)];
-            const int n = vt.count[static_cast<std::size_t>(y)];
-            const std::int32_t* w = &vt.weight[static_cast<std::size_t>(y) * static_cast<std::size_t>(vt.stride)];
-            for (int k = 0; k < n; ++k) {
-                const std::uint8_t* row = src.constScanLine(first + k);
-                const std::int32_t wk = w[k];
-                if (wk == 0)
-                    continue;
-                for (std::size_t i = 0; i < midStride; ++i)
-                    acc[i] += wk * row[i];
-            }
-            std::int16_t* out = &mid[static_cast<std::size_t>(y) * midStride];
-            for (std::size_t i = 0; i < midStride; ++i)
-                out[i] = static_cast<std::int16_t>(acc[i] >> (kWeightBits - kMidBits));
-        }
-    });
-
-    // Pass 2, rows: width x height result.
     QImage result(width, height, QImage::Format_RGB32);
     if (result.isNull())
         return {};
-    constexpr int kShift = kWeightBits + kMidBits;
-    constexpr std::int32_t kRound = 1 << (kShift - 1);
+    // Row pointers are taken once: QImage::scanLine may not be called from several threads.
+    const std::uint8_t* srcBits = src.constBits();
+    const auto srcStride = static_cast<std::size_t>(src.bytesPerLine());
+    std::uint8_t* resultBits = result.bits();
+    const auto resultStride = static_cast<std::size_t>(result.bytesPerLine());
+    const std::size_t midLength = static_cast<std::size_t>(srcW) * 4;
+
+    // Each output row: first the column pass into one intermediate row (4 channels of int16,
+    // followed by one tap window of padding for the row pass's reads past its end), then the
+    // row pass from it. The intermediate row stays in the cache between the two.
+    std::atomic<bool> outOfMemory = false;
     ParallelRows(height, [&](int y0, int y1) {
+        std::vector<std::int16_t> mid;
+        try {
+            mid.resize(midLength + static_cast<std::size_t>(ht.stride) * 4);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
-            const std::int16_t* in = &mid[static_cast<std::size_t>(y) * midStride];
-            std::uint8_t* out = result.scanLine(y);
-            for (int x = 0; x < width; ++x) {
-                const int first = ht.first[static_cast<std::size_t>(x)];
-                const int n = ht.count[static_cast<std::size_t>(x)];
-                const std::int32_t* w = &ht.weight[static_cast<std::size_t>(x) * static_cast<std::size_t>(ht.stride)];
-                std::int32_t b = kRound, g = kRound, r = kRound;
-                const std::int16_t* p = in + static_cast<std::size_t>(first) * 4;
-                for (int k = 0; k < n; ++k, p += 4) {
-                    b += w[k] * p[0];
-                    g += w[k] * p[1];
-                    r += w[k] * p[2];
-                }
-                out[4 * x + 0] = ClampByte(b >> kShift);
-                out[4 * x + 1] = ClampByte(g >> kShift);
-                out[4 * x + 2] = ClampByte(r >> kShift);
-                out[4 * x + 3] = 0xff;
-            }
+            const auto yi = static_cast<std::size_t>(y);
+            VerticalRow(srcBits + static_cast<std::size_t>(vt.first[yi]) * srcStride, srcStride,
+                        &vt.weight[yi * static_cast<std::size_t>(vt.stride)], vt.count[yi],
+                        midLength, mid.data());
+            HorizontalRow(mid.data(), ht, width, resultBits + yi * resultStride);
         }
     });
+    if (outOfMemory)
+        return {};
     return result;
 }
 
