@@ -5,8 +5,10 @@ set -uo pipefail
 rvcal="$1/bin/rvcal"
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 fail=0
+source "$(dirname "$0")/lib/expect.sh"
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
-expect_rc() {
+# run RC ARGS...: like expect_rc, keeping standard output and error in $tmp/out and $tmp/err.
+run() {
   local want="$1"; shift
   "$rvcal" "$@" >"$tmp/out" 2>"$tmp/err"; local rc=$?
   if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; cat "$tmp/err"; fail=1; fi
@@ -18,7 +20,7 @@ folder="$XDG_DATA_HOME/Tindvik/Rondavik"
 mkdir -p "$folder"
 convert -size 300x200 gradient:navy-orange "$tmp/foto.jpg"
 
-expect_rc 0 render wallpaper --picture "$tmp/foto.jpg" --screen 800x600 --month 2026-03 \
+run 0 render wallpaper --picture "$tmp/foto.jpg" --screen 800x600 --month 2026-03 \
   --placement tile --crew C --style 4 --size 2 --position 1 --legend off --list on -o "$tmp/a.bmp"
 check "an empty stdout" '[ ! -s "$tmp/out" ]'
 check "a BMP of the asked size" '[ "$(head -c 2 "$tmp/a.bmp")" = BM ] && [ "$(bmp_size "$tmp/a.bmp")" = 800x600 ]'
@@ -28,7 +30,7 @@ check "no settings written" '[ ! -e "$folder/Wallpaper.rvd" ]'
 printf '[WallWizLast]\nWallpaper=%s\nWalpaper Position=2\nOnBoot=1\nBootLast=01.01.2020\n' \
   "$tmp/foto.jpg" >"$folder/Wallpaper.rvd"
 sum=$(md5sum "$folder/Wallpaper.rvd")
-expect_rc 0 render wallpaper --screen 640x360 --size 300x200 --position 10,20 -o "$tmp/b.jpg"
+run 0 render wallpaper --screen 640x360 --size 300x200 --position 10,20 -o "$tmp/b.jpg"
 check "the stored picture is used, written as BMP" '[ "$(head -c 2 "$tmp/b.jpg")" = BM ] && [ "$(bmp_size "$tmp/b.jpg")" = 640x360 ]'
 check "the stored settings are unchanged" '[ "$(md5sum "$folder/Wallpaper.rvd")" = "$sum" ]'
 
@@ -41,13 +43,13 @@ expect_rc 2 render wallpaper --style 9 -o "$tmp/x.bmp"
 expect_rc 2 render wallpaper --crew F -o "$tmp/x.bmp"
 expect_rc 2 render wallpaper --legend maybe -o "$tmp/x.bmp"
 expect_rc 2 render wallpaper --bogus -o "$tmp/x.bmp"
-expect_rc 2 render wallpaper --screen 800x600
+run 2 render wallpaper --screen 800x600
 check "usage line on stderr" 'grep -q "usage: rvcal render wallpaper" "$tmp/err"'
 
-expect_rc 1 render wallpaper --picture "$tmp/missing.jpg" --screen 80x60 -o "$tmp/x.bmp"
+run 1 render wallpaper --picture "$tmp/missing.jpg" --screen 80x60 -o "$tmp/x.bmp"
 check "a missing picture is named" 'grep -q "$tmp/missing.jpg" "$tmp/err"'
 cp "$tmp/foto.jpg" "$tmp/foto.bmp"
-expect_rc 1 render wallpaper --picture "$tmp/foto.bmp" --screen 80x60 -o "$tmp/x.bmp"
+run 1 render wallpaper --picture "$tmp/foto.bmp" --screen 80x60 -o "$tmp/x.bmp"
 check "a JPEG named .bmp is not a BMP picture" 'grep -q "not a BMP picture" "$tmp/err"'
 expect_rc 1 render wallpaper --screen 80x60 -o "$tmp/no/such/folder.bmp"
 check "no picture written for a bad picture" '[ ! -e "$tmp/x.bmp" ]'
