@@ -113,27 +113,34 @@ TEST(DesktopWallpaper, RootWindowPixmapUnderXvfb)
     const std::string path = dir.File("wall.bmp");
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
 
-    ASSERT_TRUE(SetRootWindowWallpaper(path));
-
+    // This connection stays open for the whole test, as a desktop's own clients do: an X server
+    // whose last client leaves resets and drops the root window's properties.
     Display* dpy = XOpenDisplay(nullptr);
     ASSERT_NE(dpy, nullptr);
     const Window root = DefaultRootWindow(dpy);
     const int sw = DisplayWidth(dpy, DefaultScreen(dpy));
     const int sh = DisplayHeight(dpy, DefaultScreen(dpy));
-    Pixmap pixmaps[2] = {None, None};
-    const char* names[2] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"};
-    for (int i = 0; i < 2; ++i) {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        ASSERT_EQ(XGetWindowProperty(dpy, root, XInternAtom(dpy, names[i], True), 0, 1, False,
-                                     XA_PIXMAP, &type, &format, &items, &after, &data),
-                  Success);
-        ASSERT_EQ(items, 1u) << names[i];
-        pixmaps[i] = *reinterpret_cast<Pixmap*>(data);
-        XFree(data);
-    }
+    auto readPixmaps = [&](Pixmap (&pixmaps)[2]) {
+        const char* names[2] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"};
+        for (int i = 0; i < 2; ++i) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            pixmaps[i] = None;
+            if (XGetWindowProperty(dpy, root, XInternAtom(dpy, names[i], False), 0, 1, False,
+                                   XA_PIXMAP, &type, &format, &items, &after, &data) == Success &&
+                items == 1 && data)
+                pixmaps[i] = *reinterpret_cast<Pixmap*>(data);
+            if (data)
+                XFree(data);
+        }
+    };
+
+    ASSERT_TRUE(SetRootWindowWallpaper(path));
+    Pixmap pixmaps[2];
+    readPixmaps(pixmaps);
+    ASSERT_NE(pixmaps[0], None);
     EXPECT_EQ(pixmaps[0], pixmaps[1]);
 
     // The picture sits centred: its left half green, right half pink; black around it.
@@ -151,10 +158,15 @@ TEST(DesktopWallpaper, RootWindowPixmapUnderXvfb)
     EXPECT_EQ(rgb(left - 1, top + 5), qRgb(0, 0, 0));
     EXPECT_EQ(rgb(0, 0), qRgb(0, 0, 0));
     XDestroyImage(image);
-    XCloseDisplay(dpy);
 
-    // A second install replaces the first and frees its pixmap's client.
+    // A second install replaces the first (and frees the client that kept its pixmap).
     ASSERT_TRUE(SetRootWindowWallpaper(path));
+    Pixmap replaced[2];
+    readPixmaps(replaced);
+    EXPECT_NE(replaced[0], None);
+    EXPECT_NE(replaced[0], pixmaps[0]);
+    EXPECT_EQ(replaced[0], replaced[1]);
+    XCloseDisplay(dpy);
 }
 
 TEST(DesktopWallpaper, UnreadablePictureOrNoDisplay)
