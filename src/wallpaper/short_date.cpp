@@ -30,8 +30,19 @@ bool ReadPoint(std::string_view text, std::size_t& pos)
 
 }  // namespace
 
+namespace {
+
+std::string NotADateMessage(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text).append("' is not a valid date");
+    return message;
+}
+
+}  // namespace
+
 DateConvertError::DateConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid date")
+    : std::runtime_error(NotADateMessage(text))
 {
 }
 

@@ -23,7 +23,7 @@ MonthCells ComputeMonthCells(int year, int month)
     MonthCells m;
     m.firstDayOffset = sundayZero != 0 ? 1 - sundayZero : -6;
 
-    m.text[CellIndex(0, 0)] = " ";
+    m.text[CellIndex(0, 0)].assign(1, ' ');
     for (int column = 1; column <= 7; ++column)
         m.text[CellIndex(column, 0)] = UpperFirstAscii(kWeekdayNamesFromMonday[column - 1]);
 
