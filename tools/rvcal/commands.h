@@ -15,6 +15,7 @@ struct Command {
 
 int CmdShifts(const Args& args);
 int CmdRender(const Args& args);
+int CmdRenderMonth(const Args& args);
 int CmdRenderWallpaper(const Args& args);
 int CmdEaster(const Args& args);
 int CmdDays(const Args& args);

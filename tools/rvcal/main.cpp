@@ -15,6 +15,8 @@ using rvcal::Command;
 constexpr Command kCommands[] = {
     {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
     {"render",
+     "month YYYY-MM [--crew X] [--style N] [--size WxH] [--weeknumbers] [--moon] [--flags] "
+     "[--notes] [--vector] [--today] -o FILE.png | "
      "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement centre|tile|stretch] "
      "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
      "[--list on|off] -o FILE.bmp",

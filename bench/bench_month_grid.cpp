@@ -1,0 +1,115 @@
+// One full paint of the month grid: 700 x 500 pixels into an image, with the week numbers,
+// every glyph switched on (notes from a small notes file, flags, moon phases, twelve-hour
+// days, today) and the filled marks blended. May 2026 has flag days and four moon phases.
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "calendar/tdatetime.h"
+#include "shiftplan/notes_codec.h"
+#include "shiftplan/notes_store.h"
+#include "views/month_grid.h"
+
+namespace {
+
+constexpr QSize kSize(700, 500);
+
+// A notes file with a note on a few days of May 2026, made the library's notes file.
+class NotesFixture {
+public:
+    NotesFixture()
+        : path_(std::filesystem::temp_directory_path() /
+                ("bench_month_grid_" + std::to_string(::getpid()) + ".rvn"))
+    {
+        using rv::EncodeNoteText;
+        std::string xml = "<rondavik>";
+        int id = 0;
+        for (const int day : {4, 8, 17, 21, 29}) {
+            const std::string stamp =
+                std::to_string(rv::PackFileTime(rv::EncodeDate(2026, 5, day) + 0.5));
+            xml += "<note " + EncodeNoteText("id") + "=\"" + EncodeNoteText(std::to_string(++id)) +
+                   "\"><" + EncodeNoteText("dato") + ">" + EncodeNoteText(stamp) + "</" +
+                   EncodeNoteText("dato") + "></note>";
+        }
+        xml += "</rondavik>";
+        std::ofstream(path_) << xml;
+        rv::FixNotesFilePath(path_.string());
+    }
+    ~NotesFixture()
+    {
+        rv::ReleaseNotes();
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+void SetUpGrid(rv::TmurRondavik& grid, int style)
+{
+    grid.resize(kSize);
+    grid.SetStil(static_cast<rv::TStil>(style));
+    grid.SetWeeknumbers(true);
+    grid.SetShowMoon(true);
+    grid.SetShowFlags(true);
+    grid.SetShowMerknader(true);
+    grid.SetMarkere12Timers(true);
+    grid.SetShowToday(true);
+    grid.SetMarkeringAlphaBlend(true);
+    grid.SetShownDate(rv::EncodeDate(2026, 5, 15));
+}
+
+void BM_MonthGridPaintImage(benchmark::State& state)
+{
+    const NotesFixture notes;
+    rv::TmurRondavik grid;
+    SetUpGrid(grid, static_cast<int>(state.range(0)));
+    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        grid.Paint(painter, kSize);
+    }
+    state.SetLabel(std::string(state.range(0) == rv::stilTekst
+                                   ? "Ren tekst"
+                                   : rv::StilNames[static_cast<std::size_t>(state.range(0))]));
+}
+BENCHMARK(BM_MonthGridPaintImage)->DenseRange(0, rv::kStilCount - 1)->Unit(benchmark::kMillisecond);
+
+// The print renderer's path: vector glyphs recorded into a picture.
+void BM_MonthGridRecordPicture(benchmark::State& state)
+{
+    const NotesFixture notes;
+    rv::TmurRondavik grid;
+    SetUpGrid(grid, rv::stilStorTrekant);
+    grid.SetVectorGlyphs(true);
+    grid.SetMarkeringAlphaBlend(false);
+    for (auto _ : state) {
+        QPicture picture;
+        QPainter painter(&picture);
+        grid.Paint(painter, kSize);
+        painter.end();
+        benchmark::DoNotOptimize(picture.size());
+    }
+}
+BENCHMARK(BM_MonthGridRecordPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

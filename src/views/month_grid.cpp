@@ -1,0 +1,824 @@
+#include "views/month_grid.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/moon_phases.h"
+#include "storage/color_value_qt.h"
+
+namespace rv {
+
+namespace {
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+// Whole day numbers of 0001-01-01 and 9999-12-31.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+}  // namespace
+
+template <typename F>
+void TmurRondavik::Guarded(F&& body) noexcept
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Q_EMIT OnFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Q_EMIT OnFailure(QStringLiteral("Unknown failure"));
+    }
+}
+
+TmurRondavik::TmurRondavik(QWidget* parent) : QWidget(parent)
+{
+    // Every cell paints its whole rectangle, so Qt need not erase the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
+    look_.stilTekstFont = platformFont;
+    look_.helligdagFont = platformFont;
+    look_.headerFont = platformFont;
+    shownDate_ = Today();
+    RebuildMonth();
+    ReloadGlyphs();
+    // The lists come into being after the first rebuild, which therefore leaves them empty.
+    moonDaysExist_ = true;
+    noteDaysExist_ = true;
+    Relayout();
+}
+
+TmurRondavik::~TmurRondavik() = default;
+
+// --- Crew, style, colours, fonts ------------------------------------------------------------
+
+void TmurRondavik::SetSkift(TrvSkift value)
+{
+    look_.skift = value;
+    RebuildMonth();
+    Q_EMIT OnChangeSkift(value);
+}
+
+void TmurRondavik::SetStil(TStil value)
+{
+    if (value == look_.stil)
+        return;
+    look_.stil = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetColorFormiddag(ColorValue value)
+{
+    look_.colorFormiddag = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetColorEttermiddag(ColorValue value)
+{
+    look_.colorEttermiddag = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetColorNatt(ColorValue value)
+{
+    look_.colorNatt = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetColorFri(ColorValue value)
+{
+    look_.colorFri = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetAlwaysTextStilText(bool value)
+{
+    look_.alwaysTextStilText = value;
+    update();
+}
+
+TGridFont TmurRondavik::Font() const
+{
+    return {font(), palette().color(QPalette::WindowText)};
+}
+
+void TmurRondavik::SetFont(const TGridFont& value)
+{
+    setFont(value.font);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, value.color);
+    setPalette(colors);
+    update();
+}
+
+void TmurRondavik::SetStilTekstFont(const TGridFont& value)
+{
+    look_.stilTekstFont = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetHelligdagFont(const TGridFont& value)
+{
+    look_.helligdagFont = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetHeaderFont(const TGridFont& value)
+{
+    look_.headerFont = value;
+    RebuildMonth();
+}
+
+// --- Shown date -----------------------------------------------------------------------------
+
+int TmurRondavik::Day() const
+{
+    return DecodeDate(shownDate_).day;
+}
+
+int TmurRondavik::Month() const
+{
+    return DecodeDate(shownDate_).month;
+}
+
+int TmurRondavik::Year() const
+{
+    return DecodeDate(shownDate_).year;
+}
+
+void TmurRondavik::SetShownDateElement(int year, int month, int day)
+{
+    shownDate_ = EncodeDate(year, month, day);  // throws before anything changes
+    useCurrentDate_ = false;
+    RebuildMonth();
+    Q_EMIT OnChange();
+}
+
+void TmurRondavik::SetDay(int value)
+{
+    if (value < 1 || value > CurrentMonthLength() || value == Day())
+        return;
+    SetShownDateElement(Year(), Month(), value);
+}
+
+void TmurRondavik::SetMonth(int value)
+{
+    if (value < 1 || value > 12 || value == Month())
+        return;
+    SetShownDateElement(Year(), value, Day());
+}
+
+void TmurRondavik::SetYear(int value)
+{
+    if (value < 1 || value == Year())
+        return;
+    SetShownDateElement(value, Month(), Day());
+}
+
+void TmurRondavik::SetShownDate(TDateTime value)
+{
+    if (!std::isfinite(value) || value < kFirstDay || value >= kLastDay + 1)
+        throw DateEncodeError();
+    shownDate_ = value;
+    RebuildMonth();
+    Q_EMIT OnChange();
+}
+
+void TmurRondavik::SetStartOfWeek(TDayOfWeek value)
+{
+    if (value < 0 || value > 6 || value == look_.startOfWeek)
+        return;
+    look_.startOfWeek = value;
+    RebuildMonth();
+}
+
+void TmurRondavik::SetUseCurrentDate(bool value)
+{
+    if (value == useCurrentDate_)
+        return;
+    useCurrentDate_ = value;
+    if (value) {
+        shownDate_ = Today();
+        RebuildMonth();
+    }
+}
+
+void TmurRondavik::SetReadOnly(bool value)
+{
+    readOnly_ = value;
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+void TmurRondavik::SetWeeknumbers(bool value)
+{
+    if (value == look_.weekNumbers)
+        return;
+    look_.weekNumbers = value;
+    RebuildMonth();
+    Relayout();
+}
+
+void TmurRondavik::SetHeightHeader(int value)
+{
+    value = std::clamp(value, 0, 255);
+    if (value == heightHeader_)
+        return;
+    heightHeader_ = value;
+    Relayout();
+}
+
+void TmurRondavik::SetWidthWeekColumn(int value)
+{
+    widthWeekColumn_ = std::clamp(value, 0, 255);
+    if (look_.weekNumbers)
+        Relayout();
+}
+
+void TmurRondavik::SetGridLineWidth(int value)
+{
+    value = std::max(value, 0);
+    if (value == gridLineWidth_)
+        return;
+    gridLineWidth_ = value;
+    Relayout();
+}
+
+void TmurRondavik::SetMouseWheelAction(TWheelAction value)
+{
+    wheelAction_ = value;
+}
+
+GridMetrics TmurRondavik::MetricsFor(QSize size) const
+{
+    GridMetrics m;
+    m.width = size.width();
+    m.height = size.height();
+    m.weekNumbers = look_.weekNumbers;
+    m.gridLineWidth = gridLineWidth_;
+    m.heightHeader = heightHeader_;
+    m.widthWeekColumn = widthWeekColumn_;
+    return m;
+}
+
+void TmurRondavik::Relayout()
+{
+    layout_ = TMonthGridLayout(MetricsFor(size()));
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::EnsureLayout(QSize size)
+{
+    const GridMetrics metrics = MetricsFor(size);
+    if (metrics == layout_.Metrics() && tools_.background.Size() == size)
+        return;
+    layout_ = TMonthGridLayout(metrics);
+    RebuildBackground();
+}
+
+const TMonthGridLayout& TmurRondavik::Layout()
+{
+    EnsureLayout(size());
+    return layout_;
+}
+
+void TmurRondavik::RebuildBackground()
+{
+    const GridMetrics& m = layout_.Metrics();
+    TGridBackground background = background_;
+    background.color = ToQColor(color_);
+    BackgroundPlacement place;
+    place.size = QSize(m.width, m.height);
+    place.headerHeight = heightHeader_;
+    place.weekNumbers = look_.weekNumbers;
+    place.weekColumnWidth = widthWeekColumn_;
+    tools_.background.Rebuild(background, place);
+}
+
+// --- Glyphs and blending --------------------------------------------------------------------
+
+void TmurRondavik::SetMarkere12Timers(bool value)
+{
+    look_.markere12Timers = value;
+    update();
+}
+
+void TmurRondavik::SetShowToday(bool value)
+{
+    look_.showToday = value;
+    update();
+}
+
+void TmurRondavik::SetShowFlags(bool value)
+{
+    if (value == look_.showFlags)
+        return;
+    look_.showFlags = value;
+    update();
+}
+
+void TmurRondavik::SetShowMoon(bool value)
+{
+    if (value == look_.showMoon)
+        return;
+    look_.showMoon = value;
+    RefillMoonDays();
+    update();
+}
+
+void TmurRondavik::SetShowMerknader(bool value)
+{
+    look_.showMerknader = value;
+    update();
+}
+
+void TmurRondavik::SetMoonGlyphSize(int value)
+{
+    if (value == look_.moonGlyphSize)
+        return;
+    look_.moonGlyphSize = value;
+    update();
+}
+
+void TmurRondavik::SetTodayGlyphSize(int value)
+{
+    if (value == look_.todayGlyphSize)
+        return;
+    look_.todayGlyphSize = value;
+    ReloadGlyphs();
+    update();
+}
+
+void TmurRondavik::SetTwelvTimersGlyphSize(int value)
+{
+    if (value == look_.twelvTimersGlyphSize)
+        return;
+    look_.twelvTimersGlyphSize = value;
+    ReloadGlyphs();
+    update();
+}
+
+void TmurRondavik::SetMerknadGlyphSize(int value)
+{
+    if (value == look_.merknadGlyphSize)
+        return;
+    look_.merknadGlyphSize = value;
+    update();
+}
+
+void TmurRondavik::SetFlaggGlyphSize(int value)
+{
+    if (value == look_.flaggGlyphSize)
+        return;
+    look_.flaggGlyphSize = value;
+    update();
+}
+
+void TmurRondavik::SetMarkeringAlphaBlend(bool value)
+{
+    if (value == look_.markeringAlphaBlend)
+        return;
+    look_.markeringAlphaBlend = value;
+    update();
+}
+
+void TmurRondavik::SetMarkeringAlphaBlendValue(int value)
+{
+    value = std::clamp(value, 0, 255);
+    if (value == look_.markeringAlphaBlendValue)
+        return;
+    look_.markeringAlphaBlendValue = value;
+    update();
+}
+
+void TmurRondavik::SetVectorGlyphs(bool value)
+{
+    look_.vectorGlyphs = value;
+    ReloadGlyphs();
+    update();
+}
+
+void TmurRondavik::SetShortDayNamesOnly(bool value)
+{
+    look_.shortDayNamesOnly = value;
+    update();
+}
+
+void TmurRondavik::ReloadGlyphs()
+{
+    TGlyphCache& cache = tools_.cellGlyphs;
+    if (look_.vectorGlyphs) {
+        tools_.twelveHourGlyph = cache.Get(GlyphKind::kTwelveHour, true);
+        tools_.twelveHourGlyph.SetSize(
+            QSize(look_.twelvTimersGlyphSize, look_.twelvTimersGlyphSize));
+        tools_.todayGlyph = cache.Get(GlyphKind::kToday, true);
+        tools_.todayGlyph.SetSize(QSize(look_.todayGlyphSize, look_.todayGlyphSize));
+        return;
+    }
+    // A raster glyph whose switch is off keeps the picture it had.
+    if (look_.markere12Timers)
+        tools_.twelveHourGlyph = cache.Get(GlyphKind::kTwelveHour, false);
+    if (look_.showToday)
+        tools_.todayGlyph = cache.Get(GlyphKind::kToday, false);
+}
+
+void TmurRondavik::RefillMoonDays()
+{
+    if (!moonDaysExist_)
+        return;
+    month_.moonDays = ParseMoonDays(MoonPhasesOfMonth(month_.month, month_.year));
+}
+
+// --- Background -----------------------------------------------------------------------------
+
+void TmurRondavik::SetBackground(const QImage& value)
+{
+    if (value.cacheKey() == background_.picture.cacheKey())
+        return;
+    background_.picture = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundTransparent(bool value)
+{
+    background_.pictureTransparent = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundTile(const QImage& value)
+{
+    if (value.cacheKey() == background_.tile.cacheKey())
+        return;
+    background_.tile = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundAlignment(TmurBackgroundAlignment value)
+{
+    if (value == background_.alignment)
+        return;
+    background_.alignment = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundLayout(TmurBackgroundLayout value)
+{
+    if (value == background_.layout)
+        return;
+    background_.layout = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundStretch(bool value)
+{
+    if (value == background_.stretch)
+        return;
+    background_.stretch = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundProportional(bool value)
+{
+    background_.proportional = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundLogo(const QImage& value)
+{
+    background_.logo = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundLogoAlignment(TmurBackgroundAlignment value)
+{
+    if (value == background_.logoAlignment)
+        return;
+    background_.logoAlignment = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundLogoLayout(TmurBackgroundLayout value)
+{
+    if (value == background_.logoLayout)
+        return;
+    background_.logoLayout = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetBackgroundLogoTransparent(bool value)
+{
+    if (value == background_.logoTransparent)
+        return;
+    background_.logoTransparent = value;
+    RebuildBackground();
+    update();
+}
+
+void TmurRondavik::SetDoublebuffered(bool value)
+{
+    doubleBuffered_ = value;
+    if (!value)
+        frame_ = QImage();
+}
+
+void TmurRondavik::SetColor(ColorValue value)
+{
+    if (value == color_)
+        return;
+    color_ = value;
+    RebuildBackground();
+    update();
+}
+
+// --- Month operations -----------------------------------------------------------------------
+
+int TmurRondavik::MonthLength(int year, int month) const
+{
+    if (month == 2)
+        return IsLeap(year) ? 29 : 28;
+    return DaysInMonth(year, month);
+}
+
+int TmurRondavik::CurrentMonthLength() const
+{
+    const CivilDate d = DecodeDate(shownDate_);
+    return MonthLength(d.year, d.month);
+}
+
+bool TmurRondavik::IsLeap(int year) const
+{
+    return IsLeapYear(year);
+}
+
+void TmurRondavik::RebuildMonth()
+{
+    updating_ = true;
+    struct ClearUpdating {
+        bool& flag;
+        ~ClearUpdating() { flag = false; }
+    } clear{updating_};
+
+    const CivilDate shown = DecodeDate(shownDate_);
+    month_.year = shown.year;
+    month_.month = shown.month;
+    month_.monthLength = MonthLength(shown.year, shown.month);
+    month_.monthOffset = MonthOffsetOf(DayOfWeek(EncodeDate(shown.year, shown.month, 1)),
+                                       look_.startOfWeek, look_.weekNumbers);
+    const GridCell cell = CellOfDay(shown.day, month_.monthOffset, look_.weekNumbers);
+    if (SelectCell(cell.col, cell.row))
+        currentCell_ = cell;
+    update();
+    if (look_.showMoon)
+        RefillMoonDays();
+    if (noteDaysExist_) {
+        month_.noteDays.clear();
+        NotesOfMonth(shown.month, shown.year, month_.noteDays);
+    }
+}
+
+QString TmurRondavik::CellTextAt(int col, int row) const
+{
+    return MonthGridCellText(look_, month_, col, row);
+}
+
+void TmurRondavik::StepMonth(int delta)
+{
+    const TDateTime next = StepMonthDate(shownDate_, delta);
+    SetShownDate(next);
+    const CivilDate c = DecodeDate(next);
+    Q_EMIT OnChangeMonth(static_cast<quint16>(c.month), static_cast<quint16>(c.year));
+}
+
+void TmurRondavik::NextCrew()
+{
+    SetSkift(static_cast<TrvSkift>((look_.skift + 1) % kCrewCount));
+}
+
+void TmurRondavik::PreviousCrew()
+{
+    SetSkift(static_cast<TrvSkift>((look_.skift + kCrewCount - 1) % kCrewCount));
+}
+
+bool TmurRondavik::SelectCell(int col, int row) const
+{
+    const bool fixed = row == 0 || (look_.weekNumbers && col == 0);
+    return (updating_ || !readOnly_) && !fixed && !CellTextAt(col, row).isEmpty();
+}
+
+void TmurRondavik::Click()
+{
+    Q_EMIT OnClick();
+    bool isNumber = false;
+    const int day = CellTextAt(currentCell_.col, currentCell_.row).toInt(&isNumber);
+    if (isNumber)
+        SetDay(day);
+}
+
+// --- Painting -------------------------------------------------------------------------------
+
+void TmurRondavik::Paint(QPainter& painter, QSize size)
+{
+    EnsureLayout(size);
+    look_.dayFont = Font();
+    TMonthGridCellPainter(look_, month_, layout_, tools_, Today()).PaintGrid(painter);
+}
+
+void TmurRondavik::paintEvent(QPaintEvent*)
+{
+    Guarded([this] {
+        const QSize area = size();
+        QPainter widget(this);
+        if (doubleBuffered_) {
+            const qreal ratio = devicePixelRatioF();
+            const QSize pixels = (QSizeF(area) * ratio).toSize();
+            if (frame_.size() != pixels)
+                frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            frame_.setDevicePixelRatio(ratio);
+            {
+                QPainter buffer(&frame_);
+                Paint(buffer, area);
+            }
+            widget.drawImage(0, 0, frame_);
+        } else {
+            Paint(widget, area);
+        }
+        if (hasFocus()) {
+            const GridRect r = layout_.CellRect(currentCell_.col, currentCell_.row);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = QRect(r.left, r.top, r.Width(), r.Height());
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &widget, this);
+        }
+    });
+}
+
+// --- Input ----------------------------------------------------------------------------------
+
+void TmurRondavik::resizeEvent(QResizeEvent*)
+{
+    Guarded([this] { Relayout(); });
+}
+
+void TmurRondavik::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        rightButtonDown_ = true;
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Guarded([this, event] {
+        EnsureLayout(size());
+        const QPoint at = event->position().toPoint();
+        int col = 0;
+        int row = 0;
+        if (layout_.CellAt(at.x(), at.y(), col, row) && SelectCell(col, row)) {
+            currentCell_ = {col, row};
+            update();
+        }
+        Click();
+    });
+}
+
+void TmurRondavik::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    rightButtonDown_ = false;
+    if (!menuPending_)
+        return;
+    // The menu that the press asked for opens now, on the release, unless the wheel was
+    // turned while the button was held.
+    menuPending_ = false;
+    if (wheelRightHeld_) {
+        wheelRightHeld_ = false;
+        return;
+    }
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, menuPos_, menuGlobalPos_, event->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+}
+
+bool TmurRondavik::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        // Where the platform asks for the menu on the press, the request waits for the release,
+        // so that a wheel gesture with the right button held can still cancel it.
+        if (menu->reason() == QContextMenuEvent::Mouse && rightButtonDown_) {
+            menuPending_ = true;
+            menuPos_ = menu->pos();
+            menuGlobalPos_ = menu->globalPos();
+            event->accept();
+            return true;
+        }
+        // One request is swallowed after a wheel gesture with the right button held.
+        if (wheelRightHeld_) {
+            wheelRightHeld_ = false;
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TmurRondavik::WheelStep(bool down, bool rightHeld)
+{
+    const bool changeCrew = (wheelAction_ == waChangeSkift) != rightHeld;
+    if (changeCrew) {
+        if (down)
+            NextCrew();
+        else
+            PreviousCrew();
+    } else if (down) {
+        NextMonth();
+    } else {
+        PreviousMonth();
+    }
+    wheelRightHeld_ = rightHeld;
+}
+
+void TmurRondavik::wheelEvent(QWheelEvent* event)
+{
+    // The grid never scrolls: every wheel step counts as handled.
+    event->accept();
+    const QPointF at = event->position();
+    if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height())
+        return;
+    const bool rightHeld = (event->buttons() & Qt::RightButton) != 0;
+    Guarded([this, event, rightHeld] {
+        // Fine-grained wheels send fractions of a notch; a step is taken per whole notch.
+        wheelDelta_ += event->angleDelta().y();
+        while (std::abs(wheelDelta_) >= kWheelNotch) {
+            const bool down = wheelDelta_ < 0;
+            wheelDelta_ += down ? kWheelNotch : -kWheelNotch;
+            WheelStep(down, rightHeld);
+        }
+    });
+}
+
+void TmurRondavik::keyPressEvent(QKeyEvent* event)
+{
+    int dc = 0;
+    int dr = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    Guarded([this, dc, dr] {
+        EnsureLayout(size());
+        const GridCell target{currentCell_.col + dc, currentCell_.row + dr};
+        if (target.col < 0 || target.col >= layout_.ColumnCount() || target.row < 0 ||
+            target.row >= layout_.RowCount() || !SelectCell(target.col, target.row))
+            return;
+        currentCell_ = target;
+        update();
+        Click();
+    });
+}
+
+void TmurRondavik::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    Q_EMIT OnMouseLeave();
+}
+
+void TmurRondavik::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace rv

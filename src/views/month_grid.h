@@ -1,0 +1,299 @@
+#pragma once
+
+// TmurRondavik: the month shift grid. Seven weekday columns (plus an optional ISO week-number
+// column) and six week rows under a day-name header show one month for one crew; every day
+// carries a mark in the colour of the crew's shift and optional glyphs for notes, flag days,
+// moon phases, twelve-hour days and today.
+//
+// A custom-painted widget: the geometry lives in month_grid_layout.h and the date-to-cell
+// mapping in month_grid_dates.h, the cell drawing in month_grid_cells.h. Paint() draws on any
+// painter, so the print renderer records the grid into a QPicture off-screen.
+//
+// Properties follow one shape: a setter compares where the property says "on change",
+// assigns, recomputes what depends on it, repaints, then emits.
+
+#include <QImage>
+#include <QWidget>
+#include <exception>
+
+#include "calendar/tdatetime.h"
+#include "shiftplan/notes_store.h"
+#include "shiftplan/rotation.h"
+#include "storage/color_value.h"
+#include "views/month_grid_background.h"
+#include "views/month_grid_cells.h"
+#include "views/month_grid_dates.h"
+#include "views/month_grid_layout.h"
+#include "views/month_grid_types.h"
+
+namespace rv {
+
+class TmurRondavik : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(rv::TrvSkift Skift READ Skift WRITE SetSkift NOTIFY OnChangeSkift)
+    Q_PROPERTY(rv::TStil Stil READ Stil WRITE SetStil)
+    Q_PROPERTY(quint32 ColorFormiddag READ ColorFormiddag WRITE SetColorFormiddag)
+    Q_PROPERTY(quint32 ColorEttermiddag READ ColorEttermiddag WRITE SetColorEttermiddag)
+    Q_PROPERTY(quint32 ColorNatt READ ColorNatt WRITE SetColorNatt)
+    Q_PROPERTY(quint32 ColorFri READ ColorFri WRITE SetColorFri)
+    Q_PROPERTY(bool AlwaysTextStilText READ AlwaysTextStilText WRITE SetAlwaysTextStilText)
+    Q_PROPERTY(int Day READ Day WRITE SetDay NOTIFY OnChange STORED false)
+    Q_PROPERTY(int Month READ Month WRITE SetMonth NOTIFY OnChange STORED false)
+    Q_PROPERTY(int Year READ Year WRITE SetYear NOTIFY OnChange STORED false)
+    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
+    Q_PROPERTY(bool UseCurrentDate READ UseCurrentDate WRITE SetUseCurrentDate)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool Weeknumbers READ Weeknumbers WRITE SetWeeknumbers)
+    Q_PROPERTY(int HeightHeader READ HeightHeader WRITE SetHeightHeader)
+    Q_PROPERTY(int WidthWeekColumn READ WidthWeekColumn WRITE SetWidthWeekColumn)
+    Q_PROPERTY(rv::TWheelAction MouseWheelAction READ MouseWheelAction WRITE SetMouseWheelAction)
+    Q_PROPERTY(bool Markere12Timers READ Markere12Timers WRITE SetMarkere12Timers)
+    Q_PROPERTY(bool ShowToday READ ShowToday WRITE SetShowToday)
+    Q_PROPERTY(bool ShowFlags READ ShowFlags WRITE SetShowFlags)
+    Q_PROPERTY(bool ShowMoon READ ShowMoon WRITE SetShowMoon)
+    Q_PROPERTY(bool ShowMerknader READ ShowMerknader WRITE SetShowMerknader)
+    Q_PROPERTY(int MoonGlyphSize READ MoonGlyphSize WRITE SetMoonGlyphSize)
+    Q_PROPERTY(int TodayGlyphSize READ TodayGlyphSize WRITE SetTodayGlyphSize)
+    Q_PROPERTY(int TwelvTimersGlyphSize READ TwelvTimersGlyphSize WRITE SetTwelvTimersGlyphSize)
+    Q_PROPERTY(int MerknadGlyphSize READ MerknadGlyphSize WRITE SetMerknadGlyphSize)
+    Q_PROPERTY(int FlaggGlyphSize READ FlaggGlyphSize WRITE SetFlaggGlyphSize)
+    Q_PROPERTY(bool MarkeringAlphaBlend READ MarkeringAlphaBlend WRITE SetMarkeringAlphaBlend)
+    Q_PROPERTY(int MarkeringAlphaBlendValue READ MarkeringAlphaBlendValue
+                   WRITE SetMarkeringAlphaBlendValue)
+    Q_PROPERTY(QImage Background READ Background WRITE SetBackground)
+    Q_PROPERTY(bool BackgroundTransparent READ BackgroundTransparent WRITE SetBackgroundTransparent)
+    Q_PROPERTY(QImage BackgroundTile READ BackgroundTile WRITE SetBackgroundTile)
+    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment
+                   WRITE SetBackgroundAlignment)
+    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout
+                   WRITE SetBackgroundLayout)
+    Q_PROPERTY(bool BackgroundStretch READ BackgroundStretch WRITE SetBackgroundStretch)
+    Q_PROPERTY(bool BackgroundProportional READ BackgroundProportional
+                   WRITE SetBackgroundProportional)
+    Q_PROPERTY(QImage BackgroundLogo READ BackgroundLogo WRITE SetBackgroundLogo)
+    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundLogoAlignment READ BackgroundLogoAlignment
+                   WRITE SetBackgroundLogoAlignment)
+    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLogoLayout READ BackgroundLogoLayout
+                   WRITE SetBackgroundLogoLayout)
+    Q_PROPERTY(bool BackgroundLogoTransparent READ BackgroundLogoTransparent
+                   WRITE SetBackgroundLogoTransparent)
+    Q_PROPERTY(bool Doublebuffered READ Doublebuffered WRITE SetDoublebuffered)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
+    Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
+
+public:
+    explicit TmurRondavik(QWidget* parent = nullptr);
+    ~TmurRondavik() override;
+
+    // Crew and mark style.
+    TrvSkift Skift() const { return look_.skift; }
+    void SetSkift(TrvSkift value);
+    TStil Stil() const { return look_.stil; }
+    void SetStil(TStil value);
+
+    // Mark colours of shift kinds 1, 2, 3 and 0 (0x00BBGGRR; kNoColor draws no mark).
+    ColorValue ColorFormiddag() const { return look_.colorFormiddag; }
+    void SetColorFormiddag(ColorValue value);
+    ColorValue ColorEttermiddag() const { return look_.colorEttermiddag; }
+    void SetColorEttermiddag(ColorValue value);
+    ColorValue ColorNatt() const { return look_.colorNatt; }
+    void SetColorNatt(ColorValue value);
+    ColorValue ColorFri() const { return look_.colorFri; }
+    void SetColorFri(ColorValue value);
+    bool AlwaysTextStilText() const { return look_.alwaysTextStilText; }
+    void SetAlwaysTextStilText(bool value);
+
+    // Fonts with their colours. Font is the control's own font (QWidget::font()) and the
+    // window-text colour of its palette: the font of ordinary day numbers.
+    TGridFont Font() const;
+    void SetFont(const TGridFont& value);
+    const TGridFont& StilTekstFont() const { return look_.stilTekstFont; }
+    void SetStilTekstFont(const TGridFont& value);
+    const TGridFont& HelligdagFont() const { return look_.helligdagFont; }
+    void SetHelligdagFont(const TGridFont& value);
+    const TGridFont& HeaderFont() const { return look_.headerFont; }
+    void SetHeaderFont(const TGridFont& value);
+
+    // Elements of ShownDate. A write below 1, a month above 12, a day past the month's end or
+    // the current value is ignored; a year or month in which the day does not exist throws
+    // DateEncodeError and leaves the date as it was.
+    int Day() const;
+    void SetDay(int value);
+    int Month() const;
+    void SetMonth(int value);
+    int Year() const;
+    void SetYear(int value);
+
+    TDayOfWeek StartOfWeek() const { return look_.startOfWeek; }
+    void SetStartOfWeek(TDayOfWeek value);
+    bool UseCurrentDate() const { return useCurrentDate_; }
+    void SetUseCurrentDate(bool value);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value);
+    bool Weeknumbers() const { return look_.weekNumbers; }
+    void SetWeeknumbers(bool value);
+    int HeightHeader() const { return heightHeader_; }
+    void SetHeightHeader(int value);
+    int WidthWeekColumn() const { return widthWeekColumn_; }
+    void SetWidthWeekColumn(int value);
+    TWheelAction MouseWheelAction() const { return wheelAction_; }
+    void SetMouseWheelAction(TWheelAction value);
+
+    // Glyphs.
+    bool Markere12Timers() const { return look_.markere12Timers; }
+    void SetMarkere12Timers(bool value);
+    bool ShowToday() const { return look_.showToday; }
+    void SetShowToday(bool value);
+    bool ShowFlags() const { return look_.showFlags; }
+    void SetShowFlags(bool value);
+    bool ShowMoon() const { return look_.showMoon; }
+    void SetShowMoon(bool value);
+    bool ShowMerknader() const { return look_.showMerknader; }
+    void SetShowMerknader(bool value);
+    int MoonGlyphSize() const { return look_.moonGlyphSize; }
+    void SetMoonGlyphSize(int value);
+    int TodayGlyphSize() const { return look_.todayGlyphSize; }
+    void SetTodayGlyphSize(int value);
+    int TwelvTimersGlyphSize() const { return look_.twelvTimersGlyphSize; }
+    void SetTwelvTimersGlyphSize(int value);
+    int MerknadGlyphSize() const { return look_.merknadGlyphSize; }
+    void SetMerknadGlyphSize(int value);
+    int FlaggGlyphSize() const { return look_.flaggGlyphSize; }
+    void SetFlaggGlyphSize(int value);
+
+    // Blending of the filled marks; the value 0 (transparent) .. 255 (opaque).
+    bool MarkeringAlphaBlend() const { return look_.markeringAlphaBlend; }
+    void SetMarkeringAlphaBlend(bool value);
+    int MarkeringAlphaBlendValue() const { return look_.markeringAlphaBlendValue; }
+    void SetMarkeringAlphaBlendValue(int value);
+
+    // Background pictures and their placement.
+    const QImage& Background() const { return background_.picture; }
+    void SetBackground(const QImage& value);
+    bool BackgroundTransparent() const { return background_.pictureTransparent; }
+    void SetBackgroundTransparent(bool value);
+    const QImage& BackgroundTile() const { return background_.tile; }
+    void SetBackgroundTile(const QImage& value);
+    TmurBackgroundAlignment BackgroundAlignment() const { return background_.alignment; }
+    void SetBackgroundAlignment(TmurBackgroundAlignment value);
+    TmurBackgroundLayout BackgroundLayout() const { return background_.layout; }
+    void SetBackgroundLayout(TmurBackgroundLayout value);
+    bool BackgroundStretch() const { return background_.stretch; }
+    void SetBackgroundStretch(bool value);
+    bool BackgroundProportional() const { return background_.proportional; }
+    void SetBackgroundProportional(bool value);
+    const QImage& BackgroundLogo() const { return background_.logo; }
+    void SetBackgroundLogo(const QImage& value);
+    TmurBackgroundAlignment BackgroundLogoAlignment() const { return background_.logoAlignment; }
+    void SetBackgroundLogoAlignment(TmurBackgroundAlignment value);
+    TmurBackgroundLayout BackgroundLogoLayout() const { return background_.logoLayout; }
+    void SetBackgroundLogoLayout(TmurBackgroundLayout value);
+    bool BackgroundLogoTransparent() const { return background_.logoTransparent; }
+    void SetBackgroundLogoTransparent(bool value);
+
+    // Painting through an off-screen image on screen; blended marks need one to read back.
+    bool Doublebuffered() const { return doubleBuffered_; }
+    void SetDoublebuffered(bool value);
+    // The fill behind the cells when there is no tile (default: the window colour).
+    ColorValue Color() const { return color_; }
+    void SetColor(ColorValue value);
+    int GridLineWidth() const { return gridLineWidth_; }
+    void SetGridLineWidth(int value);
+
+    // The shown date: its month is the month of the grid, its day the current cell.
+    TDateTime ShownDate() const { return shownDate_; }
+    void SetShownDate(TDateTime value);
+    int MonthOffset() const { return month_.monthOffset; }
+    const std::vector<MoonDayEntry>& MoonDays() const { return month_.moonDays; }
+    const NoteDayList& NoteDays() const { return month_.noteDays; }
+    const TGridBackgroundCache& BackgroundCache() const { return tools_.background; }
+    bool VectorGlyphs() const { return look_.vectorGlyphs; }
+    void SetVectorGlyphs(bool value);
+    bool ShortDayNamesOnly() const { return look_.shortDayNamesOnly; }
+    void SetShortDayNamesOnly(bool value);
+    bool WheelRightHeld() const { return wheelRightHeld_; }
+    GridCell CurrentCell() const { return currentCell_; }
+    // The layout at the control's size.
+    const TMonthGridLayout& Layout();
+
+    virtual int MonthLength(int year, int month) const;
+    virtual int CurrentMonthLength() const;
+    virtual bool IsLeap(int year) const;
+    // Recomputes the month offset, the current cell and the moon and note lists of the shown
+    // month and repaints. A notes file that cannot be read throws, the grid otherwise rebuilt.
+    virtual void RebuildMonth();
+
+    QString CellTextAt(int col, int row) const;
+    void StepMonth(int delta);
+    void NextMonth() { StepMonth(+1); }
+    void PreviousMonth() { StepMonth(-1); }
+    void NextCrew();
+    void PreviousCrew();
+
+    // Paints the whole grid at `size` on any painter: the widget, an image, a QPicture.
+    void Paint(QPainter& painter, QSize size);
+
+Q_SIGNALS:
+    void OnChangeSkift(rv::TrvSkift skift);
+    void OnChangeMonth(quint16 month, quint16 year);
+    void OnChange();
+    void OnMouseLeave();
+    void OnClick();
+    // An event handler caught a failure (a notes file that cannot be read, ...): Qt must never
+    // see an exception, so it is reported here with its text.
+    void OnFailure(const QString& message);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    template <typename F>
+    void Guarded(F&& body) noexcept;
+    bool SelectCell(int col, int row) const;
+    void Click();
+    void ReloadGlyphs();
+    void RefillMoonDays();
+    void Relayout();
+    void RebuildBackground();
+    GridMetrics MetricsFor(QSize size) const;
+    void EnsureLayout(QSize size);
+    void SetShownDateElement(int year, int month, int day);
+    void WheelStep(bool down, bool rightHeld);
+
+    TMonthGridLook look_;
+    TMonthGridMonth month_;
+    TGridBackground background_;
+    TMonthGridLayout layout_;
+    TMonthGridPaintTools tools_;
+    QImage frame_;
+
+    TDateTime shownDate_ = 0;
+    GridCell currentCell_;
+    bool useCurrentDate_ = true;
+    bool readOnly_ = false;
+    int heightHeader_ = 20;
+    int widthWeekColumn_ = 30;
+    int gridLineWidth_ = 1;
+    ColorValue color_ = kSystemColorBase + 5;  // the window colour
+    TWheelAction wheelAction_ = waChangeSkift;
+    bool doubleBuffered_ = true;
+    bool updating_ = false;
+    bool moonDaysExist_ = false;
+    bool noteDaysExist_ = false;
+    bool wheelRightHeld_ = false;
+    int wheelDelta_ = 0;
+    bool rightButtonDown_ = false;
+    bool menuPending_ = false;
+    QPoint menuPos_;
+    QPoint menuGlobalPos_;
+};
+
+}  // namespace rv

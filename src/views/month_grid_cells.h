@@ -1,0 +1,143 @@
+#pragma once
+
+// The drawing of the month grid's cells, layer by layer. It takes a painter and the grid's
+// state and draws the same on a widget, into a QImage or into a QPicture.
+//
+// A day cell, bottom to top: background, mark figure, shift text, twelve-hour glyph (top
+// right), today glyph (centre), notes, flag and moon glyphs (bottom left), day number (top
+// left or centre). Header cells show day names; the week-number column diagonal ISO weeks.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "calendar/tdatetime.h"
+#include "shiftplan/notes_store.h"
+#include "shiftplan/rotation.h"
+#include "storage/color_value.h"
+#include "views/blend.h"
+#include "views/grid_glyph.h"
+#include "views/month_grid_background.h"
+#include "views/month_grid_layout.h"
+#include "views/month_grid_types.h"
+
+class QFontMetrics;
+class QPainter;
+
+namespace rv {
+
+// A font with its colour, as the settings files store them.
+struct TGridFont {
+    QFont font;
+    QColor color{Qt::black};
+    friend bool operator==(const TGridFont&, const TGridFont&) = default;
+};
+
+// The published properties that the drawing reads.
+struct TMonthGridLook {
+    TrvSkift skift = C_Skift;
+    TStil stil = stilStorTrekant;
+    ColorValue colorFormiddag = 0x000000;
+    ColorValue colorEttermiddag = 0xFF8000;
+    ColorValue colorNatt = 0x0000FF;
+    ColorValue colorFri = 0x008000;
+    bool alwaysTextStilText = false;
+    TGridFont dayFont;  // the control's own font: ordinary day numbers
+    TGridFont stilTekstFont;
+    TGridFont helligdagFont;
+    TGridFont headerFont;
+    TDayOfWeek startOfWeek = 1;
+    bool weekNumbers = false;
+    bool markere12Timers = true;
+    bool showToday = true;
+    bool showFlags = false;
+    bool showMoon = false;
+    bool showMerknader = false;
+    int moonGlyphSize = 11;
+    int todayGlyphSize = 16;
+    int twelvTimersGlyphSize = 16;
+    int merknadGlyphSize = 16;
+    int flaggGlyphSize = 16;
+    bool markeringAlphaBlend = true;
+    int markeringAlphaBlendValue = 128;
+    bool vectorGlyphs = false;
+    bool shortDayNamesOnly = false;
+    QColor gridLineColor{0xC0, 0xC0, 0xC0};
+};
+
+// One entry of MoonDays: a day number and a phase code, both as text.
+struct MoonDayEntry {
+    std::string day;
+    std::string code;
+};
+
+// What a rebuild derives from the shown date.
+struct TMonthGridMonth {
+    int year = 2004;
+    int month = 1;
+    int monthLength = 31;
+    int monthOffset = 1;
+    std::vector<MoonDayEntry> moonDays;
+    NoteDayList noteDays;
+};
+
+// MoonDays from the text of MoonPhasesOfMonth: entries "day=code" separated by ';', line
+// breaks or spaces.
+std::vector<MoonDayEntry> ParseMoonDays(std::string_view text);
+// The value of the first entry named `day`, or nothing.
+const std::string* MoonCodeOf(const std::vector<MoonDayEntry>& moonDays, std::string_view day);
+bool HasNoteOn(const NoteDayList& noteDays, std::string_view day);
+
+// The mark colour of a shift kind 0..3, or the button-face colour for anything else.
+ColorValue MarkColorOf(const TMonthGridLook& look, int kind) noexcept;
+
+// The text of a cell: day names in the header (abbreviated, the first letter upper case), " "
+// in the corner above the week numbers, the ISO week of a row's first month day in the
+// week-number column, the day number in a day cell, or empty.
+QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& month, int col,
+                          int row);
+
+// The header text actually drawn: the full day name when it fits the cell and short names are
+// not forced, else the abbreviated one.
+QString HeaderTextFor(const TMonthGridLook& look, int weekday, int cellWidth,
+                      const QFontMetrics& metrics);
+
+// The images and caches that one paint uses; owned by the grid and reused.
+struct TMonthGridPaintTools {
+    TGridBackgroundCache background;
+    TGridGlyph todayGlyph;
+    TGridGlyph twelveHourGlyph;
+    TGlyphCache cellGlyphs;
+    TBlendScratch scratch;
+};
+
+class TMonthGridCellPainter {
+public:
+    TMonthGridCellPainter(const TMonthGridLook& look, const TMonthGridMonth& month,
+                          const TMonthGridLayout& layout, TMonthGridPaintTools& tools,
+                          TDateTime today);
+
+    // The grid lines and every cell.
+    void PaintGrid(QPainter& painter);
+    void PaintCell(QPainter& painter, int col, int row);
+
+private:
+    void PaintDayCell(QPainter& painter, const GridRect& r, int day);
+    void PaintWeekNumberCell(QPainter& painter, const GridRect& r, const QString& text);
+    void PaintHeaderCell(QPainter& painter, const GridRect& r, int col);
+    // Mark figure, returns whether the shift text is to follow.
+    bool PaintMark(QPainter& painter, const GridRect& r, ColorValue mark);
+    void DrawShiftText(QPainter& painter, const GridRect& inner, TDateTime date, int kind);
+    void PaintBottomGlyphs(QPainter& painter, const GridRect& r, int day, TDateTime date);
+    TGridGlyph CellGlyph(GlyphKind kind, int width, int height);
+
+    const TMonthGridLook& look_;
+    const TMonthGridMonth& month_;
+    const TMonthGridLayout& layout_;
+    TMonthGridPaintTools& tools_;
+    TDateTime today_;
+};
+
+}  // namespace rv

@@ -1,0 +1,114 @@
+// rvcal render month YYYY-MM [options] [--size WxH] -o FILE.png: the month grid for a crew,
+// drawn off-screen in the shift colours of the settings file (section "Col") with the other
+// properties at their defaults, today unmarked unless --today is given, written as a PNG.
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "commands.h"
+#include "entry/entry_binding.h"
+#include "views/month_grid.h"
+#include "views/shift_color_settings.h"
+
+namespace rvcal {
+
+namespace {
+
+// WIDTHxHEIGHT, each 1..10000.
+QSize ParseSize(const std::string& text)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        throw UsageError("not a size (WIDTHxHEIGHT): " + text);
+    return QSize(ParseInt(text.substr(0, x), 1, 10000, "the width"),
+                 ParseInt(text.substr(x + 1), 1, 10000, "the height"));
+}
+
+void WritePng(const QImage& image, const std::string& path)
+{
+    QSaveFile file(QString::fromStdString(path));
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
+        throw std::runtime_error("Unable to write to " + path);
+}
+
+}  // namespace
+
+int CmdRenderMonth(const Args& args)
+{
+    std::optional<rv::TDateTime> month;
+    std::string output;
+    QSize size(700, 500);
+    rv::TrvSkift crew = rv::C_Skift;
+    int style = rv::stilStorTrekant;
+    bool weeks = false, moon = false, flags = false, notes = false, vector = false, today = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o")
+            output = OptionValue(args, i);
+        else if (a == "--size")
+            size = ParseSize(OptionValue(args, i));
+        else if (a == "--crew")
+            crew = ParseCrew(OptionValue(args, i));
+        else if (a == "--style")
+            style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "the style");
+        else if (a == "--weeknumbers")
+            weeks = true;
+        else if (a == "--moon")
+            moon = true;
+        else if (a == "--flags")
+            flags = true;
+        else if (a == "--notes")
+            notes = true;
+        else if (a == "--vector")
+            vector = true;
+        else if (a == "--today")
+            today = true;
+        else if (!month && !a.starts_with("-"))
+            month = ParseIsoMonth(a);
+        else
+            throw UsageError("unexpected argument: " + a);
+    }
+    if (!month)
+        throw UsageError("expected YYYY-MM");
+    if (output.empty())
+        throw UsageError("expected -o FILE.png");
+
+    // The grid needs no display; off-screen it draws the same on every machine.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    rv::EnsureApplication();
+
+    rv::TmurRondavik grid;
+    grid.resize(size);
+    const rv::ShiftColors colors = rv::ReadShiftColorSettings();
+    grid.SetColorFormiddag(colors.formiddag);
+    grid.SetColorEttermiddag(colors.ettermiddag);
+    grid.SetColorNatt(colors.natt);
+    grid.SetColorFri(colors.fri);
+    grid.SetStil(static_cast<rv::TStil>(style));
+    grid.SetWeeknumbers(weeks);
+    grid.SetShowMoon(moon);
+    grid.SetShowFlags(flags);
+    grid.SetShowMerknader(notes);
+    grid.SetVectorGlyphs(vector);
+    grid.SetShowToday(today);
+    grid.SetShownDate(*month);
+    grid.SetSkift(crew);
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        grid.Paint(painter, size);
+    }
+    WritePng(image, output);
+    return 0;
+}
+
+}  // namespace rvcal
