@@ -24,6 +24,14 @@ bool CanReadBack(const QPainter& painter)
            painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
+// v / 255 truncated, exact for 0 <= v <= 255 * 255.
+constexpr quint32 Div255(quint32 v) noexcept
+{
+    return (v + 1 + (v >> 8)) >> 8;
+}
+static_assert(Div255(255 * 255) == 255 && Div255(254) == 0 && Div255(255) == 1 && Div255(510) == 2 &&
+              Div255(509) == 1);
+
 // The area grown by what the pen adds outside a figure's outline.
 QRect WithPen(const QRect& area, const QPen& pen)
 {
@@ -49,14 +57,26 @@ void BlendOnto(const QImage& below, const QImage& over, QImage& result, int alph
     if (result.size() != a.size() || result.format() != a.format())
         result = QImage(a.size(), a.format());
     result.setDevicePixelRatio(below.devicePixelRatio());
-    const int bytes = a.width() * 4;
+    const auto over255 = static_cast<quint32>(alpha);
+    const quint32 below255 = 255 - over255;
     for (int y = 0; y < a.height(); ++y) {
-        const uchar* pa = a.constScanLine(y);
-        const uchar* pb = b.constScanLine(y);
-        uchar* pr = result.scanLine(y);
-        // One truncating division, so that a pixel equal in both images stays as it was.
-        for (int i = 0; i < bytes; ++i)
-            pr[i] = static_cast<uchar>((pa[i] * (255 - alpha) + pb[i] * alpha) / 255);
+        const auto* pa = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        auto* pr = reinterpret_cast<quint32*>(result.scanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            // Most of the area lies outside the figure, where the two images agree.
+            if (pa[x] == pb[x]) {
+                pr[x] = pa[x];
+                continue;
+            }
+            quint32 mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const quint32 ca = (pa[x] >> shift) & 0xFF;
+                const quint32 cb = (pb[x] >> shift) & 0xFF;
+                mixed |= Div255(ca * below255 + cb * over255) << shift;
+            }
+            pr[x] = mixed;
+        }
     }
 }
 

@@ -27,11 +27,11 @@ struct TBlendScratch {
     QImage result;
 };
 
-// result = a copy of below over which `over` is mixed with the constant alpha 0..255 and no
-// per-pixel alpha: per channel, below * (255 - alpha) / 255 + over * alpha / 255, each term
-// truncated. The two images must have the same size; result takes it, in the premultiplied
-// ARGB format (the alpha channel is mixed like the colour channels). alpha is clamped to
-// 0..255.
+// result = a copy of below over which `over` is mixed with the constant alpha 0..255 (clamped)
+// and no per-pixel alpha: per channel (below * (255 - alpha) + over * alpha) / 255, truncated
+// once, so that a pixel equal in both images stays exactly as it was. result takes below's
+// size and its format when that is RGB32 or premultiplied ARGB32 (whose alpha channel is mixed
+// like the colours), else premultiplied ARGB32. Images of different sizes give a copy of below.
 void BlendOnto(const QImage& below, const QImage& over, QImage& result, int alpha);
 
 // Draws `figure` with the painter's current pen, brush and hints, blended over the area
