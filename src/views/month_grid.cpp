@@ -9,7 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
@@ -21,10 +21,6 @@ namespace {
 
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
-
-// Whole day numbers of 0001-01-01 and 9999-12-31.
-constexpr double kFirstDay = -693593;
-constexpr double kLastDay = 2958465;
 
 }  // namespace
 
@@ -187,7 +183,7 @@ void TmurRondavik::SetYear(int value)
 
 void TmurRondavik::SetShownDate(TDateTime value)
 {
-    if (!std::isfinite(value) || value < kFirstDay || value >= kLastDay + 1)
+    if (!IsDateInRange(value))
         throw DateEncodeError();
     shownDate_ = value;
     RebuildMonth();

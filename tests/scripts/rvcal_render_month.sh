@@ -9,11 +9,7 @@ export XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=offscreen
 fail=0
 
-expect_rc() {
-  local want="$1"; shift
-  "$rvcal" "$@" >/dev/null 2>&1; local rc=$?
-  if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; fail=1; fi
-}
+source "$(dirname "$0")/lib/expect.sh"
 
 # Prints "WIDTH HEIGHT" of a PNG file, then the RGB of each pixel named as x,y.
 png_probe() {
