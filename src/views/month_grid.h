@@ -14,7 +14,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <exception>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_store.h"
