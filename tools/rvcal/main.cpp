@@ -14,9 +14,12 @@ using rvcal::Command;
 
 constexpr Command kCommands[] = {
     {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
+    // A command with several forms has one line per form; the first line's function runs.
     {"render",
      "month YYYY-MM [--crew X] [--style N] [--size WxH] [--weeknumbers] [--moon] [--flags] "
-     "[--notes] [--vector] [--today] -o FILE.png | "
+     "[--notes] [--vector] [--today] -o FILE.png",
+     rvcal::CmdRender},
+    {"render",
      "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement centre|tile|stretch] "
      "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
      "[--list on|off] -o FILE.bmp",
@@ -59,8 +62,10 @@ int main(int argc, char** argv)
         try {
             return c.run(args);
         } catch (const rvcal::UsageError& e) {
-            std::fprintf(stderr, "rvcal %s: %s\nusage: rvcal %s %s\n", c.name, e.what(), c.name,
-                         c.usage);
+            std::fprintf(stderr, "rvcal %s: %s\n", c.name, e.what());
+            for (const Command& form : kCommands)
+                if (std::strcmp(form.name, c.name) == 0)
+                    std::fprintf(stderr, "usage: rvcal %s %s\n", form.name, form.usage);
             return 2;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "rvcal %s: %s\n", c.name, e.what());
