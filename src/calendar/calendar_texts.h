@@ -15,6 +15,12 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
     "Juli",   "August",  "September", "Oktober", "November", "Desember",
 };
 
+// Full weekday names in lower case, as the regional settings give them (a heading capitalises
+// the first letter), index 0 = Sunday ... 6 = Saturday (DayOfWeek - 1).
+inline constexpr std::array<std::string_view, 7> FullDayNames = {
+    "søndag", "mandag", "tirsdag", "onsdag", "torsdag", "fredag", "lørdag",
+};
+
 // Abbreviated weekday names, index 0 = Sunday ... 6 = Saturday (DayOfWeek - 1).
 inline constexpr std::array<std::string_view, 7> ShortDayNames = {"søn", "man", "tir", "ons",
                                                                   "tor", "fre", "lør"};

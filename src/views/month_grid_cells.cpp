@@ -11,7 +11,7 @@
 #include "calendar/special_days.h"
 #include "storage/color_value_qt.h"
 #include "views/angled_text.h"
-#include "views/day_names.h"
+#include "calendar/calendar_texts.h"
 #include "views/month_grid_dates.h"
 
 namespace rv {

@@ -7,29 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shiftplan/mark_style.h"
+
 namespace rv {
-
-// Mark style of a day cell.
-enum TStil : std::uint8_t {
-    stilSirkel = 0,
-    stilFirkant = 1,
-    stilRuter = 2,
-    stilFyltRuter = 3,
-    stilFyltSirkel = 4,
-    stilFyltFirkant = 5,
-    stilLitenTrekant = 6,
-    stilStorTrekant = 7,
-    stilTekst = 8,
-};
-inline constexpr int kStilCount = 9;
-
-// The names the wizards offer for the figure styles 0..7, in TStil order.
-inline constexpr std::array<std::string_view, 8> StilNames = {
-    "Sirkel",      "Firkant",      "Ruter",         "Fylt ruter",
-    "Fylt sirkel", "Fylt firkant", "Liten trekant", "Stor trekant",
-};
-// The print wizard also offers stilTekst.
-inline constexpr std::string_view kStilTekstName = "Ren tekst";
 
 // What the mouse wheel changes when the right button is not held.
 enum TWheelAction : std::uint8_t { waChangeSkift = 0, waChangeMonth = 1 };

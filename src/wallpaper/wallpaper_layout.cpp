@@ -1,5 +1,6 @@
 #include "wallpaper/wallpaper_layout.h"
 
+#include "calendar/calendar_texts.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/iso_week.h"
 #include "calendar/tdatetime.h"
@@ -25,7 +26,7 @@ MonthCells ComputeMonthCells(int year, int month)
 
     m.text[CellIndex(0, 0)].assign(1, ' ');
     for (int column = 1; column <= 7; ++column)
-        m.text[CellIndex(column, 0)] = UpperFirstAscii(kWeekdayNamesFromMonday[column - 1]);
+        m.text[CellIndex(column, 0)] = UpperFirstAscii(FullDayNames[static_cast<std::size_t>(column % 7)]);
 
     for (int row = 1; row <= 6; ++row) {
         for (int column = 1; column <= 7; ++column) {

@@ -18,11 +18,6 @@ namespace rv {
 inline constexpr int kWeekdayRowHeight = 20;
 inline constexpr int kWeekColumnWidth = 20;
 
-// Full weekday names, Monday first, as the wallpaper's weekday row shows them.
-inline constexpr std::array<std::string_view, 7> kWeekdayNamesFromMonday = {
-    "mandag", "tirsdag", "onsdag", "torsdag", "fredag", "lørdag", "søndag",
-};
-
 // The cell texts of a month, addressed by CellIndex(column, row).
 struct MonthCells {
     std::array<std::string, kCellCount> text;

@@ -8,21 +8,9 @@
 #include <QColor>
 #include <QFont>
 
-namespace rv {
+#include "shiftplan/mark_style.h"
 
-// How a day's shift is marked in its cell. The wallpaper offers 0..7; 8 (plain text) is the
-// month grid's and the printout's extra choice.
-enum TStil : int {
-    stilSirkel = 0,
-    stilFirkant = 1,
-    stilRuter = 2,
-    stilFyltRuter = 3,
-    stilFyltSirkel = 4,
-    stilFyltFirkant = 5,
-    stilLitenTrekant = 6,
-    stilStorTrekant = 7,
-    stilTekst = 8,
-};
+namespace rv {
 
 // A rectangle in result-picture pixels with the edges the drawing calls take: right and bottom
 // lie one past the last pixel, so the width is right - left.
