@@ -1,0 +1,493 @@
+#include "views/year_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "calendar/date_arithmetic.h"
+#include "storage/picture_loader_qt.h"
+
+namespace rv {
+
+namespace {
+
+constexpr QSize kInitialSize(615, 300);
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+
+// Assigns and tells whether the value changed.
+template <typename T>
+bool Assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+template <typename F>
+void TmurRondavikYear::Guarded(F&& body) noexcept
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Q_EMIT OnFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Q_EMIT OnFailure(QStringLiteral("Unknown failure"));
+    }
+}
+
+TmurRondavikYear::TmurRondavikYear(QWidget* parent) : QWidget(parent)
+{
+    // The background fill covers the whole control, so Qt need not erase it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(kInitialSize);
+    const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
+    fonts_.month = platformFont;
+    fonts_.helligdag = platformFont;
+    year_ = DecodeDate(Today()).year;
+    createdAt_ = Now();
+    LoadPngResource(tools_.flagGlyph, "PNGGLYPH_FLAGG16", nullptr);
+    BuildHeadings();
+    BuildDayNumbers();
+    BuildDayInfo();
+    Relayout();
+    RefreshShifts();
+}
+
+TmurRondavikYear::~TmurRondavikYear() = default;
+
+// --- Year, crew, week start -----------------------------------------------------------------
+
+void TmurRondavikYear::SetYear(int value)
+{
+    if (value == year_)
+        return;
+    if (value < kFirstYear || value > kLastYear)
+        throw DateEncodeError();
+    Q_EMIT OnYearChange();
+    year_ = value;
+    BuildDayNumbers();
+    BuildDayInfo();
+    Q_EMIT OnYearChanged();
+    RefreshShifts();
+}
+
+void TmurRondavikYear::SetSkift(TrvSkift value)
+{
+    if (value == look_.skift)
+        return;
+    look_.skift = value;
+    RefreshShifts();
+}
+
+void TmurRondavikYear::SetStartDayOfWeek(TypDOW value)
+{
+    if (value == look_.startDayOfWeek || value > ypSunday)
+        return;
+    look_.startDayOfWeek = value;
+    BuildHeadings();
+    BuildDayNumbers();
+    BuildDayInfo();
+    RefreshShifts();
+}
+
+void TmurRondavikYear::BuildHeadings()
+{
+    rv::BuildHeadings(cells_, look_.startDayOfWeek);
+}
+
+void TmurRondavikYear::BuildDayNumbers()
+{
+    rv::BuildDayNumbers(cells_, year_, look_.startDayOfWeek);
+}
+
+void TmurRondavikYear::BuildDayInfo()
+{
+    try {
+        rv::BuildDayInfo(days_, year_);
+    } catch (...) {
+        // The dates are those of the year shown; their colours must be too.
+        RecolourDays();
+        update();
+        throw;
+    }
+}
+
+void TmurRondavikYear::RecolourDays()
+{
+    rv::RecolourDays(days_, look_);
+}
+
+void TmurRondavikYear::RefreshShifts()
+{
+    RecolourDays();
+    LoadPngResource(tools_.todayPicture, "PNGGLYPH_TODAY32", nullptr);
+    cells_.SetText(0, 0, QString());
+    update();
+}
+
+// --- Cell colours and switches --------------------------------------------------------------
+
+void TmurRondavikYear::SetDayColor(ColorValue value)
+{
+    if (Assign(look_.dayColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetNoDayColor(ColorValue value)
+{
+    if (Assign(look_.noDayColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetNoDayPriority(bool value)
+{
+    if (Assign(look_.noDayPriority, value))
+        update();
+}
+
+void TmurRondavikYear::SetWeekendColor(ColorValue value)
+{
+    if (Assign(look_.weekendColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetHeadingColor(ColorValue value)
+{
+    if (Assign(look_.headingColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetWeekendHeadingColor(ColorValue value)
+{
+    if (Assign(look_.weekendHeadingColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetMonthColor(ColorValue value)
+{
+    if (Assign(look_.monthColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetYearColor(ColorValue value)
+{
+    if (Assign(look_.yearColor, value))
+        update();
+}
+
+void TmurRondavikYear::SetMarkCurrentMonth(bool value)
+{
+    look_.markCurrentMonth = value;
+    update();
+}
+
+void TmurRondavikYear::SetShowToday(bool value)
+{
+    if (Assign(look_.showToday, value))
+        update();
+}
+
+void TmurRondavikYear::SetShowFlags(bool value)
+{
+    if (Assign(look_.showFlags, value))
+        update();
+}
+
+void TmurRondavikYear::SetGridLines(bool value)
+{
+    if (Assign(look_.gridLines, value))
+        update();
+}
+
+void TmurRondavikYear::SetGridPen(const QPen& value)
+{
+    if (value != gridPen_)
+        gridPen_ = value;
+    update();
+}
+
+void TmurRondavikYear::SetFlatCells(bool value)
+{
+    if (Assign(look_.flatCells, value))
+        update();
+}
+
+void TmurRondavikYear::SetMonthButtons(bool value)
+{
+    if (Assign(look_.monthButtons, value))
+        update();
+}
+
+void TmurRondavikYear::SetSeperator(bool value)
+{
+    if (Assign(look_.seperator, value))
+        update();
+}
+
+void TmurRondavikYear::SetSoftBorder(bool value)
+{
+    if (Assign(look_.softBorder, value))
+        update();
+}
+
+void TmurRondavikYear::SetEndEllipsis(bool value)
+{
+    if (Assign(look_.endEllipsis, value))
+        update();
+}
+
+void TmurRondavikYear::SetUseFreeSpace(bool value)
+{
+    if (!Assign(useFreeSpace_, value))
+        return;
+    Relayout();
+    update();
+}
+
+void TmurRondavikYear::SetStretchImages(bool value)
+{
+    if (Assign(stretchImages_, value))
+        update();
+}
+
+void TmurRondavikYear::SetTodayTextColour(ColorValue value)
+{
+    if (Assign(todayTextColour_, value))
+        update();
+}
+
+// --- Fonts ----------------------------------------------------------------------------------
+
+TGridFont TmurRondavikYear::Font() const
+{
+    return {font(), palette().color(QPalette::WindowText)};
+}
+
+void TmurRondavikYear::SetFont(const TGridFont& value)
+{
+    if (value == Font())
+        return;
+    setFont(value.font);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, value.color);
+    setPalette(colors);
+    update();
+}
+
+void TmurRondavikYear::SetMonthFont(const TGridFont& value)
+{
+    if (Assign(fonts_.month, value))
+        update();
+}
+
+void TmurRondavikYear::SetHelligdagFont(const TGridFont& value)
+{
+    fonts_.helligdag = value;
+    update();
+}
+
+// --- Background -----------------------------------------------------------------------------
+
+void TmurRondavikYear::SetBackground(const QImage& value)
+{
+    if (value.cacheKey() == background_.picture.cacheKey())
+        return;
+    background_.picture = value;
+    update();
+}
+
+void TmurRondavikYear::SetBackgroundTile(const QImage& value)
+{
+    if (value.cacheKey() == background_.tile.cacheKey())
+        return;
+    background_.tile = value;
+    update();
+}
+
+void TmurRondavikYear::SetBackgroundStretch(bool value)
+{
+    if (Assign(background_.stretch, value))
+        update();
+}
+
+void TmurRondavikYear::SetBackgroundProportional(bool value)
+{
+    if (Assign(background_.proportional, value))
+        update();
+}
+
+void TmurRondavikYear::SetBackgroundLayout(TmurBackgroundLayout value)
+{
+    if (Assign(background_.layout, value))
+        update();
+}
+
+void TmurRondavikYear::SetBackgroundAlignment(TmurBackgroundAlignment value)
+{
+    if (Assign(background_.alignment, value))
+        update();
+}
+
+void TmurRondavikYear::SetColor(ColorValue value)
+{
+    if (Assign(background_.color, value))
+        update();
+}
+
+// --- Shift colours, blending, buffering, fixed sizes ----------------------------------------
+
+void TmurRondavikYear::SetShiftColor(ColorValue& field, ColorValue value)
+{
+    if (Assign(field, value))
+        RefreshShifts();
+}
+
+void TmurRondavikYear::SetColorFormiddag(ColorValue value)
+{
+    SetShiftColor(look_.colorFormiddag, value);
+}
+
+void TmurRondavikYear::SetColorEttermiddag(ColorValue value)
+{
+    SetShiftColor(look_.colorEttermiddag, value);
+}
+
+void TmurRondavikYear::SetColorNatt(ColorValue value)
+{
+    SetShiftColor(look_.colorNatt, value);
+}
+
+void TmurRondavikYear::SetColorFri(ColorValue value)
+{
+    SetShiftColor(look_.colorFri, value);
+}
+
+void TmurRondavikYear::SetDayAlphaBlend(bool value)
+{
+    if (Assign(look_.dayAlphaBlend, value))
+        update();
+}
+
+void TmurRondavikYear::SetDayAlphaValue(int value)
+{
+    if (Assign(look_.dayAlphaValue, std::clamp(value, 0, 255)))
+        update();
+}
+
+void TmurRondavikYear::SetDoubleBuffer(bool value)
+{
+    doubleBuffer_ = value;
+    if (!value)
+        buffer_ = QImage();
+}
+
+void TmurRondavikYear::SetHeadRowHeight(int value)
+{
+    if (!Assign(headRowHeight_, value))
+        return;
+    Relayout();
+    update();
+}
+
+void TmurRondavikYear::SetMonthColWidth(int value)
+{
+    if (!Assign(monthColWidth_, value))
+        return;
+    Relayout();
+    update();
+}
+
+// --- Layout and painting --------------------------------------------------------------------
+
+YearMetrics TmurRondavikYear::MetricsFor(QSize size) const
+{
+    YearMetrics m;
+    m.width = size.width();
+    m.height = size.height();
+    m.useFreeSpace = useFreeSpace_;
+    m.headRowHeight = headRowHeight_;
+    m.monthColWidth = monthColWidth_;
+    return m;
+}
+
+void TmurRondavikYear::Relayout()
+{
+    layout_ = TYearLayout(MetricsFor(size()));
+}
+
+void TmurRondavikYear::Paint(QPainter& painter, QSize size)
+{
+    layout_ = TYearLayout(MetricsFor(size));
+    fonts_.day = Font();
+    const TYearPaintInput input{look_,    fonts_,  background_, cells_,    days_,
+                                year_,    layout_, gridPen_,    palette(), Today()};
+    if (!doubleBuffer_) {
+        TYearViewPainter(input, tools_).Paint(painter);
+        return;
+    }
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (buffer_.size() != pixels)
+        buffer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    buffer_.setDevicePixelRatio(ratio);
+    buffer_.fill(Qt::white);
+    {
+        QPainter onBuffer(&buffer_);
+        TYearViewPainter(input, tools_).Paint(onBuffer);
+    }
+    painter.drawImage(0, 0, buffer_);
+}
+
+void TmurRondavikYear::paintEvent(QPaintEvent*)
+{
+    Guarded([this] {
+        QPainter painter(this);
+        Paint(painter, size());
+    });
+}
+
+// --- Mouse ----------------------------------------------------------------------------------
+
+void TmurRondavikYear::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Guarded([this, event] {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint at = event->position().toPoint();
+            if (!rect().contains(at))
+                return;
+            Relayout();
+            selStart_ = CellAt(at.x(), at.y());
+            selEnd_ = selStart_;
+            update();
+        } else if (event->button() == Qt::RightButton) {
+            Q_EMIT OnMouseRightClick(selStart_.col, selEnd_.col, selStart_.row, selEnd_.row,
+                                     createdAt_, createdAt_);
+        }
+    });
+}
+
+void TmurRondavikYear::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press as well.
+    mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    Guarded([this, event] {
+        const QPoint at = event->position().toPoint();
+        if (!rect().contains(at))
+            return;
+        Relayout();
+        const YearCell cell = CellAt(at.x(), at.y());
+        const int day = cells_.DayAt(cell.col, cell.row);
+        if (day > 0)
+            Q_EMIT OnDblClick(EncodeDate(year_, cell.row, day));
+    });
+}
+
+}  // namespace rv

@@ -1,0 +1,163 @@
+#include "views/year_view_cells.h"
+
+#include <algorithm>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/date_arithmetic.h"
+#include "calendar/special_days.h"
+#include "shiftplan/notes_store.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int kMonths = kYearLastRow;
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// 1 = Sunday ... 7 = Saturday of a day column.
+int WeekdayOfColumn(int col, TypDOW start) noexcept
+{
+    const int b = (col + static_cast<int>(start) - 1) % 7 + 2;
+    return b == 8 ? 1 : b;
+}
+
+}  // namespace
+
+int TYearCells::DayAt(int col, int row) const noexcept
+{
+    if (col < 1 || col > kYearLastColumn || row < 1 || row > kYearLastRow)
+        return 0;
+    const QString& text = Text(col, row);
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int day = text.toInt(&ok);
+    return ok ? day : 0;
+}
+
+void BuildHeadings(TYearCells& cells, TypDOW start)
+{
+    for (int col = 1; col <= kYearLastColumn; ++col) {
+        const auto weekday = static_cast<unsigned>(WeekdayOfColumn(col, start) - 1);
+        cells.SetText(col, 0, FromView(ShortDayNames[weekday]).left(1).toUpper());
+    }
+    for (int month = 1; month <= kMonths; ++month) {
+        QString name = FromView(MonthNames[static_cast<unsigned>(month - 1)]);
+        name[0] = name[0].toUpper();
+        cells.SetText(0, month, name.left(kMaxCellText));
+    }
+}
+
+int MonthColumnOffset(int year, int month, TypDOW start)
+{
+    const int d1 = DayOfWeek(EncodeDate(year, month, 1));
+    return (d1 - static_cast<int>(start) + 5) % 7;
+}
+
+void BuildDayNumbers(TYearCells& cells, int year, TypDOW start)
+{
+    std::array<int, kMonths + 1> offsets{};
+    for (int month = 1; month <= kMonths; ++month)
+        offsets[static_cast<unsigned>(month)] = MonthColumnOffset(year, month, start);
+
+    cells.SetText(0, 0, QString());
+    for (int month = 1; month <= kMonths; ++month) {
+        for (int col = 1; col <= kYearLastColumn; ++col)
+            cells.SetText(col, month, QString());
+        const int offset = offsets[static_cast<unsigned>(month)];
+        const int length = DaysInMonth(year, month);
+        for (int day = 1; day <= length; ++day)
+            cells.SetText(day + offset, month, QString::number(day));
+    }
+}
+
+void BuildDayInfo(TYearDayInfo& info, int year)
+{
+    for (int month = 1; month <= kMonths; ++month) {
+        auto& days = info[static_cast<unsigned>(month)];
+        const int length = DaysInMonth(year, month);
+        for (int day = 1; day < static_cast<int>(days.size()); ++day) {
+            TYearDay& d = days[static_cast<unsigned>(day)];
+            d = TYearDay{};
+            if (day <= length) {
+                d.date = EncodeDate(year, month, day);
+                d.flagDay = IsFlagDay(d.date) ? 1 : 0;
+            }
+        }
+    }
+    for (int month = 1; month <= kMonths; ++month) {
+        NoteDayList notes;
+        NotesOfMonth(month, year, notes);
+        auto& days = info[static_cast<unsigned>(month)];
+        for (const NoteOfDay& n : notes) {
+            bool ok = false;
+            const int day = QString::fromStdString(n.day).toInt(&ok);
+            if (!ok || day < 1 || day >= static_cast<int>(days.size()))
+                continue;
+            TYearDay& d = days[static_cast<unsigned>(day)];
+            if (d.noteRef == 0)
+                d.noteRef = n.note.id;
+        }
+    }
+}
+
+ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept
+{
+    switch (kind) {
+    case kFormiddag:
+        return look.colorFormiddag;
+    case kEttermiddag:
+        return look.colorEttermiddag;
+    case kNatt:
+        return look.colorNatt;
+    default:
+        return look.colorFri;
+    }
+}
+
+void RecolourDays(TYearDayInfo& info, const TYearLook& look)
+{
+    TDateTime previous = 0;
+    for (int month = 1; month <= kMonths; ++month) {
+        auto& days = info[static_cast<unsigned>(month)];
+        for (std::size_t day = 1; day < days.size(); ++day) {
+            TYearDay& d = days[day];
+            if (d.date > previous)
+                d.color = ShiftColorOf(look, ShiftKindOf(look.skift, d.date));
+            d.coloured = 1;
+            previous = d.date;
+        }
+    }
+}
+
+ColorValue YearCellColor(const TYearLook& look, const TYearCells& cells, const TYearDayInfo& info,
+                         int year, int col, int row, CivilDate today) noexcept
+{
+    if (col == 0 && row == 0)
+        return look.yearColor;
+    if (col == 0) {
+        if (look.markCurrentMonth && row == today.month && year == today.year)
+            return kCurrentMonthColor;
+        return row % 2 == 1 ? look.monthColor : kNoColor;
+    }
+    const int day = cells.DayAt(col, row);
+    if (day > 0) {
+        const TYearDay& d = info[static_cast<unsigned>(row)][static_cast<unsigned>(day)];
+        if (d.coloured)
+            return d.color;
+    }
+    if (IsWeekendColumn(col, look.startDayOfWeek)) {
+        if (row == 0)
+            return look.weekendHeadingColor;
+        return look.noDayPriority && day == 0 ? look.noDayColor : look.weekendColor;
+    }
+    if (row == 0)
+        return look.headingColor;
+    return day > 0 ? look.dayColor : look.noDayColor;
+}
+
+}  // namespace rv

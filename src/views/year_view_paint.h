@@ -1,0 +1,95 @@
+#pragma once
+
+// The drawing of the year planner on any painter (a widget, a QImage, a QPicture): the
+// background, each column's cell fills and then its texts, edges and flags, the grid lines,
+// the etched frame and the today picture, in that order.
+
+#include <QImage>
+#include <QPalette>
+#include <QPen>
+#include <QRect>
+
+#include "calendar/tdatetime.h"
+#include "storage/color_value.h"
+#include "views/blend.h"
+#include "views/month_grid_cells.h"
+#include "views/month_grid_types.h"
+#include "views/year_view_cells.h"
+#include "views/year_view_layout.h"
+
+class QPainter;
+
+namespace rv {
+
+// The background properties.
+struct TYearBackground {
+    QImage picture;
+    QImage tile;
+    bool stretch = true;
+    bool proportional = true;
+    TmurBackgroundLayout layout = blCenter;
+    TmurBackgroundAlignment alignment = baCenter;
+    ColorValue color = 0x808080;  // behind everything when there is no tile
+};
+
+// Where the background picture of the given size is drawn. Stretched: the control, or with
+// `proportional` the largest rectangle of the picture's aspect ratio that fits it, centred;
+// then its left edge moves right past the month column and its top edge down past the heading
+// row. Unstretched: the picture's own size, placed by layout and alignment.
+QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& layout,
+                         QSize picture);
+
+// The fonts of the texts, each with its colour.
+struct TYearFonts {
+    TGridFont day;        // day numbers (the control's Font)
+    TGridFont month;      // month names and weekday letters
+    TGridFont helligdag;  // day numbers on red days
+};
+
+// The pictures and scratch images of a paint, owned by the control and reused.
+struct TYearPaintTools {
+    QImage todayPicture;
+    QImage flagGlyph;
+    TBlendScratch scratch;
+};
+
+// Everything a paint reads.
+struct TYearPaintInput {
+    const TYearLook& look;
+    const TYearFonts& fonts;
+    const TYearBackground& background;
+    const TYearCells& cells;
+    const TYearDayInfo& days;
+    int year;
+    const TYearLayout& layout;
+    const QPen& gridPen;
+    const QPalette& palette;  // the light and shadow colours of the raised edges
+    TDateTime today;
+};
+
+class TYearViewPainter {
+public:
+    TYearViewPainter(const TYearPaintInput& input, TYearPaintTools& tools);
+
+    // Background to today picture onto the painter, at the layout's size.
+    void Paint(QPainter& painter);
+
+    // The cell whose today picture was drawn by the last Paint, if any.
+    bool HasTodayCell() const { return hasToday_; }
+    YearCell TodayCell() const { return todayCell_; }
+
+private:
+    void PaintBackground(QPainter& painter);
+    void FillCell(QPainter& painter, int col, int row);
+    void PaintCellDetail(QPainter& painter, int col, int row);
+    void PaintText(QPainter& painter, int col, int row, const QString& text);
+    void PaintGridLines(QPainter& painter);
+
+    TYearPaintInput in_;
+    TYearPaintTools& tools_;
+    CivilDate today_;
+    bool hasToday_ = false;
+    YearCell todayCell_;
+};
+
+}  // namespace rv
