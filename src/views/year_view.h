@@ -176,7 +176,8 @@ public:
     // The internal tables, for the painting and for tests.
     const TYearCells& YearCells() const { return cells_; }
     const TYearDayInfo& DayInfo() const { return days_; }
-    const TYearLayout& Layout() const { return layout_; }
+    // The layout for the control's present size.
+    TYearLayout Layout() const { return TYearLayout(MetricsFor(size())); }
     YearCell SelectionStart() const { return selStart_; }
     YearCell SelectionEnd() const { return selEnd_; }
     TDateTime CreatedAt() const { return createdAt_; }

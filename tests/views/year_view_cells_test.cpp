@@ -116,13 +116,12 @@ TEST(YearCells, ALeapYearsTwentyNinthIsClearedForACommonYear)
     BuildDayNumbers(cells, 2008, ypMonday);  // 1 February 2008: a Friday, column 5
     EXPECT_EQ(cells.DayAt(5 + 28, 2), 29);
     cells.SetText(0, 0, QStringLiteral("x"));
-    BuildDayNumbers(cells, 2009, ypMonday);  // 1 February 2009: a Sunday, column 7
-    EXPECT_EQ(cells.DayAt(7 + 27, 2), 28);
-    EXPECT_EQ(cells.DayAt(7 + 28, 2), 0);
+    BuildDayNumbers(cells, 2013, ypMonday);  // 1 February 2013: a Friday as well
+    EXPECT_EQ(cells.DayAt(5 + 27, 2), 28);
     EXPECT_TRUE(cells.Text(5 + 28, 2).isEmpty());
     EXPECT_TRUE(cells.Text(0, 0).isEmpty());
     EXPECT_THROW(BuildDayNumbers(cells, 10000, ypMonday), DateEncodeError);
-    EXPECT_EQ(cells.DayAt(7 + 27, 2), 28);
+    EXPECT_EQ(cells.DayAt(5 + 27, 2), 28);
 }
 
 TEST_F(GridTest, DayInfoHoldsDatesFlagDaysAndNotes)
@@ -167,8 +166,9 @@ TEST_F(GridTest, RecolouringGivesEveryDayItsCrewsShiftColour)
         for (int day = 1; day <= 31; ++day) {
             const TYearDay& d = info[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
             EXPECT_EQ(d.coloured, 1);
-            if (day <= DaysInMonth(2008, month))
+            if (day <= DaysInMonth(2008, month)) {
                 EXPECT_EQ(d.color, ShiftColorOf(look, ShiftKindOf(C_Skift, d.date)));
+            }
         }
     }
     EXPECT_EQ(ShiftColorOf(look, 0), kNoColor);

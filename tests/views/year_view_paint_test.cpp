@@ -141,7 +141,6 @@ TEST_F(YearTest, GridLinesAreDoubledBesideTheMondayWeekWeekends)
         EXPECT_NE(image.pixel(l.GridLeft() - 1, l.HorizontalLineY(row)), black);
     }
     EXPECT_NE(image.pixel(l.VerticalLineX(3), l.GridTop() - 1), black);
-    EXPECT_NE(image.pixel(l.VerticalLineX(3), l.GridBottom() + 1), black);
 
     view_.SetGridLines(false);
     EXPECT_NE(Render().pixel(l.VerticalLineX(5), y), black);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <stdexcept>
