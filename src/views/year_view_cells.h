@@ -5,8 +5,6 @@
 // numbers aligned by weekday), one record per day with its shift colour and flag-day mark,
 // and the fill colour of each cell.
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 #include <array>
 #include <cstdint>
