@@ -83,7 +83,7 @@ expect_rc 0 render month 2026-05 --crew a --style 8 --weeknumbers --moon --flags
 expect_probe "901 677" "$out"
 
 expect_rc 2 render
-expect_rc 2 render year 2026 -o "$out"
+expect_rc 2 render decade 2026 -o "$out"
 expect_rc 2 render month 2026-03
 expect_rc 2 render month -o "$out"
 expect_rc 2 render month 2026-13 -o "$out"

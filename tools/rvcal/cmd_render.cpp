@@ -18,6 +18,7 @@ struct RenderKind {
 constexpr RenderKind kKinds[] = {
     {"month", CmdRenderMonth},
     {"wallpaper", CmdRenderWallpaper},
+    {"year", CmdRenderYear},
 };
 
 }  // namespace
@@ -25,7 +26,7 @@ constexpr RenderKind kKinds[] = {
 int CmdRender(const Args& args)
 {
     if (args.empty())
-        throw UsageError("expected what to render: month or wallpaper");
+        throw UsageError("expected what to render: month, wallpaper or year");
     const Args rest(args.begin() + 1, args.end());
     for (const RenderKind& kind : kKinds)
         if (args[0] == kind.name)

@@ -3,41 +3,17 @@
 // properties at their defaults, today unmarked unless --today is given, written as a PNG.
 
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "commands.h"
 #include "entry/entry_binding.h"
+#include "render_png.h"
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
 
 namespace rvcal {
-
-namespace {
-
-// WIDTHxHEIGHT, each 1..10000.
-QSize ParseSize(const std::string& text)
-{
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos)
-        throw UsageError("not a size (WIDTHxHEIGHT): " + text);
-    return QSize(ParseInt(text.substr(0, x), 1, 10000, "the width"),
-                 ParseInt(text.substr(x + 1), 1, 10000, "the height"));
-}
-
-void WritePng(const QImage& image, const std::string& path)
-{
-    QSaveFile file(QString::fromStdString(path));
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        throw std::runtime_error("Unable to write to " + path);
-}
-
-}  // namespace
 
 int CmdRenderMonth(const Args& args)
 {

@@ -17,6 +17,7 @@ int CmdShifts(const Args& args);
 int CmdRender(const Args& args);
 int CmdRenderMonth(const Args& args);
 int CmdRenderWallpaper(const Args& args);
+int CmdRenderYear(const Args& args);
 int CmdEaster(const Args& args);
 int CmdDays(const Args& args);
 int CmdRedDays(const Args& args);

@@ -24,6 +24,9 @@ constexpr Command kCommands[] = {
      "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
      "[--list on|off] -o FILE.bmp",
      rvcal::CmdRender},
+    {"render",
+     "year YEAR [--crew X] [--week-start 0-6] [--flags] [--print-look] [--size WxH] -o FILE.png",
+     rvcal::CmdRender},
     {"easter", "YEAR [YEAR2]", rvcal::CmdEaster},
     {"days", "flag|holiday|marked YEAR", rvcal::CmdDays},
     {"reddays", "YEAR", rvcal::CmdRedDays},
