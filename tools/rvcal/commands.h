@@ -27,5 +27,6 @@ int CmdWeek(const Args& args);
 int CmdMonth(const Args& args);
 int CmdNotes(const Args& args);
 int CmdIcs(const Args& args);
+int CmdPrint(const Args& args);
 
 }  // namespace rvcal

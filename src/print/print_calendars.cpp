@@ -1,0 +1,151 @@
+#include "print/print_calendars.h"
+
+#include <QPainter>
+#include <QPicture>
+
+#include "print/page_canvas.h"
+#include "print/print_renderer.h"
+#include "storage/data_folder.h"
+#include "storage/font_record_qt.h"
+#if __has_include("views/month_grid.h")
+#include "views/month_grid.h"
+#endif
+#if __has_include("views/year_view.h")
+#include "views/year_view.h"
+#endif
+
+namespace rv {
+
+namespace {
+
+constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
+
+}  // namespace
+
+#if __has_include("views/month_grid.h")
+void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size, TDateTime month)
+{
+    const bool all = s.Months != 12;
+    grid.SetVectorGlyphs(true);
+    grid.SetGridLineWidth(s.GridLineWidth);
+    grid.SetColor(s.BackColor);
+    if (s.Months > 1)
+        grid.SetShortDayNamesOnly(true);
+    grid.resize(size);
+    grid.SetShownDate(Now());
+    grid.SetSkift(s.Crew);
+    grid.SetStil(static_cast<TStil>(s.Stil));
+    grid.SetShowToday(false);
+    grid.SetShowMerknader(s.ShowNotes && all);
+    grid.SetWeeknumbers(s.Weeknumbers);
+    grid.SetWidthWeekColumn(22);
+    grid.SetMarkere12Timers(s.ShowTwelveHour && all);
+    grid.SetTwelvTimersGlyphSize(s.TwelveHourGlyphSize);
+    grid.SetShowMoon(s.ShowMoon && all);
+    grid.SetMoonGlyphSize(s.MoonGlyphSize);
+    grid.SetShowFlags(s.ShowFlags && all);
+    grid.SetFlaggGlyphSize(s.FlagGlyphSize);
+    grid.SetShownDate(month);
+    grid.SetColorFormiddag(s.ColorFormiddag);
+    grid.SetColorEttermiddag(s.ColorEttermiddag);
+    grid.SetColorFri(s.ColorFri);
+    grid.SetColorNatt(s.ColorNatt);
+    grid.SetMarkeringAlphaBlend(false);
+
+    const int points = s.Months < 3 ? 15 : 10;
+    TGridFont days = grid.Font();
+    ReadFontSetting(days.font, days.color, "SkriftType", "Days", kDataFile);
+    days.font.setPointSize(points);
+    grid.SetFont(days);
+    TGridFont holiday = grid.HelligdagFont();
+    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", kDataFile);
+    holiday.font.setPointSize(points);
+    grid.SetHelligdagFont(holiday);
+}
+
+void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PageRect& rect,
+                                         TDateTime month)
+{
+    const TCanvasStateGuard saved(canvas);
+    const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
+    TmurRondavik grid(owner_);
+    grid.setAttribute(Qt::WA_DontShowOnScreen);
+    SetUpPrintedMonth(grid, settings_, size, month);
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    {
+        QPainter painter(&picture);
+        grid.Paint(painter, size);
+    }
+    StretchPicture(canvas, picture, size, rect);
+    sheet_.screenSizes.push_back(size);
+}
+#else
+void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas&, const PageRect&, TDateTime) {}
+#endif
+
+#if __has_include("views/year_view.h")
+namespace {
+
+// A font of Data.rvd in the face and size of the year sheet.
+TGridFont YearSheetFont(TGridFont font, const char* key)
+{
+    ReadFontSetting(font.font, font.color, "SkriftType", key, kDataFile);
+    font.font.setFamily(QStringLiteral("Tahoma"));
+    font.font.setPointSize(10);
+    return font;
+}
+
+}  // namespace
+
+void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize size)
+{
+    view.SetWeekendHeadingColor(0xFF00FF);
+    view.SetHeadingColor(0x00FFFF);
+    view.SetMonthColor(0x00FFFF);
+    view.SetYearColor(0x00FFFF);
+    view.SetColor(s.BackColor);
+    view.SetDayAlphaBlend(true);
+    view.SetDayAlphaValue(100);
+    view.SetMarkCurrentMonth(false);
+    view.SetWeekendColor(0xFFFFFF);
+    view.SetNoDayColor(kNoColor);
+    view.resize(size);
+    view.SetYear(s.Year);
+    view.SetSkift(s.Crew);
+    view.SetShowToday(false);
+    view.SetColorFormiddag(s.ColorFormiddag);
+    view.SetColorEttermiddag(s.ColorEttermiddag);
+    view.SetColorFri(s.ColorFri);
+    view.SetColorNatt(s.ColorNatt);
+    view.SetDoubleBuffer(false);
+    view.SetFont(YearSheetFont(view.Font(), "Days"));
+    view.SetHelligdagFont(YearSheetFont(view.HelligdagFont(), "Holiday"));
+    TGridFont month = view.MonthFont();
+    month.font = QFont(QStringLiteral("Times New Roman"), 12);
+    month.font.setItalic(true);
+    view.SetMonthFont(month);
+    view.SetHeadRowHeight(25);
+    view.SetMonthColWidth(110);
+}
+
+void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PageRect& rect)
+{
+    const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
+    TmurRondavikYear view(owner_);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    SetUpPrintedYear(view, settings_, size);
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    {
+        QPainter painter(&picture);
+        view.Paint(painter, size);
+    }
+    StretchPicture(canvas, picture, size, rect);
+    sheet_.screenSizes.push_back(size);
+}
+#else
+void TMURRondavikUtskrift::DrawYear(TPageCanvas&, const PageRect&) {}
+#endif
+
+}  // namespace rv

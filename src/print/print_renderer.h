@@ -1,0 +1,110 @@
+#pragma once
+
+// TMURRondavikUtskrift prints one shift-calendar sheet: a month sheet with 1, 3, 6 or 12 month
+// grids, or a year sheet with the year planner. The page gets a head (the maker's crew picture,
+// logo and separator, and the year as a large outlined title), the calendars, an optional
+// colour legend and a footer line; a sheet that printed without error is counted in section
+// "Stats" of Data.rvd ("PrintM" or "PrintY").
+//
+// The calendars are the screen controls themselves: each is created off-screen at the size of
+// its rectangle divided by the printer-to-screen scale, recorded into a QPicture and stretched
+// into the rectangle, so the printed calendar is the screen drawing enlarged without loss.
+//
+// Errors are not caught here: no printer, a job that cannot start, a picture that bildpak
+// lacks. The job is ended in every case, so what was drawn before a failure is printed.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "print/cal_settings.h"
+#include "print/print_geometry.h"
+#include "print/printer_target.h"
+
+class QPagedPaintDevice;
+class QPicture;
+
+namespace rv {
+
+class TPageCanvas;
+
+// What the last sheet showed, for those who check a sheet without reading its pixels.
+struct TPrintedSheet {
+    QString title;
+    std::vector<SheetCalendar> calendars;
+    std::vector<QSize> screenSizes;     // the off-screen control of each calendar
+    std::vector<QString> monthNames;    // the month heads, in order
+    std::vector<std::string> pictures;  // the maker's pictures drawn, in order
+    std::vector<QString> legend;        // the legend's labels, in order
+    QString footer;
+};
+
+class TMURRondavikUtskrift {
+public:
+    explicit TMURRondavikUtskrift(const TMURCalSettings& settings);
+
+    // The parent of the off-screen controls; none makes them parentless hidden widgets.
+    QWidget* OwnerForm() const { return owner_; }
+    void SetOwnerForm(QWidget* owner) { owner_ = owner; }
+
+    // Where the maker's picture library bildpak.rcc is looked for; by default the folder of
+    // the running program.
+    void SetBildpakFolder(std::string folder) { bildpakFolder_ = std::move(folder); }
+
+    // Prints the sheet on the settings' printer: the printer of that name, or the default
+    // printer when it is not installed. PrintError when there is no printer at all.
+    void Print();
+    // Prints the same sheet into a PDF file at the given resolution. PrintError "Unable to
+    // write to FILE" when the file cannot be written.
+    void PrintToPdf(const QString& fileName, int dpi = kPdfResolution);
+
+    const TMURCalSettings& Settings() const { return settings_; }
+    // The state of the last job.
+    int PageWidth() const { return page_.width; }
+    int PageHeight() const { return page_.height; }
+    int ScaleX() const { return scaleX_; }
+    int ScaleY() const { return scaleY_; }
+    int DpiX() const { return page_.dpiX; }
+    int DpiY() const { return page_.dpiY; }
+    int CalendarBottom() const { return calendarBottom_; }
+    int MmX(double mm) const noexcept { return page_.MmX(mm); }
+    int MmY(double mm) const noexcept { return page_.MmY(mm); }
+    const TPrintedSheet& Sheet() const { return sheet_; }
+
+private:
+    // Draws the sheet on a device whose paper is set; beginError is the failure's text when
+    // the job cannot start.
+    void PrintOn(QPagedPaintDevice& device, const std::string& beginError);
+    void DrawPage(TPageCanvas& canvas);
+    void DrawPageHead(TPageCanvas& canvas);
+    void DrawTitle(TPageCanvas& canvas);
+    void DrawCalendars(TPageCanvas& canvas);
+    void DrawMonthHead(TPageCanvas& canvas, const PageRect& band, TDateTime month);
+    void DrawMonthGrid(TPageCanvas& canvas, const PageRect& rect, TDateTime month);
+    void DrawYear(TPageCanvas& canvas, const PageRect& rect);
+    void DrawLegend(TPageCanvas& canvas);
+    void DrawFooter(TPageCanvas& canvas);
+    // Stretches a picture recorded at screen scale with the given size into the rectangle.
+    void StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
+                        const PageRect& rect);
+    void CountSheet() const;
+
+    TMURCalSettings settings_;
+    QPointer<QWidget> owner_;
+    std::string bildpakFolder_;
+    PageMetrics page_;
+    int scaleX_ = 1;
+    int scaleY_ = 1;
+    int calendarBottom_ = 0;
+    TPrintedSheet sheet_;
+};
+
+// The resolution at which the off-screen controls paint and pictures record: the screen's
+// logical dots per inch.
+int ScreenDpiX();
+int ScreenDpiY();
+
+}  // namespace rv
