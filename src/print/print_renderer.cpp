@@ -85,43 +85,51 @@ void TMURRondavikUtskrift::Print()
     SetUpSheet(*printer, settings_.Printer.Paper, settings_.Landscape, settings_.Copies);
     printer->setDocName(FromUtf8(kProductCaption));
     PrintOn(*printer, "Unable to start a print job on " + printer->printerName().toStdString());
+    CountSheet();
 }
 
 void TMURRondavikUtskrift::PrintToPdf(const QString& fileName, int dpi)
 {
+    // The document is made in memory and written in one piece, so a failure never leaves a
+    // truncated file where an older sheet was.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    const auto save = [&] {
+        WriteFileAtomically(fileName.toStdString(),
+                            std::string_view(buffer.data().constData(),
+                                             static_cast<std::size_t>(buffer.data().size())));
+    };
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(dpi);
         writer.setCreator(FromUtf8(kProductCaption));
         writer.setTitle(FromUtf8(kProductCaption));
         const auto paper = PaperOfIndex(settings_.Printer.Paper);
-        writer.setPageLayout(QPageLayout(QPageSize(paper.value_or(QPageSize::A4)),
-                                         settings_.Landscape ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginPoints, kPdfMarginPoints,
-                                                   kPdfMarginPoints, kPdfMarginPoints),
-                                         QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(paper.value_or(QPageSize::A4)),
+            settings_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+            QPageLayout::Point));
         try {
             PrintOn(writer, "Unable to write to " + fileName.toStdString());
+        } catch (const PrintError&) {
+            throw;
         } catch (...) {
             // As on paper, what was drawn before the failure is kept.
-            WriteFileAtomically(fileName.toStdString(), std::string_view(buffer.data().constData(),
-                                                                         buffer.data().size()));
+            save();
             throw;
         }
     }
-    WriteFileAtomically(fileName.toStdString(),
-                        std::string_view(buffer.data().constData(), buffer.data().size()));
+    save();
+    CountSheet();
 }
 
 void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string& beginError)
 {
     sheet_ = {};
     calendarBottom_ = 0;
-    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    page_ = {area.width(), area.height(), device.logicalDpiX(), device.logicalDpiY()};
+    // The device's own size is its printable area in device pixels.
+    page_ = {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY()};
     scaleX_ = PrintScale(device.logicalDpiX(), ScreenDpiX());
     scaleY_ = PrintScale(device.logicalDpiY(), ScreenDpiY());
 
@@ -138,7 +146,6 @@ void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string&
     }
     if (!drawn)
         throw PrintError(beginError);
-    CountSheet();
 }
 
 void TMURRondavikUtskrift::DrawPage(TPageCanvas& canvas)
