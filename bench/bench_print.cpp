@@ -1,0 +1,76 @@
+// Printing sheets into PDF files: a 12-month sheet (twelve month grids recorded as vector
+// pictures and stretched onto the page) and a year sheet, at 300 and 600 dpi. Each run is the
+// whole job: page head with the maker's pictures, calendars, legend, footer, the PDF written
+// to disk and the sheet counted in Data.rvd. The counter "pdf_bytes" is the file's size.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+
+#include "calendar/tdatetime.h"
+#include "print/cal_settings.h"
+#include "print/print_renderer.h"
+#include "storage/data_folder.h"
+
+namespace {
+
+rv::TMURCalSettings SheetSettings(rv::TCalendarType type)
+{
+    rv::TMURCalSettings s = rv::WizardCalSettings();
+    s.CalendarType = type;
+    s.Crew = rv::C_Skift;
+    s.Stil = 7;
+    s.Months = 12;
+    s.Year = 2009;
+    s.StartDate = rv::EncodeDate(2009, 1, 1);
+    s.ShowFlags = s.ShowMoon = s.ShowTwelveHour = true;
+    s.Contents = rv::kContentsLegend;
+    s.Copies = 1;
+    s.Landscape = type == rv::ctYearSheet;
+    return s;
+}
+
+void PrintSheet(benchmark::State& state, rv::TCalendarType type)
+{
+    const int dpi = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    rv::TMURRondavikUtskrift renderer(SheetSettings(type));
+    for (auto _ : state)
+        renderer.PrintToPdf(file, dpi);
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
+}
+
+void BM_TwelveMonthSheet(benchmark::State& state)
+{
+    PrintSheet(state, rv::ctMonthSheet);
+}
+BENCHMARK(BM_TwelveMonthSheet)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+void BM_YearSheet(benchmark::State& state)
+{
+    PrintSheet(state, rv::ctYearSheet);
+}
+BENCHMARK(BM_YearSheet)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The sheets are counted in a data folder of the benchmark's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    std::filesystem::create_directories(data.path().toStdString() + "/Tindvik/Rondavik");
+    rv::DropDataFolderCache();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
