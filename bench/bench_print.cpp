@@ -23,7 +23,7 @@ rv::TMURCalSettings SheetSettings(rv::TCalendarType type)
     rv::TMURCalSettings s = rv::WizardCalSettings();
     s.CalendarType = type;
     s.Crew = rv::C_Skift;
-    s.Stil = 7;
+    s.Stil = rv::stilStorTrekant;
     s.Months = 12;
     s.Year = 2009;
     s.StartDate = rv::EncodeDate(2009, 1, 1);

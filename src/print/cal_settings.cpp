@@ -4,7 +4,7 @@
 
 #include "storage/data_folder.h"
 #include "storage/font_record_qt.h"
-#include "storage/settings.h"
+#include "views/shift_color_settings.h"
 
 namespace rv {
 
@@ -14,16 +14,6 @@ constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
 constexpr ColorValue kWhite = 0xFFFFFF;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kWindowsDpi = 96.0;
-
-// A switch and a colour of section "Col"; the no-colour value when the switch is off.
-ColorValue ShiftColor(const char* switchKey, bool switchDefault, const char* colorKey,
-                      ColorValue colorDefault)
-{
-    if (!ReadBoolSetting("Col", switchKey, switchDefault, kDataFile))
-        return kNoColor;
-    return static_cast<ColorValue>(
-        ReadIntSetting("Col", colorKey, static_cast<std::int32_t>(colorDefault), kDataFile));
-}
 
 // The size in points as a font dialog shows it; a pixel size counts 96 pixels to the inch.
 std::int32_t PointSizeOf(const QFont& font)
@@ -48,10 +38,11 @@ TMURCalSettings WizardCalSettings()
     s.MoonGlyphSize = 12;
     s.TwelveHourGlyphSize = 16;
 
-    s.ColorFormiddag = ShiftColor("bf", true, "f", 0x00FFFF);
-    s.ColorEttermiddag = ShiftColor("be", true, "e", 0xFF0000);
-    s.ColorNatt = ShiftColor("bn", true, "n", 0x0000FF);
-    s.ColorFri = ShiftColor("br", false, "r", 0x008000);
+    const ShiftColors colors = ReadShiftColorSettings();
+    s.ColorFormiddag = colors.formiddag;
+    s.ColorEttermiddag = colors.ettermiddag;
+    s.ColorNatt = colors.natt;
+    s.ColorFri = colors.fri;
 
     QFont font;
     QColor color = Qt::black;

@@ -12,6 +12,7 @@
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/month_grid_types.h"
 
 namespace rv {
 
@@ -34,7 +35,7 @@ struct TMURCalComponent {
     TCalendarType CalendarType = ctMonthSheet;
     TrvSkift Crew = A_Skift;
     bool Weeknumbers = false;
-    std::uint8_t Stil = 0;  // TStil 0..8
+    TStil Stil = stilSirkel;
     std::int32_t GridLineWidth = 0;
     ColorValue BackColor = 0;
     // kNoColor: that shift kind gets no mark and no legend entry.

@@ -7,9 +7,7 @@
 #include "print/print_renderer.h"
 #include "storage/data_folder.h"
 #include "storage/font_record_qt.h"
-#if __has_include("views/month_grid.h")
 #include "views/month_grid.h"
-#endif
 #if __has_include("views/year_view.h")
 #include "views/year_view.h"
 #endif
@@ -22,7 +20,6 @@ constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
 
 }  // namespace
 
-#if __has_include("views/month_grid.h")
 void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size, TDateTime month)
 {
     const bool all = s.Months != 12;
@@ -34,7 +31,7 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
     grid.resize(size);
     grid.SetShownDate(Now());
     grid.SetSkift(s.Crew);
-    grid.SetStil(static_cast<TStil>(s.Stil));
+    grid.SetStil(s.Stil);
     grid.SetShowToday(false);
     grid.SetShowMerknader(s.ShowNotes && all);
     grid.SetWeeknumbers(s.Weeknumbers);
@@ -80,9 +77,6 @@ void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PageRect& re
     StretchPicture(canvas, picture, size, rect);
     sheet_.screenSizes.push_back(size);
 }
-#else
-void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas&, const PageRect&, TDateTime) {}
-#endif
 
 #if __has_include("views/year_view.h")
 namespace {

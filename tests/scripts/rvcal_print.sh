@@ -59,8 +59,22 @@ sheet month6 "$portrait" "2008 / 2009" November Desember Januar Februar Mars Apr
   --type month --months 6 --start 2008-11 --crew A --legend --moon --flags
 sheet month12 "$portrait" 2009 Januar Februar Mars April Mai Juni Juli August September Oktober November Desember "$footer" -- \
   --type month --months 12 --start 2009-01 --crew E --legend --flags --moon --twelve-hour --style 8
-sheet month6-landscape "$landscape" "2010" Januar Juni "$footer" -- \
+# The month layout is made for portrait paper: turned, the lowest row runs off the page.
+sheet month6-landscape "$landscape" "2010" Januar April -- \
   --type month --months 6 --year 2010 --start 2010-01 --landscape
+
+# The grid of the 1-month sheet fills its rectangle, neither more nor less: on A4 less the
+# 10-point border at 600 dpi (4792 pixels wide) it spans 3354 × 2347 pixels from (719, 1417),
+# which at 100 dpi on the paper ends at x 693 and y 641. A picture scaled twice would not.
+if [ -s "$tmp/month1.pdf" ]; then
+  pdftoppm -r 100 -png -singlefile "$tmp/month1.pdf" "$tmp/month1"
+  box=$(convert "$tmp/month1.png" -crop 827x360+0+300 +repage -fuzz 10% -format '%@' info:)
+  read -r w h x y <<< "$(echo "$box" | tr 'x+' '  ')"
+  right=$((x + w)); bottom=$((300 + y + h))
+  [ $((right - 693)) -ge -2 ] && [ $((right - 693)) -le 2 ] && [ $((bottom - 641)) -ge -2 ] &&
+    [ $((bottom - 641)) -le 2 ]
+  check month1 $? "the grid ends at ($right, $bottom), not at (693, 641)"
+fi
 
 # The legend shows days off once the user marks them, and leaves out a kind switched off.
 printf '[Col]\nbr=1\nbe=0\n' > "$folder/Data.rvd"

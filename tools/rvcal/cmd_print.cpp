@@ -67,7 +67,7 @@ int CmdPrint(const Args& args)
         else if (a == "--crew")
             crew = ParseCrew(OptionValue(args, i));
         else if (a == "--style")
-            style = ParseInt(OptionValue(args, i), 0, 8, "--style");
+            style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "--style");
         else if (a == "--copies")
             copies = ParseInt(OptionValue(args, i), 1, 50, "--copies");
         else if (a == "--pdf")
@@ -121,10 +121,13 @@ int CmdPrint(const Args& args)
     s.CalendarType = *type;
     s.Crew = crew;
     s.Weeknumbers = weeknumbers;
-    s.Stil = static_cast<std::uint8_t>(
-        style ? *style : rv::ReadIntSetting("Oppstart", "Mark", 0, static_cast<int>(rv::DataFileKind::Data)));
-    if (s.Stil > 8)
-        s.Stil = 0;
+    // The wizard starts at the host's own marking style.
+    int stil = style ? *style
+                     : rv::ReadIntSetting("Oppstart", "Mark", 0,
+                                          static_cast<int>(rv::DataFileKind::Data));
+    if (stil < 0 || stil >= rv::kStilCount)
+        stil = rv::stilSirkel;
+    s.Stil = static_cast<rv::TStil>(stil);
     s.ShowFlags = flags;
     s.ShowMoon = moon;
     s.ShowTwelveHour = twelveHour;

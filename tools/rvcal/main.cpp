@@ -37,7 +37,11 @@ constexpr Command kCommands[] = {
     {"notes", "stats | count FROM TO | delete FROM TO", rvcal::CmdNotes},
     {"ics", "--crew X --from YYYY-MM-DD --to YYYY-MM-DD [--days-off] [--holidays] [-o FILE.ics]",
      rvcal::CmdIcs},
-    {"print", "--type month|year [--months 1|3|6|12] [--start YYYY-MM] [--year YYYY] [--crew X] [--style N] [--weeknumbers] [--flags] [--moon] [--twelve-hour] [--legend] [--copies N] [--landscape] (--pdf FILE | --printer NAME)", rvcal::CmdPrint},
+    {"print",
+     "--type month|year [--months 1|3|6|12] [--start YYYY-MM] [--year YYYY] [--crew X] "
+     "[--style N] [--weeknumbers] [--flags] [--moon] [--twelve-hour] [--legend] [--copies N] "
+     "[--landscape] (--pdf FILE | --printer NAME)",
+     rvcal::CmdPrint},
 };
 
 void PrintUsage(std::FILE* out)
