@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "calendar/tdatetime.h"
+#include "shiftplan/mark_style.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
-#include "views/month_grid_types.h"
 
 namespace rv {
 
