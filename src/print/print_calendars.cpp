@@ -8,9 +8,7 @@
 #include "storage/data_folder.h"
 #include "storage/font_record_qt.h"
 #include "views/month_grid.h"
-#if __has_include("views/year_view.h")
 #include "views/year_view.h"
-#endif
 
 namespace rv {
 
@@ -78,7 +76,6 @@ void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PageRect& re
     sheet_.screenSizes.push_back(size);
 }
 
-#if __has_include("views/year_view.h")
 namespace {
 
 // A font of Data.rvd in the face and size of the year sheet.
@@ -138,8 +135,5 @@ void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PageRect& rect)
     StretchPicture(canvas, picture, size, rect);
     sheet_.screenSizes.push_back(size);
 }
-#else
-void TMURRondavikUtskrift::DrawYear(TPageCanvas&, const PageRect&) {}
-#endif
 
 }  // namespace rv

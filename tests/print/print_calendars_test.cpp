@@ -14,6 +14,7 @@
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
 #include "views/month_grid.h"
+#include "views/year_view.h"
 
 namespace {
 
@@ -91,6 +92,41 @@ TEST_F(PrintCalendarsTest, SheetFontsComeFromTheSettingsFile)
     EXPECT_TRUE(grid.Font().font.bold());
     EXPECT_EQ(grid.Font().font.pointSize(), 15);
     EXPECT_EQ(grid.HelligdagFont().color, QColor(Qt::red));
+
+    rv::TmurRondavikYear year;
+    rv::SetUpPrintedYear(year, Settings(12), QSize(1000, 300));
+    EXPECT_EQ(year.Font().font.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(year.Font().font.pointSize(), 10);
+    EXPECT_TRUE(year.Font().font.bold());
+    EXPECT_EQ(year.HelligdagFont().color, QColor(Qt::red));
+}
+
+TEST_F(PrintCalendarsTest, YearFollowsTheSheet)
+{
+    rv::TmurRondavikYear year;
+    rv::SetUpPrintedYear(year, Settings(0), QSize(1141, 342));
+    EXPECT_EQ(year.size(), QSize(1141, 342));
+    EXPECT_EQ(year.Year(), 2012);
+    EXPECT_EQ(year.Skift(), rv::D_Skift);
+    EXPECT_EQ(year.WeekendHeadingColor(), 0xFF00FFu);
+    EXPECT_EQ(year.HeadingColor(), 0x00FFFFu);
+    EXPECT_EQ(year.MonthColor(), 0x00FFFFu);
+    EXPECT_EQ(year.YearColor(), 0x00FFFFu);
+    EXPECT_EQ(year.WeekendColor(), 0xFFFFFFu);
+    EXPECT_EQ(year.NoDayColor(), rv::kNoColor);
+    EXPECT_EQ(year.Color(), 0xFFFFFFu);
+    EXPECT_TRUE(year.DayAlphaBlend());
+    EXPECT_EQ(year.DayAlphaValue(), 100);
+    EXPECT_FALSE(year.MarkCurrentMonth());
+    EXPECT_FALSE(year.ShowToday());
+    EXPECT_FALSE(year.DoubleBuffer());
+    EXPECT_EQ(year.ColorFri(), 0x008000u);
+    EXPECT_EQ(year.ColorNatt(), rv::kNoColor);
+    EXPECT_EQ(year.MonthFont().font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(year.MonthFont().font.pointSize(), 12);
+    EXPECT_TRUE(year.MonthFont().font.italic());
+    EXPECT_EQ(year.HeadRowHeight(), 25);
+    EXPECT_EQ(year.MonthColWidth(), 110);
 }
 
 }  // namespace

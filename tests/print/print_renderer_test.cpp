@@ -101,6 +101,11 @@ TEST_F(PrintRendererTest, EverySheetKindAt300And600Dpi)
             const rv::PageMetrics page{renderer.PageWidth(), renderer.PageHeight(), dpi, dpi};
             EXPECT_EQ(sheet.calendars, rv::SheetCalendars(c.type, c.months, page));
             EXPECT_EQ(renderer.CalendarBottom(), rv::CalendarBottom(sheet.calendars));
+            // Each calendar was painted at screen scale: its rectangle divided by the scale.
+            ASSERT_EQ(sheet.screenSizes.size(), sheet.calendars.size());
+            for (std::size_t k = 0; k < sheet.calendars.size(); ++k)
+                EXPECT_EQ(sheet.screenSizes[k],
+                          rv::ScreenSizeOf(sheet.calendars[k].rect, dpi / 96, dpi / 96));
             std::vector<std::string> names;
             for (const QString& n : sheet.monthNames)
                 names.push_back(n.toStdString());

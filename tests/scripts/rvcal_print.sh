@@ -49,7 +49,7 @@ landscape='842 x 595 pts (A4)'
 legend=(Formiddag Ettermiddag Natt)
 footer='Rondavik 4.0.1.125'
 
-sheet year "$landscape" 2009 "${legend[@]}" "$footer" -- \
+sheet year "$landscape" 2009 Januar Juni Desember "${legend[@]}" "$footer" -- \
   --type year --year 2009 --crew B --legend
 sheet month1 "$portrait" 2008 Desember "${legend[@]}" "$footer" -- \
   --type month --months 1 --start 2008-12 --crew C --flags --moon --twelve-hour --legend --weeknumbers
