@@ -20,25 +20,28 @@ constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
 
 void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size, TDateTime month)
 {
-    const bool all = s.Months != 12;
+    // A 12-month sheet's cells are too small for glyphs, whatever the settings say.
+    const bool glyphs = s.Months != 12;
     grid.SetVectorGlyphs(true);
     grid.SetGridLineWidth(s.GridLineWidth);
     grid.SetColor(s.BackColor);
     if (s.Months > 1)
         grid.SetShortDayNamesOnly(true);
+    // The widget has no border and its own fill, so "no border" and "not the parent's colour"
+    // need no setting here.
     grid.resize(size);
     grid.SetShownDate(Now());
     grid.SetSkift(s.Crew);
     grid.SetStil(s.Stil);
     grid.SetShowToday(false);
-    grid.SetShowMerknader(s.ShowNotes && all);
+    grid.SetShowMerknader(s.ShowNotes && glyphs);
     grid.SetWeeknumbers(s.Weeknumbers);
     grid.SetWidthWeekColumn(22);
-    grid.SetMarkere12Timers(s.ShowTwelveHour && all);
+    grid.SetMarkere12Timers(s.ShowTwelveHour && glyphs);
     grid.SetTwelvTimersGlyphSize(s.TwelveHourGlyphSize);
-    grid.SetShowMoon(s.ShowMoon && all);
+    grid.SetShowMoon(s.ShowMoon && glyphs);
     grid.SetMoonGlyphSize(s.MoonGlyphSize);
-    grid.SetShowFlags(s.ShowFlags && all);
+    grid.SetShowFlags(s.ShowFlags && glyphs);
     grid.SetFlaggGlyphSize(s.FlagGlyphSize);
     grid.SetShownDate(month);
     grid.SetColorFormiddag(s.ColorFormiddag);

@@ -174,9 +174,10 @@ PageRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept
 
 QString FooterText()
 {
-    return QString::fromUtf8(kProductCaption.data(), static_cast<qsizetype>(kProductCaption.size())) +
-           QStringLiteral("  ") +
-           QString::fromUtf8(kMakerNotice.data(), static_cast<qsizetype>(kMakerNotice.size()));
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    return text(kProductCaption) + QStringLiteral("  ") + text(kMakerNotice);
 }
 
 QPoint FooterTextPosition(const PageMetrics& page, int textWidth, int textHeight) noexcept

@@ -115,8 +115,12 @@ void TMURRondavikUtskrift::PrintToPdf(const QString& fileName, int dpi)
         } catch (const PrintError&) {
             throw;
         } catch (...) {
-            // As on paper, what was drawn before the failure is kept.
-            save();
+            // As on paper, what was drawn before the failure is kept when it can be; the
+            // drawing's error is the one to report.
+            try {
+                save();
+            } catch (const WriteError&) {
+            }
             throw;
         }
     }
@@ -160,7 +164,8 @@ void TMURRondavikUtskrift::DrawPage(TPageCanvas& canvas)
 void TMURRondavikUtskrift::DrawPageHead(TPageCanvas& canvas)
 {
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
-        const std::string crew = std::string(kCrewPicturePrefix) + std::string(CrewLetter(settings_.Crew));
+        const std::string crew =
+            std::string(kCrewPicturePrefix) + std::string(CrewLetter(settings_.Crew));
         const std::pair<std::string, PageRect> pictures[] = {
             {crew, CrewPictureRect(page_)},
             {std::string(kLogoPicture), LogoRect(page_)},

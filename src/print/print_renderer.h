@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/cal_settings.h"

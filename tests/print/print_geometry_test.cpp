@@ -119,10 +119,11 @@ TEST(PrintGeometry, CalendarRectanglesOfEverySheetKind)
             EXPECT_EQ(got[k].month, static_cast<int>(k));
             EXPECT_EQ(got[k].rect, want) << "calendar " << k;
             // The month head: 6 mm high (measured with the horizontal resolution), 2 mm above.
-            const PageRect band = c.type == rv::ctYearSheet
-                                      ? PageRect{}
-                                      : PageRect{want.left, want.top - c.page.MmY(2) - c.page.MmX(6),
-                                                 want.right, want.top - c.page.MmY(2)};
+            const int bandBottom = want.top - c.page.MmY(2);
+            const PageRect band =
+                c.type == rv::ctYearSheet
+                    ? PageRect{}
+                    : PageRect{want.left, bandBottom - c.page.MmX(6), want.right, bandBottom};
             EXPECT_EQ(got[k].band, band) << "band " << k;
             bottom = std::max(bottom, want.bottom);
         }
@@ -161,8 +162,9 @@ TEST(PrintGeometry, TitleNamesTheYearOrBothYears)
         {rv::ctYearSheet, 1, 2010, 12, "2010"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rv::SheetTitle(c.type, c.months, rv::EncodeDate(c.year, c.month, 1)).toStdString(),
-                  c.title)
+        EXPECT_EQ(
+            rv::SheetTitle(c.type, c.months, rv::EncodeDate(c.year, c.month, 1)).toStdString(),
+            c.title)
             << c.months << " months from " << c.year << "-" << c.month;
 }
 
@@ -174,8 +176,9 @@ TEST(PrintGeometry, LegendLeavesOutKindsWithoutColour)
     calendar.ColorNatt = 0x0000FF;
     calendar.ColorFri = rv::kNoColor;
     using E = rv::LegendEntry;
-    EXPECT_EQ(rv::LegendEntries(calendar),
-              (std::vector<E>{{"Formiddag", 0x00FFFF}, {"Ettermiddag", 0xFF0000}, {"Natt", 0x0000FF}}));
+    EXPECT_EQ(rv::LegendEntries(calendar), (std::vector<E>{{"Formiddag", 0x00FFFF},
+                                                           {"Ettermiddag", 0xFF0000},
+                                                           {"Natt", 0x0000FF}}));
     calendar.ColorFri = 0x008000;
     calendar.ColorFormiddag = rv::kNoColor;
     EXPECT_EQ(rv::LegendEntries(calendar),

@@ -232,7 +232,8 @@ TEST_F(PrintRendererTest, PaperAndOrientation)
     struct Case {
         int paper;
         bool landscape;
-        int width, height;  // at 300 dpi, less the 10-point border (A5 420 × 595, A6 297 × 420 points)
+        // At 300 dpi, less the 10-point border (A5 is 420 × 595, A6 297 × 420 points).
+        int width, height;
     };
     const Case cases[] = {
         {rv::kPaperA4, false, 2395, 3425},
