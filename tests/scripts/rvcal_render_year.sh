@@ -45,8 +45,8 @@ for _ in range(height):
     rows.append(line)
     prev = line
 out = [f'{width} {height}']
-for spec in sys.argv[2:]:
-    x, y = map(int, spec.split(','))
+for point in sys.argv[2:]:
+    x, y = map(int, point.split(','))
     out.append('%d,%d,%d' % tuple(rows[y][x * channels:x * channels + 3]))
 print(' '.join(out))
 PY
