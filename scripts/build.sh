@@ -7,15 +7,18 @@ kind="${1:-release}"
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs="$(nproc)"
+# A compiler cache, where one is installed, makes rebuilds of unchanged sources cheap.
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 case "$kind" in
   release)
     dir="$root/build"
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRVWIZ_WERROR=$werror >/dev/null
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRVWIZ_WERROR=$werror "${launcher[@]}" >/dev/null
     ;;
   asan)
     dir="$root/build-asan"
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
-          -DRVWIZ_SANITIZE=ON -DRVWIZ_WERROR=$werror >/dev/null
+          -DRVWIZ_SANITIZE=ON -DRVWIZ_WERROR=$werror "${launcher[@]}" >/dev/null
     ;;
   *) echo "usage: build.sh release|asan" >&2; exit 2 ;;
 esac
