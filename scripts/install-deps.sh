@@ -14,7 +14,7 @@ PACKAGES=(
   gsettings-desktop-schemas desktop-file-utils dbus dbus-x11
   poppler-utils imagemagick libvips-tools
   cups cups-client cups-bsd printer-driver-cups-pdf
-  python3 python3-icalendar
+  python3 python3-icalendar python3-ephem tzdata
 )
 
 missing=()

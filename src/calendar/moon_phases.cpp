@@ -1,59 +1,117 @@
 #include "calendar/moon_phases.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <limits>
-#include <vector>
+#include <exception>
 
 #include "calendar/calendar_texts.h"
 #include "calendar/date_arithmetic.h"
+#include "calendar/delta_t.h"
+#include "calendar/oslo_time.h"
 
 namespace rv {
 
 namespace {
 
-using Real = long double;
+constexpr double kRadiansPerDegree = 0.017453292519943295769;
 
-constexpr Real kRadiansPerDegree = 0.017453292519943295769L;
+// Julian day of the TDateTime day count 0 (1899-12-30 00:00).
+constexpr double kJulianDayOfDay0 = 2415018.5;
 
-// Lunations per year and per Julian century in the lunation estimate. 1236.5 is short of the
-// 1236.85 lunations of a century; the phase instants are tuned to that value as it is.
-constexpr Real kLunationsPerYear = 12.3685L;
-constexpr Real kCenturyDivisor = 1236.5L;
+// Mean new moon of lunation 0 (JDE 2451550.09766, 6 January 2000, terrestrial time) as a day
+// count, and the mean synodic month in days.
+constexpr double kMeanNewMoon0 = 2451550.09766 - kJulianDayOfDay0;
+constexpr double kSynodicMonth = 29.530588861;
 
-// Day keys can be given only to instants in 1980..2107, the span of a packed two-second file
-// time stamp.
-constexpr int kFirstDatedYear = 1980;
-constexpr int kLastDatedYear = 2107;
+// Lunations per Julian century: T = k / 1236.85.
+constexpr double kLunationsPerCentury = 1236.85;
+
+// J2000.0 (JD 2451545.0) as a day count and the Julian year, for the decimal year of ΔT.
+constexpr double kJ2000 = 2451545.0 - kJulianDayOfDay0;
+constexpr double kJulianYear = 365.25;
+
+constexpr double kSecondsPerDay = 86400;
+
+// One periodic term: amplitude in days × E^ePower × sin(m M + mm M′ + f F + om Ω), where E is
+// the eccentricity factor of the earth's orbit, M the sun's mean anomaly, M′ the moon's, F the
+// moon's argument of latitude and Ω the longitude of its ascending node.
+struct PeriodicTerm {
+    double amplitude;
+    int ePower;
+    int m, mm, f, om;
+};
+
+// New and full moon share their arguments: amplitude at new moon, amplitude at full moon,
+// then as above.
+struct SyzygyTerm {
+    double newMoon;
+    double fullMoon;
+    int ePower;
+    int m, mm, f, om;
+};
+
+constexpr SyzygyTerm kSyzygyTerms[] = {
+    {-0.40720, -0.40614, 0, 0, 1, 0, 0},
+    {0.17241, 0.17302, 1, 1, 0, 0, 0},
+    {0.01608, 0.01614, 0, 0, 2, 0, 0},
+    {0.01039, 0.01043, 0, 0, 0, 2, 0},
+    {0.00739, 0.00734, 1, -1, 1, 0, 0},
+    {-0.00514, -0.00515, 1, 1, 1, 0, 0},
+    {0.00208, 0.00209, 2, 2, 0, 0, 0},
+    {-0.00111, -0.00111, 0, 0, 1, -2, 0},
+    {-0.00057, -0.00057, 0, 0, 1, 2, 0},
+    {0.00056, 0.00056, 1, 1, 2, 0, 0},
+    {-0.00042, -0.00042, 0, 0, 3, 0, 0},
+    {0.00042, 0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 0.00038, 1, 1, 0, -2, 0},
+    {-0.00024, -0.00024, 1, -1, 2, 0, 0},
+    {-0.00017, -0.00017, 0, 0, 0, 0, 1},
+    {-0.00007, -0.00007, 0, 2, 1, 0, 0},
+    {0.00004, 0.00004, 0, 0, 2, -2, 0},
+    {0.00004, 0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0.00003, 0, 1, 1, -2, 0},
+    {0.00003, 0.00003, 0, 0, 2, 2, 0},
+    {-0.00003, -0.00003, 0, 1, 1, 2, 0},
+    {0.00003, 0.00003, 0, -1, 1, 2, 0},
+    {-0.00002, -0.00002, 0, -1, 1, -2, 0},
+    {-0.00002, -0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0.00002, 0, 0, 4, 0, 0},
+};
+
+// First and last quarter; the W correction below is added for the first and subtracted for
+// the last.
+constexpr PeriodicTerm kQuarterTerms[] = {
+    {-0.62801, 0, 0, 1, 0, 0},  {0.17172, 1, 1, 0, 0, 0},   {-0.01183, 1, 1, 1, 0, 0},
+    {0.00862, 0, 0, 2, 0, 0},   {0.00804, 0, 0, 0, 2, 0},   {0.00454, 1, -1, 1, 0, 0},
+    {0.00204, 2, 2, 0, 0, 0},   {-0.00180, 0, 0, 1, -2, 0}, {-0.00070, 0, 0, 1, 2, 0},
+    {-0.00040, 0, 0, 3, 0, 0},  {-0.00034, 1, -1, 2, 0, 0}, {0.00032, 1, 1, 0, 2, 0},
+    {0.00032, 1, 1, 0, -2, 0},  {-0.00028, 2, 2, 1, 0, 0},  {0.00027, 1, 1, 2, 0, 0},
+    {-0.00017, 0, 0, 0, 0, 1},  {-0.00005, 0, -1, 1, -2, 0}, {0.00004, 0, 0, 2, 2, 0},
+    {-0.00004, 0, 1, 1, 2, 0},  {0.00004, 0, -2, 1, 0, 0},  {0.00003, 0, 1, 1, -2, 0},
+    {0.00003, 0, 3, 0, 0, 0},   {0.00002, 0, 0, 2, -2, 0},  {0.00002, 0, -1, 1, 2, 0},
+    {-0.00002, 0, 1, 3, 0, 0},
+};
+
+// The planetary arguments A1..A14 in degrees, a0 + perK k + perT2 T², and the amplitude in days
+// of the sine of each, for all four phases.
+struct PlanetaryTerm {
+    double a0;
+    double perK;
+    double perT2;
+    double amplitude;
+};
+
+constexpr PlanetaryTerm kPlanetaryTerms[] = {
+    {299.77, 0.107408, -0.009173, 0.000325}, {251.88, 0.016321, 0, 0.000165},
+    {251.83, 26.651886, 0, 0.000164},        {349.42, 36.412478, 0, 0.000126},
+    {84.66, 18.206239, 0, 0.000110},         {141.74, 53.303771, 0, 0.000062},
+    {207.14, 2.453732, 0, 0.000060},         {154.84, 7.306860, 0, 0.000056},
+    {34.52, 27.261239, 0, 0.000047},         {207.19, 0.121824, 0, 0.000042},
+    {291.34, 1.844379, 0, 0.000040},         {161.72, 24.198154, 0, 0.000037},
+    {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
+};
 
 std::atomic<MoonErrorHook> g_moonErrorHook{nullptr};
-
-// x reduced to 0 <= result < 360.
-Real Reduce(Real x) noexcept
-{
-    return x - 360 * std::floor(x / 360);
-}
-
-// x minus x truncated towards zero.
-Real Frac(Real x) noexcept
-{
-    return x - std::trunc(x);
-}
-
-// Sine of an angle already reduced to one turn. The arguments and sums keep extended
-// precision; the sines themselves scale terms of at most 0.41 days, where double's 16 digits
-// are far beyond the two-second resolution of the results, and the extended-precision sine is
-// about ten times slower.
-Real Sin(Real radians) noexcept
-{
-    return std::sin(static_cast<double>(radians));
-}
-
-Real SinDeg(Real degrees) noexcept
-{
-    return Sin(Reduce(degrees) * kRadiansPerDegree);
-}
 
 void ReportMoonError() noexcept
 {
@@ -61,62 +119,103 @@ void ReportMoonError() noexcept
         hook(kMoonErrorText);
 }
 
-// Number of the lunation whose new moon lies nearest to the date, estimated from the date's
-// year and day of the year.
-Real LunationNear(TDateTime date)
+// Degrees to radians, reduced to one turn first so that the large angles of distant lunations
+// keep their precision.
+double Radians(double degrees) noexcept
 {
-    const CivilDate civil = DecodeDateInRange(date);
-    const Real dayOfYear = Real{date} - EncodeDate(civil.year, 1, 1) + 1;
-    return std::floor((civil.year - 1900 + dayOfYear / 365) * kLunationsPerYear + 0.5L);
+    return std::fmod(degrees, 360.0) * kRadiansPerDegree;
 }
 
-MoonPhaseTimes PhasesOfLunation(Real k0) noexcept
-{
-    const auto phase = [](Real k, Real tk) {
-        return MoonPhaseInstant(static_cast<double>(k), static_cast<double>(tk / kCenturyDivisor));
-    };
-    // The last quarter takes its T from k0 - 0.25, not from its own lunation number.
-    return {phase(k0, k0), phase(k0 + 0.25L, k0 + 0.25L), phase(k0 + 0.5L, k0 + 0.5L),
-            phase(k0 + 0.75L, k0 - 0.25L)};
-}
+// The arguments of the periodic terms of one phase instant.
+struct Arguments {
+    double e, m, mm, f, om;
 
-struct PhaseAt {
-    TDateTime instant;
-    MoonPhase code;
+    double Term(double amplitude, int ePower, int nm, int nmm, int nf, int nom) const noexcept
+    {
+        const double factor = ePower == 0 ? 1 : ePower == 1 ? e : e * e;
+        return amplitude * factor * std::sin(nm * m + nmm * mm + nf * f + nom * om);
+    }
 };
+
+// Quarter q is phase q mod 4 (0 new moon .. 3 last quarter) of lunation floor(q / 4).
+int PhaseOf(long long q) noexcept
+{
+    return static_cast<int>(((q % 4) + 4) % 4);
+}
+
+// Instant of quarter q.
+TDateTime QuarterInstant(long long q) noexcept
+{
+    const int phase = PhaseOf(q);
+    const long long lunation = (q - phase) / 4;
+    const double k = static_cast<double>(lunation) + phase / 4.0;
+    const double t = k / kLunationsPerCentury;
+    const double t2 = t * t;
+
+    const double meanPhase = kMeanNewMoon0 + kSynodicMonth * k +
+                             t2 * (0.00015437 + t * (-0.000000150 + 0.00000000073 * t));
+    const double e = 1 - t * (0.002516 + 0.0000074 * t);
+    const double m = Radians(2.5534 + 29.10535670 * k - t2 * (0.0000014 + 0.00000011 * t));
+    const double mm = Radians(201.5643 + 385.81693528 * k +
+                              t2 * (0.0107582 + t * (0.00001238 - 0.000000058 * t)));
+    const double f = Radians(160.7108 + 390.67050284 * k -
+                             t2 * (0.0016118 + t * (0.00000227 - 0.000000011 * t)));
+    const double om = Radians(124.7746 - 1.56375588 * k + t2 * (0.0020672 + 0.00000215 * t));
+
+    const Arguments args{e, m, mm, f, om};
+    double correction = 0;
+    if (phase == 0 || phase == 2) {
+        for (const SyzygyTerm& term : kSyzygyTerms)
+            correction += args.Term(phase == 0 ? term.newMoon : term.fullMoon, term.ePower, term.m,
+                                    term.mm, term.f, term.om);
+    } else {
+        for (const PeriodicTerm& term : kQuarterTerms)
+            correction += args.Term(term.amplitude, term.ePower, term.m, term.mm, term.f, term.om);
+        const double w = 0.00306 - 0.00038 * e * std::cos(m) + 0.00026 * std::cos(mm) -
+                         0.00002 * std::cos(mm - m) + 0.00002 * std::cos(mm + m) +
+                         0.00002 * std::cos(2 * f);
+        correction += phase == 1 ? w : -w;
+    }
+    for (const PlanetaryTerm& p : kPlanetaryTerms)
+        correction += p.amplitude * std::sin(Radians(p.a0 + p.perK * k + p.perT2 * t2));
+
+    const double terrestrial = meanPhase + correction;
+    const double year = 2000 + (terrestrial - kJ2000) / kJulianYear;
+    return terrestrial - DeltaTSeconds(year) / kSecondsPerDay;
+}
+
+// A quarter whose mean instant lies some days before the date.
+long long QuarterBefore(TDateTime date) noexcept
+{
+    return static_cast<long long>(std::floor((date - kMeanNewMoon0) / kSynodicMonth * 4)) - 2;
+}
 
 }  // namespace
 
-TDateTime MoonPhaseInstant(double kIn, double tIn) noexcept
+TDateTime MoonPhaseInstant(double k) noexcept
 {
-    const Real k = kIn;
-    const Real t = tIn;
-    const Real t2 = t * t;
-    const Real a = SinDeg(166.56L + t * (132.87L - 0.009173L * t));
-    // Mean anomalies of the sun (m) and the moon (mm), and the moon's argument of latitude (f).
-    const Real m = kRadiansPerDegree *
-                   Reduce(360 * Frac(k / 12.36886L) + 359.2242L - t2 * (0.0000333L + 0.00000347L * t));
-    const Real mm = kRadiansPerDegree *
-                    Reduce(360 * Frac(k / 0.9330851L) + 306.0253L + t2 * (0.0107306L + 0.00001236L * t));
-    const Real f = kRadiansPerDegree *
-                   Reduce(360 * Frac(k / 0.9214926L) + 21.2964L - t2 * (0.0016528L + 0.00000239L * t));
-    const Real s = (0.1734L - 0.000393L * t) * Sin(m) + 0.0021L * Sin(2 * m) -
-                   0.4068L * Sin(mm) + 0.0161L * Sin(2 * mm) - 0.0004L * Sin(3 * mm) +
-                   0.0104L * Sin(2 * f) - 0.0051L * Sin(m + mm) -
-                   0.0074L * Sin(m - mm) + 0.0004L * Sin(2 * f + m) -
-                   0.0004L * Sin(2 * f - m) - 0.0006L * Sin(2 * f + mm) +
-                   0.0010L * Sin(2 * f - mm) + 0.0005L * Sin(m + 2 * mm);
-    // The whole days of 29.53 k are kept apart so that the small terms keep their precision.
-    const Real whole = std::trunc(29.53L * k);
-    const Real d = (29.53L * k - whole) + 0.00058868L * k + t2 * (0.0001178L - 0.000000155L * t) +
-                   0.00033L * a + 0.75933L + s;
-    // Julian day minus 2415018.5 is the TDateTime day count.
-    return static_cast<TDateTime>(d + 1.5L + whole);
+    return QuarterInstant(std::llround(k * 4));
 }
 
 MoonPhaseTimes MoonPhasesNear(TDateTime date)
 {
-    return PhasesOfLunation(LunationNear(date));
+    if (!IsDateInRange(date))
+        throw DateEncodeError();
+    // The mean estimate is off by at most a day or two (ΔT reaches days near the year 9999);
+    // step to the neighbour while it lies nearer.
+    long long k = std::llround((date - kMeanNewMoon0) / kSynodicMonth);
+    const auto distance = [date](long long lunation) {
+        return std::fabs(QuarterInstant(4 * lunation) - date);
+    };
+    double d = distance(k);
+    for (int step : {1, -1}) {
+        for (double next = distance(k + step); next < d; next = distance(k + step)) {
+            k += step;
+            d = next;
+        }
+    }
+    return {QuarterInstant(4 * k), QuarterInstant(4 * k + 1), QuarterInstant(4 * k + 2),
+            QuarterInstant(4 * k + 3)};
 }
 
 std::string MoonPhasesOfMonth(int month, int year)
@@ -124,35 +223,22 @@ std::string MoonPhasesOfMonth(int month, int year)
     std::string result;
     try {
         const TDateTime first = EncodeDate(year, month, 1);
-        const TDateTime limit = AddMonths(2, first);
+        const TDateTime end = first + DaysInMonth(year, month);
 
-        // Whole lunations from the one nearest the 1st until past the month after next. Before
-        // about 1700 the estimate of the nearest lunation lags by up to a whole lunation and can
-        // hand back the lunation just done, or step back before the 1st; the walk then takes
-        // the next lunation and never moves backwards, instead of repeating one for ever.
-        std::vector<PhaseAt> phases;
-        TDateTime a = first;
-        Real previous = -std::numeric_limits<Real>::infinity();
-        do {
-            const Real k = std::max(LunationNear(a), previous + 1);
-            previous = k;
-            const MoonPhaseTimes p = PhasesOfLunation(k);
-            phases.push_back({p.newMoon, kNewMoon});
-            phases.push_back({p.firstQuarter, kFirstQuarter});
-            phases.push_back({p.fullMoon, kFullMoon});
-            phases.push_back({p.lastQuarter, kLastQuarter});
-            a = std::max(a, std::max(p.newMoon, p.fullMoon) + 1);
-        } while (!(a > limit));
-
-        // Keep the phases of the month's number and every phase that cannot be dated.
-        for (const PhaseAt& p : phases) {
-            const CivilDate c = DecodeDate(p.instant);
-            const bool dated = c.year >= kFirstDatedYear && c.year <= kLastDatedYear;
-            if (dated && c.month != month)
+        // Start at a phase before the month in Norwegian time, then take the phases in order
+        // until one falls past the month.
+        long long q = QuarterBefore(first);
+        while (OsloLocalTime(QuarterInstant(q)) >= first)
+            q -= 2;
+        for (;; ++q) {
+            const TDateTime local = OsloLocalTime(QuarterInstant(q));
+            if (local >= end)
+                break;
+            if (local < first)
                 continue;
-            result += std::to_string(dated ? c.day : 0);
+            result += std::to_string(static_cast<int>(std::floor(local - first)) + 1);
             result += '=';
-            result += static_cast<char>('0' + p.code);
+            result += static_cast<char>('0' + 2 * PhaseOf(q));
             result += "\r\n";
         }
     } catch (const std::exception&) {

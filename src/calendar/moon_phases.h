@@ -1,10 +1,11 @@
 #pragma once
 
-// Moon phases by the new-moon formula of Meeus (Astronomical Formulae for Calculators, 1979),
-// its new-moon correction terms applied to all four phases. Instants are TDateTime values in
-// universal time, without a time-zone adjustment.
+// Moon phases by the method of Meeus (Astronomical Algorithms, 2nd edition, the chapter on the
+// phases of the moon): the mean phase, the periodic terms of new moon, of full moon and of the
+// quarters with their W correction, the 14 planetary arguments, and ΔT to universal time.
+// Within a minute of modern ephemerides over 1900–2100. Instants are TDateTime values in
+// universal time; the month lists give the day in Norwegian civil time.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,19 +24,21 @@ struct MoonPhaseTimes {
     TDateTime lastQuarter;
 };
 
-// Instant of the phase of lunation k (k + 0.25 first quarter, + 0.5 full, + 0.75 last quarter;
-// lunation 0 is the new moon of January 1900), T in Julian centuries from 1900.
-TDateTime MoonPhaseInstant(double k, double t) noexcept;
+// Instant (universal time) of a phase. Lunation 0 is the new moon of 6 January 2000; k + 0.25,
+// k + 0.5 and k + 0.75 are the first quarter, full moon and last quarter of lunation k, whose
+// new moon is k. Only quarters have a phase: k is taken to the nearest quarter. Any k of the
+// years 1..9999 (about −24700..99000).
+TDateTime MoonPhaseInstant(double k) noexcept;
 
-// The four phases of the lunation whose new moon lies nearest to the date, as estimated from
-// the date's year and day of the year. DateEncodeError for a date outside 1..9999.
+// The four phases of the lunation whose new moon lies nearest to the date (both universal
+// time). DateEncodeError for a date outside 1..9999 or NaN.
 MoonPhaseTimes MoonPhasesNear(TDateTime date);
 
-// The month's phases as lines "day=code", each ended by CR LF, in the order computed. A phase
-// whose instant lies outside the years 1980..2107 cannot be dated and reads "0=code".
+// Every phase whose instant, in Norwegian civil time (oslo_time.h), falls in the month, in
+// chronological order, as lines "day=code", each ended by CR LF.
 //
-// Never throws. A month or year that fails (a month outside 1..12, a year that cannot be
-// encoded) is reported through the moon error hook, and the result is what was built so far.
+// Never throws. A month outside 1..12 or a year outside 1..9999 is reported through the moon
+// error hook, and the result is empty.
 std::string MoonPhasesOfMonth(int month, int year);
 
 // Called with kMoonErrorText when MoonPhasesOfMonth fails; must not throw. The core itself

@@ -35,18 +35,29 @@ check "Saturday 17 May is red" grep -qx 2008-05-17 <<<"$red"
 check "Christmas Eve is not red" lacks "^2008-12-24$" "$red"
 
 expect_out "$(printf '8=0\n15=2\n22=4\n30=6')" moon 1 2008
-expect_out "$(printf '17=0\n24=2')" moon 01 1980
+expect_out "$(printf '2=4\n10=6\n17=0\n24=2')" moon 01 1980
+expect_out "$(printf '2012-02 %s\n' 7=4 14=6 21=0; printf '2012-03 %s\n' 1=2 8=4 15=6 22=0 30=2)" moon 2 2012 2
+expect_out "$(printf '8=2\n14=4\n21=6\n29=0')" moon 12 9999
 check "moon lines end in a line feed only" [ "$("$rvcal" moon 1 2008 | od -c | grep -c '\\r')" -eq 0 ]
-for bad in "13 2008" "0 2008" "1 0" "12 9999"; do
+for bad in "13 2008" "0 2008" "1 0" "1 10000"; do
   # shellcheck disable=SC2086
   out=$("$rvcal" moon $bad 2>/dev/null); rc=$?
   # shellcheck disable=SC2086
   err=$("$rvcal" moon $bad 2>&1 >/dev/null)
   check "moon $bad fails with Feil: 800" [ "$rc" -eq 1 ] && [ "$err" = "Feil: 800" ] && [ -z "$out" ]
 done
+# A run of months stops at the first that fails, after printing the ones before it.
+out=$("$rvcal" moon 12 9999 2 2>/dev/null); rc=$?
+check "a run of months into the year 10000 fails" [ "$rc" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ]
 
-expect_out "$(printf '0 2008-01-08T11:37:25\n2 2008-01-15T17:11:06\n4 2008-01-22T13:35:12\n6 2008-01-30T06:17:40')" \
+expect_out "$(printf '0 2008-01-08T11:37:04\n2 2008-01-15T19:45:44\n4 2008-01-22T13:34:40\n6 2008-01-30T05:02:48')" \
   lunation 2008-01-01
+# The nearest new moon also at the end of the calendar.
+expect_out "$(printf '0 9999-11-30T02:07:16\n2 9999-12-08T03:14:45\n4 9999-12-14T20:55:43\n6 9999-12-21T15:00:28')" \
+  lunation 9999-12-01
+lunations=$("$rvcal" lunation 2008-01-01 2)
+check "two lunations from 2008-01-01, the second from 7 February" \
+  [ "$(printf '%s\n' "$lunations" | sed -n '1p;5p;8p' | tr '\n' ' ')" = "0 2008-01-08T11:37:04 0 2008-02-07T03:44:25 6 2008-02-29T02:18:12 " ]
 expect_out "53" week 2010-01-01
 expect_out "1" week 2008-12-29
 expect_out "20" week 2008-05-17
@@ -82,6 +93,8 @@ expect_rc 2 moon 1
 expect_rc 2 moon x 2008
 expect_rc 2 lunation 2008-02-30
 expect_rc 2 lunation
+expect_rc 2 lunation 2008-01-01 0
+expect_rc 2 moon 1 2008 0
 expect_rc 2 week 2008-1-1
 expect_rc 2 month
 expect_rc 2 month 2008-13

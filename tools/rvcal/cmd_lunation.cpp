@@ -1,5 +1,6 @@
-// rvcal lunation DATE: the four phases of the lunation whose new moon lies nearest to DATE, as
-// the phase code and the instant (universal time, to the second).
+// rvcal lunation DATE [COUNT]: the four phases of the lunation whose new moon lies nearest to
+// DATE, as the phase code and the instant (universal time, to the second); with COUNT, that
+// many lunations from that one on.
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,11 @@
 namespace rvcal {
 
 namespace {
+
+// Mean length of a lunation in days, and the longest run asked for at once (the calendar's
+// 9999 years).
+constexpr double kSynodicMonth = 29.530588861;
+constexpr int kMaxLunations = 124000;
 
 // YYYY-MM-DDTHH:MM:SS of an instant, rounded to the second. An instant is a plain count of
 // days, so its day is the floor and the time of day the rest, also before 1899-12-30.
@@ -32,18 +38,24 @@ std::string IsoInstant(rv::TDateTime instant)
 
 int CmdLunation(const Args& args)
 {
-    if (args.size() != 1)
-        throw UsageError("expected DATE");
-    const rv::MoonPhaseTimes p = rv::MoonPhasesNear(ParseIsoDate(args[0]));
-    const struct {
-        rv::MoonPhase code;
-        rv::TDateTime instant;
-    } phases[] = {{rv::kNewMoon, p.newMoon},
-                  {rv::kFirstQuarter, p.firstQuarter},
-                  {rv::kFullMoon, p.fullMoon},
-                  {rv::kLastQuarter, p.lastQuarter}};
-    for (const auto& phase : phases)
-        std::printf("%d %s\n", phase.code, IsoInstant(phase.instant).c_str());
+    if (args.size() != 1 && args.size() != 2)
+        throw UsageError("expected DATE [COUNT]");
+    rv::TDateTime date = ParseIsoDate(args[0]);
+    const int count = args.size() == 2 ? ParseInt(args[1], 1, kMaxLunations, "COUNT") : 1;
+    for (int i = 0; i < count; ++i) {
+        const rv::MoonPhaseTimes p = rv::MoonPhasesNear(date);
+        const struct {
+            rv::MoonPhase code;
+            rv::TDateTime instant;
+        } phases[] = {{rv::kNewMoon, p.newMoon},
+                      {rv::kFirstQuarter, p.firstQuarter},
+                      {rv::kFullMoon, p.fullMoon},
+                      {rv::kLastQuarter, p.lastQuarter}};
+        for (const auto& phase : phases)
+            std::printf("%d %s\n", phase.code, IsoInstant(phase.instant).c_str());
+        // The next new moon is the one nearest a mean month after this one.
+        date = p.newMoon + kSynodicMonth;
+    }
     return 0;
 }
 
