@@ -1,0 +1,324 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "controls/mur_glyph_label.h"
+#include "controls/mur_label.h"
+#include "controls/mur_style_label.h"
+#include "controls/mur_url_label.h"
+
+namespace {
+
+using rv::TMURBevel;
+using rv::TMURCustomLabel;
+using rv::TMURGlyphLabel;
+using rv::TMURStyleLabel;
+using rv::TMURUrlLabel;
+
+// Receives the addresses the desktop opener is asked to open for one scheme; stands in for a
+// browser, which a machine without a desktop lacks.
+class OpenerRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenerRecorder(const QString& scheme) : scheme_(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme_, this, "Open");
+    }
+    ~OpenerRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened.push_back(url); }
+
+private:
+    QString scheme_;
+};
+
+TEST(UrlLabel, FullAddressRules)
+{
+    struct Case {
+        const char* url;
+        TMURUrlLabel::TMURUrlType type;
+        const char* subject;
+        const char* full;
+    };
+    const Case cases[] = {
+        {"post@tindvik.no", TMURUrlLabel::utMail, "Hei fra meg", "mailto:post@tindvik.no?Subject=Hei fra meg"},
+        {"MAILTO:post@tindvik.no", TMURUrlLabel::utMail, "", "MAILTO:post@tindvik.no"},
+        {"MailTo:post@tindvik.no", TMURUrlLabel::utMail, "x&y", "MailTo:post@tindvik.no?Subject=x&y"},
+        {"www.tindvik.no", TMURUrlLabel::utHttp, "ignored", "http://www.tindvik.no"},
+        {"http://www.tindvik.no", TMURUrlLabel::utHttp, "", "http://www.tindvik.no"},
+        {"se HTTP://www.tindvik.no", TMURUrlLabel::utHttp, "", "se HTTP://www.tindvik.no"},
+        {"https://www.tindvik.no", TMURUrlLabel::utHttp, "", "http://https://www.tindvik.no"},
+        {"news.tindvik.no", TMURUrlLabel::utNews, "", "news://news.tindvik.no"},
+        {"ftp.tindvik.no", TMURUrlLabel::utFtp, "", "ftp://ftp.tindvik.no"},
+        {"FTP://ftp.tindvik.no", TMURUrlLabel::utFtp, "", "FTP://ftp.tindvik.no"},
+        {"tel:12345678", TMURUrlLabel::utCustom, "x", "tel:12345678"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TMURUrlLabel::FullUrl(QString::fromUtf8(c.url), c.type,
+                                        QString::fromUtf8(c.subject)),
+                  QString::fromUtf8(c.full))
+            << c.url;
+    }
+}
+
+TEST(UrlLabel, HintFollowsTheAddress)
+{
+    TMURUrlLabel label;
+    label.SetUrl(QStringLiteral("post@tindvik.no"));
+    EXPECT_EQ(label.toolTip(), QStringLiteral("http://post@tindvik.no"));
+    label.SetUrlType(TMURUrlLabel::utMail);
+    label.SetMailSubject(QStringLiteral("Vakt"));
+    EXPECT_EQ(label.toolTip(), QStringLiteral("mailto:post@tindvik.no?Subject=Vakt"));
+    label.SetUrlAsHint(false);
+    EXPECT_TRUE(label.toolTip().isEmpty());
+}
+
+TEST(UrlLabel, ClickLaunchesAndReports)
+{
+    OpenerRecorder opener(QStringLiteral("http"));
+    TMURUrlLabel label;
+    label.setText(QStringLiteral("Hjemmeside"));
+    label.SetUrl(QStringLiteral("http://www.tindvik.no/vakt"));
+    label.resize(100, 20);
+    label.show();
+    QSignalSpy clicks(&label, &TMURUrlLabel::OnClick);
+    QSignalSpy launches(&label, &TMURUrlLabel::OnUrlLaunch);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened.front(), QUrl(QStringLiteral("http://www.tindvik.no/vakt")));
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(launches.count(), 1);
+    EXPECT_EQ(launches.front().at(0).toString(), QStringLiteral("http://www.tindvik.no/vakt"));
+    EXPECT_EQ(launches.front().at(1).toString(), QStringLiteral("Hjemmeside"));
+
+    // Keyboard: Enter while focused.
+    label.setFocus();
+    QTest::keyClick(&label, Qt::Key_Return);
+    EXPECT_EQ(opener.opened.size(), 2);
+
+    // No address: the click is only a click.
+    label.SetUrl(QString());
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(opener.opened.size(), 2);
+}
+
+TEST(UrlLabel, FailedLaunchShowsTheErrorBoxAndDoesNotReport)
+{
+    // The offscreen platform opens nothing, so a scheme without a handler fails.
+    TMURUrlLabel label;
+    label.setText(QStringLiteral("Filer"));
+    label.SetUrlType(TMURUrlLabel::utFtp);
+    label.SetUrl(QStringLiteral("ftp.tindvik.no"));
+    QSignalSpy launches(&label, &TMURUrlLabel::OnUrlLaunch);
+    QString shown;
+    QString title = QStringLiteral("unset");
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            title = box->windowTitle();
+            box->done(0);
+        }
+    });
+    label.Click();
+    EXPECT_EQ(shown, QStringLiteral("Url launch error."));
+    EXPECT_TRUE(title.isEmpty());
+    EXPECT_EQ(launches.count(), 0);
+}
+
+TEST(UrlLabel, HotFontWhileThePointerIsOver)
+{
+    TMURUrlLabel label;
+    label.setText(QStringLiteral("Lenke"));
+    EXPECT_TRUE(label.HotFont().underline());
+    EXPECT_FALSE(label.font().underline());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&label, &enter);
+    EXPECT_TRUE(label.Hot());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    EXPECT_FALSE(label.Hot());
+    EXPECT_FALSE(label.font().underline());
+}
+
+// Which edges of a label hold frame pixels of the given colour.
+struct Edges {
+    bool top, left, bottom, right;
+    bool operator==(const Edges&) const = default;
+};
+
+Edges EdgesIn(const QImage& image, const QColor& color)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb rgb = color.rgb();
+    return {image.pixel(w / 2, 0) == rgb, image.pixel(0, h / 2) == rgb,
+            image.pixel(w / 2, h - 1) == rgb, image.pixel(w - 1, h / 2) == rgb};
+}
+
+TEST(CustomLabel, BevelShapes)
+{
+    struct Case {
+        TMURBevel::TMURBevelShape shape;
+        Edges edges;
+    };
+    const Case cases[] = {
+        {TMURBevel::bsBox, {true, true, true, true}},
+        {TMURBevel::bsFrame, {true, true, true, true}},
+        {TMURBevel::bsTopLine, {true, false, false, false}},
+        {TMURBevel::bsBottomLine, {false, false, true, false}},
+        {TMURBevel::bsLeftLine, {false, true, false, false}},
+        {TMURBevel::bsRightLine, {false, false, false, true}},
+        {TMURBevel::bsSpacer, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        TMURCustomLabel label;
+        label.resize(60, 20);
+        label.SetBevelStyle(TMURBevel::bsSingle);
+        label.SetSingleBevelColor(Qt::red);
+        label.SetBevelShape(c.shape);
+        EXPECT_EQ(EdgesIn(label.grab().toImage(), Qt::red), c.edges) << c.shape;
+    }
+}
+
+TEST(CustomLabel, LoweredAndRaisedSwapTheColours)
+{
+    TMURCustomLabel label;
+    label.resize(60, 20);
+    label.SetBevelShape(TMURBevel::bsBox);
+    label.ensurePolished();  // the style's palette
+    const QColor dark = label.palette().color(QPalette::Dark);
+    const QColor light = label.palette().color(QPalette::Light);
+    label.SetBevelStyle(TMURBevel::bsLowered);
+    QImage image = label.grab().toImage();
+    EXPECT_EQ(EdgesIn(image, dark), (Edges{true, true, false, false}));
+    EXPECT_EQ(EdgesIn(image, light), (Edges{false, false, true, true}));
+    label.SetBevelStyle(TMURBevel::bsRaised);
+    image = label.grab().toImage();
+    EXPECT_EQ(EdgesIn(image, light), (Edges{true, true, false, false}));
+    EXPECT_EQ(EdgesIn(image, dark), (Edges{false, false, true, true}));
+}
+
+TEST(CustomLabel, CaptionChangeSignalAndAutoSizeWithOffsets)
+{
+    TMURCustomLabel label;
+    QSignalSpy changes(&label, &TMURCustomLabel::OnCaptionChange);
+    label.SetAutoSize(true);
+    label.SetCaption(QStringLiteral("Vaktplan"));
+    label.SetCaption(QStringLiteral("Vaktplan"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_GT(label.width(), 0);
+    label.SetBevelShape(TMURBevel::bsBox);
+    label.SetTextOffset(QPoint(3, 4));
+    const QSize framed = label.size();
+    label.SetBevelShape(TMURBevel::bsSpacer);
+    EXPECT_EQ(framed, label.size() + QSize(6, 8));
+}
+
+TEST(GlyphLabel, PicturePlacement)
+{
+    QImage glyph(16, 16, QImage::Format_ARGB32);
+    glyph.fill(Qt::red);
+    struct Case {
+        Qt::Alignment alignment;
+        int x;  // with text width t: 1, width - t - 16 - 6, width / 2 - t / 2 - 16 - 3
+        int y;
+    };
+    TMURGlyphLabel label;
+    label.setText(QStringLiteral("Versjon"));
+    label.resize(200, 30);
+    label.SetGlyph(glyph);
+    const int t = label.fontMetrics().size(Qt::TextShowMnemonic, label.text()).width();
+    const Case cases[] = {
+        {Qt::AlignLeft | Qt::AlignVCenter, 1, 7},
+        {Qt::AlignRight | Qt::AlignTop, 200 - t - 16 - 6, 1},
+        {Qt::AlignHCenter | Qt::AlignBottom, 100 - t / 2 - 16 - 3, 13},
+    };
+    for (const Case& c : cases) {
+        label.setAlignment(c.alignment);
+        EXPECT_EQ(label.GlyphRect(), QRect(c.x, c.y, 16, 16)) << int(c.alignment);
+    }
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(label.GlyphTextArea().left(), 16 + 3);
+}
+
+TEST(StyleLabel, EffectMargins)
+{
+    struct Case {
+        TMURStyleLabel::TMURStyleLabelEffectStyle effect;
+        TMURStyleLabel::TMURStyleLabelTextStyle style;
+        TMURStyleLabel::TMURStyleLabelExtrudePosition position;
+        QMargins margins;
+    };
+    const Case cases[] = {
+        {TMURStyleLabel::lesNone, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeft, {}},
+        {TMURStyleLabel::lesShadow, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeft, {0, 0, 2, 2}},
+        {TMURStyleLabel::lesExtrude, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeftTop, {10, 10, 0, 0}},
+        {TMURStyleLabel::lesExtrude, TMURStyleLabel::ltsEmbossed, TMURStyleLabel::lepRight, {1, 1, 10, 1}},
+        {TMURStyleLabel::lesNone, TMURStyleLabel::ltsOutlined, TMURStyleLabel::lepLeft, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        TMURStyleLabel label;
+        label.SetEffect(c.effect);
+        label.SetStyle(c.style);
+        label.SetExtrudePosition(c.position);
+        EXPECT_EQ(label.EffectMargins(), c.margins) << c.effect << " " << c.style;
+    }
+}
+
+TEST(StyleLabel, ExtrusionRunsFromFarToNearColour)
+{
+    TMURStyleLabel label;
+    label.SetDepth(5);
+    label.SetFarColor(QColor(0, 0, 200));
+    label.SetNearColor(QColor(200, 0, 0));
+    EXPECT_EQ(label.LayerColor(5), QColor(0, 0, 200));
+    EXPECT_EQ(label.LayerColor(1), QColor(200, 0, 0));
+    EXPECT_EQ(label.LayerColor(3), QColor(100, 0, 100));
+    label.SetStriated(true);
+    EXPECT_EQ(label.LayerColor(3), QColor(100, 0, 100));
+    EXPECT_EQ(label.LayerColor(2), QColor(100, 0, 33));  // 150, 0, 50 darkened by a third
+}
+
+// Counts the pixels near a colour.
+int CountNear(const QImage& image, const QColor& color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) < 40 && std::abs(c.green() - color.green()) < 40 &&
+                std::abs(c.blue() - color.blue()) < 40 && c.alpha() > 200)
+                ++n;
+        }
+    return n;
+}
+
+TEST(StyleLabel, ShadowIsDrawnOnlyWhileEnabled)
+{
+    TMURStyleLabel label;
+    label.setText(QStringLiteral("Rondavik"));
+    QFont font = label.font();
+    font.setPixelSize(24);
+    label.setFont(font);
+    label.resize(200, 40);
+    label.SetEffect(TMURStyleLabel::lesShadow);
+    label.SetShadowColor(QColor(255, 0, 0));
+    label.SetXOffset(3);
+    label.SetYOffset(3);
+    EXPECT_GT(CountNear(label.grab().toImage(), QColor(255, 0, 0)), 20);
+    label.setEnabled(false);
+    EXPECT_EQ(CountNear(label.grab().toImage(), QColor(255, 0, 0)), 0);
+}
+
+}  // namespace
+
+#include "labels_test.moc"
