@@ -24,6 +24,8 @@ std::tm LocalNow()
     return tm;
 }
 
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
 }  // namespace
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) noexcept
@@ -59,6 +61,27 @@ CivilDate DecodeDateInRange(TDateTime date)
     if (!IsDateInRange(date))
         throw DateEncodeError();
     return DecodeDate(date);
+}
+
+DateTimeParts SplitDateTime(TDateTime dateTime) noexcept
+{
+    // Rounded to the millisecond first, so 23:59:59.9996 is the next day's midnight.
+    const auto totalMs = static_cast<std::int64_t>(std::llround(dateTime * kMsPerDay));
+    const std::int64_t days = totalMs / kMsPerDay;
+    std::int64_t ms = totalMs % kMsPerDay;
+    // Before 1899-12-30 the whole part counts back but the fraction still counts forward.
+    if (ms < 0)
+        ms = -ms;
+    const CivilDate civil = DecodeDate(static_cast<TDateTime>(days));
+    DateTimeParts p;
+    p.year = civil.year;
+    p.month = civil.month;
+    p.day = civil.day;
+    p.hour = static_cast<int>(ms / 3'600'000);
+    p.minute = static_cast<int>(ms / 60'000 % 60);
+    p.second = static_cast<int>(ms / 1000 % 60);
+    p.millisecond = static_cast<int>(ms % 1000);
+    return p;
 }
 
 int DayOfWeek(TDateTime date) noexcept

@@ -74,6 +74,13 @@ constexpr std::int32_t FromSysDays(std::chrono::sys_days d) noexcept
     return static_cast<std::int32_t>(d.time_since_epoch().count()) + kUnixEpochDay;
 }
 
+// A date and time in its parts, the time rounded to the millisecond.
+struct DateTimeParts {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+DateTimeParts SplitDateTime(TDateTime dateTime) noexcept;
+
 // 1 = Sunday ... 7 = Saturday, the weekday numbering of the whole system.
 int DayOfWeek(TDateTime date) noexcept;
 

@@ -1,7 +1,6 @@
 #include "shiftplan/notes_codec.h"
 
 #include <array>
-#include <cmath>
 
 namespace rv {
 
@@ -30,8 +29,6 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() noexcept
     return table;
 }
 constexpr std::array<std::int8_t, 256> kDecode = MakeDecodeTable();
-
-constexpr std::int64_t kMsPerDay = 86'400'000;
 
 }  // namespace
 
@@ -101,27 +98,6 @@ TDateTime UnpackFileTime(PackedFileTime stamp)
     if (hour > 23 || minute > 59 || second > 59)
         throw TimeEncodeError();
     return date + (hour * 3600 + minute * 60 + second) / 86400.0;
-}
-
-DateTimeParts SplitDateTime(TDateTime dateTime) noexcept
-{
-    // Rounded to the millisecond first, so 23:59:59.9996 is the next day's midnight.
-    const auto totalMs = static_cast<std::int64_t>(std::llround(dateTime * kMsPerDay));
-    const std::int64_t days = totalMs / kMsPerDay;
-    std::int64_t ms = totalMs % kMsPerDay;
-    // Before 1899-12-30 the whole part counts back but the fraction still counts forward.
-    if (ms < 0)
-        ms = -ms;
-    const CivilDate civil = DecodeDate(static_cast<TDateTime>(days));
-    DateTimeParts p;
-    p.year = civil.year;
-    p.month = civil.month;
-    p.day = civil.day;
-    p.hour = static_cast<int>(ms / 3'600'000);
-    p.minute = static_cast<int>(ms / 60'000 % 60);
-    p.second = static_cast<int>(ms / 1000 % 60);
-    p.millisecond = static_cast<int>(ms % 1000);
-    return p;
 }
 
 PackedFileTime PackFileTime(TDateTime dateTime) noexcept

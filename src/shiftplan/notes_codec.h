@@ -40,11 +40,4 @@ TDateTime UnpackFileTime(PackedFileTime stamp);
 // 1980..2107, which the format cannot hold.
 PackedFileTime PackFileTime(TDateTime dateTime) noexcept;
 
-// A date and time in its parts, the time rounded to the millisecond.
-struct DateTimeParts {
-    int year = 0, month = 0, day = 0;
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-};
-DateTimeParts SplitDateTime(TDateTime dateTime) noexcept;
-
 }  // namespace rv

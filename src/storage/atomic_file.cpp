@@ -114,45 +114,80 @@ WriteError::WriteError(const std::string& path)
 {
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+PendingFile::PendingFile(const std::string& path) : path_(path)
 {
     if (path.empty() || path.back() == '/')
         throw WriteError(path);
-    const std::string target = ResolveTarget(path);
+    target_ = ResolveTarget(path);
 
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists) {
         if (S_ISDIR(existing.st_mode))
             throw WriteError(path);
         // Replacing by rename would get past a read-only file; ask what an ordinary write would get.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
             throw WriteError(path);
     }
 
-    std::string tempPath;
-    FileDescriptor fd(CreateTemporary(target, tempPath));
-    if (fd.Get() < 0)
+    fd_ = CreateTemporary(target_, tempPath_);
+    if (fd_ < 0)
         throw WriteError(path);
 
-    bool ok = true;
     if (exists) {
         // Owner first, since a change of owner clears set-id bits that the mode then restores.
         // Only root may give a file away; for anyone else the file is written all the same.
         if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
-            ::fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
+            ::fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
             // Refused: the new file belongs to this process's user.
         }
-        ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
+        if (::fchmod(fd_, existing.st_mode & 07777) != 0) {
+            ::close(fd_);
+            ::unlink(tempPath_.c_str());
+            throw WriteError(path);
+        }
     }
-    ok = ok && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
-        throw WriteError(path);
-    }
-    SyncFolder(FolderOf(target));
+}
+
+PendingFile::~PendingFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_)
+        ::unlink(tempPath_.c_str());
+}
+
+void PendingFile::Write(std::string_view bytes)
+{
+    if (fd_ < 0 || !WriteAll(fd_, bytes))
+        throw WriteError(path_);
+}
+
+void PendingFile::Finish()
+{
+    if (fd_ < 0)
+        return;
+    FileDescriptor fd(fd_);
+    fd_ = -1;
+    const bool synced = ::fsync(fd.Get()) == 0;
+    if (!(fd.Close() && synced))
+        throw WriteError(path_);
+}
+
+void PendingFile::Commit()
+{
+    Finish();
+    if (committed_ || ::rename(tempPath_.c_str(), target_.c_str()) != 0)
+        throw WriteError(path_);
+    committed_ = true;
+    SyncFolder(FolderOf(target_));
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    PendingFile file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber)

@@ -31,6 +31,31 @@ private:
 //   judged as open() would judge it), the target is a folder, or any step of the write fails.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same write in steps, for a caller that must check the new file before it replaces the
+// target (the export archive is read back and tested first). The constructor checks the target
+// and creates the temporary file; Finish flushes and closes it, after which it may be read at
+// TemporaryPath(); Commit renames it over the target. Destroyed before Commit, it removes the
+// temporary file and the target stays as it was. Every step throws WriteError.
+class PendingFile {
+public:
+    explicit PendingFile(const std::string& path);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void Finish();
+    void Commit();
+    const std::string& TemporaryPath() const noexcept { return tempPath_; }
+
+private:
+    std::string path_;    // as the caller named it, for the error text
+    std::string target_;  // the file that is replaced, a symbolic link resolved
+    std::string tempPath_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
 enum class FileRead {
     Ok,
     Missing,  // no such file, or a folder on its path is missing or is not a folder

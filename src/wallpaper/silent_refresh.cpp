@@ -10,7 +10,7 @@
 #include "storage/font_record_qt.h"
 #include "storage/settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
-#include "wallpaper/short_date.h"
+#include "calendar/regional_date.h"
 #include "wallpaper/wallpaper_canvas.h"
 
 namespace rv {

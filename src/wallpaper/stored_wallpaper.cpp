@@ -3,7 +3,7 @@
 #include "calendar/date_arithmetic.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
-#include "wallpaper/short_date.h"
+#include "calendar/regional_date.h"
 
 namespace rv {
 

@@ -54,6 +54,30 @@ TEST(AtomicFile, CreatesWithUmaskAndReplacesKeepingMode)
     EXPECT_EQ(SnapshotFolder(dir.Path()).size(), 1u);
 }
 
+// The stepwise write: the finished temporary file can be read before it replaces the target,
+// and one given up before Commit leaves the target and the folder as they were.
+TEST(AtomicFile, PendingFileReplacesOnlyOnCommit)
+{
+    TempDir dir;
+    const std::string path = dir.File("backup.iez");
+    WriteFile(path, "old");
+    const auto before = SnapshotFolder(dir.Path());
+    {
+        rv::PendingFile file(path);
+        file.Write("new");
+        file.Finish();
+        EXPECT_EQ(ReadFile(file.TemporaryPath()), "new");
+        EXPECT_EQ(ReadFile(path), "old");
+    }
+    EXPECT_EQ(SnapshotFolder(dir.Path()), before);
+
+    rv::PendingFile file(path);
+    file.Write("new");
+    file.Commit();
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(SnapshotFolder(dir.Path()).size(), 1u);
+}
+
 TEST(AtomicFile, FollowsSymbolicLink)
 {
     TempDir dir;

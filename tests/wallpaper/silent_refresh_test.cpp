@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/picture_file.h"
-#include "wallpaper/short_date.h"
+#include "calendar/regional_date.h"
 #include "wallpaper/silent_refresh.h"
 #include "wallpaper/stored_wallpaper.h"
 
@@ -320,28 +320,6 @@ TEST_F(RefreshTest, ComposerInputs)
     // A record too short to read keeps the default font.
     EXPECT_EQ(s.HolidayFont().font.family(), "Tahoma");
     EXPECT_EQ(s.HolidayFont().font.pixelSize(), 11);
-}
-
-TEST(ShortDate, FormatAndRead)
-{
-    EXPECT_EQ(FormatShortDate(EncodeDate(2026, 3, 5) + 0.9), "05.03.2026");
-    EXPECT_EQ(FormatShortDate(EncodeDate(2026, 12, 31)), "31.12.2026");
-    struct Case {
-        const char* text;
-        int year, month, day;
-    };
-    for (const Case c : {Case{"05.03.2026", 2026, 3, 5}, Case{"5.3.2026", 2026, 3, 5},
-                         Case{" 29.02.2028 ", 2028, 2, 29}, Case{"31.12.0001", 1, 12, 31}})
-        EXPECT_EQ(ParseShortDate(c.text), EncodeDate(c.year, c.month, c.day)) << c.text;
-    for (const char* bad : {"", "2026-03-05", "05.03.26", "05/03/2026", "29.02.2027", "5.3.2026x",
-                            "005.03.2026", "05.13.2026", "0.3.2026"}) {
-        EXPECT_THROW(ParseShortDate(bad), DateConvertError) << bad;
-    }
-    try {
-        ParseShortDate("mars");
-    } catch (const DateConvertError& e) {
-        EXPECT_STREQ(e.what(), "'mars' is not a valid date");
-    }
 }
 
 }  // namespace
