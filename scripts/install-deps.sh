@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-qpa-plugins
-  libzip-dev zip unzip libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
+  libzip-dev zlib1g-dev zip unzip libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth x11-utils x11-apps xdotool

@@ -1,0 +1,58 @@
+#include "transfer/transfer_texts.h"
+
+#include <cstdio>
+
+#include "calendar/calendar_texts.h"
+
+namespace rv {
+
+std::string CopyingLine(std::string_view fileName)
+{
+    return "Kopierer ..." + std::string(fileName);
+}
+
+std::string VerifiedLine(int members)
+{
+    return "...Alle " + std::to_string(members) + " filer testet OK";
+}
+
+std::string VerifyFailedLine(int failures)
+{
+    return "...Feil: " + std::to_string(failures) + " filer ble testet og funnet med feil! ";
+}
+
+std::string RestoringLine(std::string_view fileName)
+{
+    return "Gjenoppretter ..." + std::string(fileName);
+}
+
+std::string RestoredCountLine(int restored)
+{
+    return " ..." + std::to_string(restored) + " filer ble gjenopprettet.";
+}
+
+std::string SavedLabel(TDateTime saved)
+{
+    const DateTimeParts p = SplitDateTime(saved);
+    TDateTime day = 0;
+    if (!TryEncodeDate(p.year, p.month, p.day, day))
+        throw DateEncodeError();
+    // The regional long names are written in small letters; the month table serves headings.
+    std::string month(MonthNames[static_cast<std::size_t>(p.month - 1)]);
+    month[0] = static_cast<char>(month[0] - 'A' + 'a');
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", p.hour, p.minute);
+    std::string text = "Lagret ";
+    text.append(FullDayNames[static_cast<std::size_t>(DayOfWeek(day) - 1)])
+        .append(" ")
+        .append(std::to_string(p.day))
+        .append(". ")
+        .append(month)
+        .append(" ")
+        .append(std::to_string(p.year))
+        .append(" kl.")
+        .append(clock);
+    return text;
+}
+
+}  // namespace rv

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "storage/folder_snapshot.h"
+#include "transfer/export_archive.h"
+#include "transfer/import_archive.h"
+#include "transfer/raw_zip.h"
+#include "transfer/transfer_error.h"
+#include "transfer/transfer_test_support.h"
+#include "transfer/version_info.h"
+
+namespace {
+
+using namespace rv;
+using namespace rvtest;
+namespace fs = std::filesystem;
+
+const TDateTime kMoment = EncodeDate(2026, 12, 14) + (14 * 3600 + 36 * 60 + 37) / 86400.0;
+const std::string kVersionText = "Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\n";
+
+struct ImportFixture : ::testing::Test {
+    TempDir dir;
+    std::string source;  // the data folder exported from
+    std::string folder;  // the data folder restored into
+
+    void SetUp() override
+    {
+        fs::create_directory(dir.Path() / "source");
+        source = FillDataFolder(dir.Path() / "source");
+        folder = dir.File("home/Tindvik/Rondavik") + "/";
+    }
+
+    std::string Export(MemberSet members, const std::string& description = {})
+    {
+        const std::string path = dir.File("backup.iez");
+        ExportArchive({path, source, members, description, kMoment}, {});
+        return path;
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        WriteFile(dir.Path() / name, bytes);
+        return dir.File(name);
+    }
+};
+
+TEST_F(ImportFixture, AnExportedArchiveRestoresTheChosenMembers)
+{
+    ImportArchive archive(Export(MemberSet().set(), "Første linje\nAndre linje"));
+    const ArchiveCheck& check = archive.Check();
+    ASSERT_TRUE(check.Valid()) << check.reason;
+    EXPECT_EQ(check.members, MemberSet().set());
+    EXPECT_TRUE(check.hasVersionInfo);
+    EXPECT_DOUBLE_EQ(check.info.saved, kMoment);
+    EXPECT_EQ(check.info.description, "Første linje");
+
+    Recorder rec;
+    std::vector<std::size_t> linesAtPause;
+    std::vector<bool> writtenAtPause;
+    const RestoreResult result = RestoreMembers(
+        archive, Only({DataMember::Settings, DataMember::Notes}), folder, rec.Events(), [&] {
+            linesAtPause.push_back(rec.lines.size());
+            writtenAtPause.push_back(fs::exists(folder + "Rondavik.rvn"));
+        });
+
+    EXPECT_EQ(result.restored, 2);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_EQ(rec.lines,
+              (std::vector<std::string>{"Gjenoppretter ...Data.rvd", "Gjenoppretter ...Rondavik.rvn",
+                                        "Fullført...", " ...2 filer ble gjenopprettet."}));
+    // The pause comes after each file's line and before it is written.
+    EXPECT_EQ(linesAtPause, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(writtenAtPause, (std::vector<bool>{false, false}));
+    EXPECT_EQ(ReadFile(folder + "Data.rvd"), Contents(DataMember::Settings));
+    EXPECT_EQ(ReadFile(folder + "Rondavik.rvn"), Contents(DataMember::Notes));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Data.rvd", "Rondavik.rvn"}));
+    // The missing data folder was made, for the user alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const std::uint64_t total =
+        Contents(DataMember::Settings).size() + Contents(DataMember::Notes).size();
+    ASSERT_FALSE(rec.progress.empty());
+    EXPECT_EQ(rec.progress.back(), std::make_pair(total, total));
+    for (std::size_t i = 1; i < rec.progress.size(); ++i)
+        EXPECT_GE(rec.progress[i].first, rec.progress[i - 1].first);
+}
+
+TEST_F(ImportFixture, OnlyTheMembersTheArchiveHoldsAreOffered)
+{
+    ImportArchive archive(Export(Only({DataMember::Notes})));
+    ASSERT_TRUE(archive.Check().Valid());
+    EXPECT_EQ(archive.Check().members, Only({DataMember::Notes}));
+    Recorder rec;
+    const RestoreResult result = RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
+    EXPECT_EQ(result.restored, 1);
+    EXPECT_EQ(rec.lines.front(), "Gjenoppretter ...Rondavik.rvn");
+    EXPECT_THROW(archive.RestoreMember(DataMember::Settings, folder), TransferError);
+    EXPECT_FALSE(fs::exists(folder + "Data.rvd"));
+}
+
+// Another writer: members stored or deflated, in any order, names in another letter case,
+// unrelated members and folders beside them, the marker inside a longer comment.
+TEST_F(ImportFixture, AnArchiveOfAnotherToolImports)
+{
+    const std::string wallpaper = "[WallWizLast]\r\nCrew=3\r\n";
+    const std::string path = Write(
+        "other.iez",
+        RawZip({Stored("readme.txt", "hello"), Deflated("wallpaper.rvd", wallpaper),
+                Stored("docs/", ""), Stored("VERSIONINFO.RVI", kVersionText + "Description=Fra PC\r\n"),
+                Stored("Buddy.rvb", "venner")},
+               "Laget for hånd: Rondavik Export Archive (kopi)"));
+    ImportArchive archive(path);
+    const ArchiveCheck& check = archive.Check();
+    ASSERT_TRUE(check.Valid()) << check.reason;
+    EXPECT_EQ(check.members, Only({DataMember::Friends, DataMember::Wallpaper}));
+    EXPECT_EQ(check.info.description, "Fra PC");
+    Recorder rec;
+    const RestoreResult result = RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
+    EXPECT_EQ(result.restored, 2);
+    EXPECT_EQ(rec.lines[0], "Gjenoppretter ...Buddy.rvb");
+    EXPECT_EQ(rec.lines[1], "Gjenoppretter ...Wallpaper.rvd");
+    // Restored under the data file's own name.
+    EXPECT_EQ(ReadFile(folder + "Wallpaper.rvd"), wallpaper);
+    EXPECT_EQ(ReadFile(folder + "Buddy.rvb"), "venner");
+    EXPECT_FALSE(fs::exists(folder + "readme.txt"));
+}
+
+TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
+{
+    const std::string escapee = "/tmp/rvwiz-escape-" + std::to_string(::getpid());
+    const RawMember version = Stored("VersionInfo.rvi", kVersionText);
+    const RawMember settings = Deflated("Data.rvd", "[Col]\r\nbf=1\r\n");
+    RawMember badCrc = settings;
+    badCrc.crc ^= 1;
+    const std::string good = ReadFile(Export(MemberSet().set()));
+    const auto versionWith = [](const std::string& text) {
+        return Stored("VersionInfo.rvi", text);
+    };
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ArchiveFault fault;
+        bool conversion = false;
+        bool hasVersionInfo = false;
+    };
+    const std::string marker = "Rondavik Export Archive";
+    const std::vector<Case> cases = {
+        {"../x", RawZip({version, settings, Stored("../x", "out")}, marker), ArchiveFault::EscapingName},
+        {"/tmp/x", RawZip({version, settings, Stored(escapee, "out")}, marker),
+         ArchiveFault::EscapingName},
+        {"..\\Data.rvd", RawZip({version, Stored("..\\Data.rvd", "x")}, marker),
+         ArchiveFault::EscapingName},
+        {"sub/../../Data.rvd", RawZip({version, Stored("sub/../../Data.rvd", "x")}, marker),
+         ArchiveFault::EscapingName},
+        {"no comment", RawZip({version, settings}, ""), ArchiveFault::NoMarker},
+        {"other comment", RawZip({version, settings}, "rondavik export archive"),
+         ArchiveFault::NoMarker},
+        {"no version info", RawZip({settings}, marker), ArchiveFault::NoVersionInfo},
+        {"other first line",
+         RawZip({versionWith("Rondavik Eksport\r\nVersion=1\r\nDate=14.12.2026\r\n"), settings},
+                marker),
+         ArchiveFault::FirstLine},
+        {"version 2",
+         RawZip({versionWith("Rondavik Export Archive\r\nVersion=2\r\nDate=14.12.2026\r\n"),
+                 settings},
+                marker),
+         ArchiveFault::OtherVersion},
+        {"version not a number",
+         RawZip({versionWith("Rondavik Export Archive\r\nVersion=en\r\nDate=14.12.2026\r\n"),
+                 settings},
+                marker),
+         ArchiveFault::VersionNotANumber, true},
+        {"date in another format",
+         RawZip({versionWith("Rondavik Export Archive\r\nVersion=1\r\nDate=12/14/2026 2:36 PM\r\n"),
+                 settings},
+                marker),
+         ArchiveFault::DateNotReadable, true},
+        {"version info too large",
+         RawZip({versionWith(kVersionText + "Description=" + std::string(20000, 'x')), settings},
+                marker),
+         ArchiveFault::VersionInfoTooLarge},
+        {"no data member",
+         RawZip({version, Stored("Data.rvd.bak", "x"), Stored("sub/Data.rvd", "x")}, marker),
+         ArchiveFault::NoDataMember, false, true},
+        {"stored twice", RawZip({version, settings, Stored("DATA.RVD", "x")}, marker),
+         ArchiveFault::DuplicateName},
+        {"corrupt CRC", RawZip({version, Stored("Buddy.rvb", "ok"), badCrc}, marker),
+         ArchiveFault::Damaged, false, true},
+        {"inflates to 2 GiB, and says so",
+         RawZip({version, ZeroBomb("Rondavik.rvn", 2048, 0x80000000u)}, marker),
+         ArchiveFault::MemberTooLarge, false, true},
+        {"inflates to 2 GiB, says 1000 bytes",
+         RawZip({version, ZeroBomb("Rondavik.rvn", 2048, 1000)}, marker), ArchiveFault::Damaged,
+         false, true},
+        {"cut short", good.substr(0, good.size() / 2), ArchiveFault::NotZip},
+        {"not a ZIP file", "[Col]\r\nbf=1\r\n", ArchiveFault::NotZip},
+    };
+
+    fs::create_directories(folder);
+    WriteFile(folder + "Data.rvd", "the user's settings");
+    for (const Case& c : cases) {
+        const std::string path = Write("hostile.iez", c.bytes);
+        const auto before = SnapshotFolder(dir.Path());
+        ImportArchive archive(path);
+        const ArchiveCheck& check = archive.Check();
+        EXPECT_FALSE(check.Valid()) << c.what;
+        EXPECT_EQ(check.fault, c.fault) << c.what << ": " << check.reason;
+        EXPECT_FALSE(check.reason.empty()) << c.what;
+        EXPECT_EQ(check.IsConversionFault(), c.conversion) << c.what;
+        EXPECT_EQ(check.hasVersionInfo, c.hasVersionInfo) << c.what;
+        EXPECT_TRUE(check.members.none()) << c.what;
+
+        // Even when asked, nothing is restored.
+        Recorder rec;
+        const RestoreResult result = RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
+        EXPECT_EQ(result.restored, 0) << c.what;
+        EXPECT_THROW(archive.RestoreMember(DataMember::Settings, folder), TransferError) << c.what;
+        EXPECT_EQ(SnapshotFolder(dir.Path()), before) << c.what;
+        EXPECT_FALSE(fs::exists(escapee)) << c.what;
+        EXPECT_FALSE(fs::exists(dir.Path() / "x")) << c.what;
+    }
+    EXPECT_EQ(ReadFile(folder + "Data.rvd"), "the user's settings");
+
+    ImportArchive missing(dir.File("no-such.iez"));
+    EXPECT_EQ(missing.Check().fault, ArchiveFault::Unopenable);
+}
+
+TEST_F(ImportFixture, AFileThatCannotBeReplacedIsReportedAndTheRunGoesOn)
+{
+    ImportArchive archive(Export(MemberSet().set()));
+    fs::create_directories(folder + "Data.rvd");  // a folder where the settings file should be
+    Recorder rec;
+    const RestoreResult result = RestoreMembers(
+        archive, Only({DataMember::Settings, DataMember::Notes}), folder, rec.Events());
+    EXPECT_EQ(result.restored, 1);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0], "Unable to write to " + folder + "Data.rvd");
+    EXPECT_EQ(rec.lines.back(), " ...1 filer ble gjenopprettet.");
+    EXPECT_EQ(ReadFile(folder + "Rondavik.rvn"), Contents(DataMember::Notes));
+    EXPECT_TRUE(fs::is_directory(folder + "Data.rvd"));
+}
+
+}  // namespace
