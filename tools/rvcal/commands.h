@@ -28,5 +28,7 @@ int CmdMonth(const Args& args);
 int CmdNotes(const Args& args);
 int CmdIcs(const Args& args);
 int CmdPrint(const Args& args);
+int CmdExport(const Args& args);
+int CmdImport(const Args& args);
 
 }  // namespace rvcal

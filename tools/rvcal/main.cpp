@@ -42,6 +42,11 @@ constexpr Command kCommands[] = {
      "[--style N] [--weeknumbers] [--flags] [--moon] [--twelve-hour] [--legend] [--copies N] "
      "[--landscape] (--pdf FILE | --printer NAME)",
      rvcal::CmdPrint},
+    {"export",
+     "FILE [--only settings,friends,notes,countdowns,wallpaper] [--description TEXT] [--portable]",
+     rvcal::CmdExport},
+    {"import", "FILE [--only settings,friends,notes,countdowns,wallpaper] [--portable]",
+     rvcal::CmdImport},
 };
 
 void PrintUsage(std::FILE* out)

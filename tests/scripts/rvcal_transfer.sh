@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# rvcal export and import: archives that independent readers (Python's zipfile, unzip -t)
+# accept, line by line; an archive of another writer; hostile and broken archives that change
+# nothing; failed exports that leave the old archive; bad arguments; portable mode.
+set -uo pipefail
+rvcal="$1/bin/rvcal"
+fail=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_DATA_HOME="$tmp/data"
+export folder="$XDG_DATA_HOME/Tindvik/Rondavik"
+py=/usr/bin/python3
+source "$(dirname "$0")/lib/expect.sh"
+
+names=(Data.rvd Buddy.rvb Rondavik.rvn Countdowns.rvd Wallpaper.rvd)
+fill() {  # FOLDER TAG: five data files of their own content
+  mkdir -p "$1"
+  for f in "${names[@]}"; do
+    { printf '[%s]\r\n' "$f"; for i in $(seq 1 50); do printf 'n%s=%s %s\r\n' "$i" "$2" "$RANDOM"; done; } > "$1/$f"
+  done
+}
+# Every file below a folder with its checksum, to show that nothing changed.
+snapshot() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+
+# Checks an archive with Python's zipfile: the comment, the member names in order, deflate at
+# the maximum level, every CRC, the data members' bytes, and the version text line by line.
+# NAMES is the member list; DESCRIPTION (optional) the text given to --description.
+verify() {  # ARCHIVE "NAMES" [DESCRIPTION]
+  if ! "$py" - "$@" <<'PY'; then echo "FAILED: zipfile check of $1"; fail=1; fi
+import datetime, os, sys, zipfile
+path, names = sys.argv[1], sys.argv[2].split()
+description = sys.argv[3] if len(sys.argv) > 3 else None
+with zipfile.ZipFile(path) as z:
+    assert z.comment == b"Rondavik Export Archive", z.comment
+    assert z.namelist() == names, z.namelist()
+    assert z.testzip() is None
+    for info in z.infolist():
+        assert info.compress_type == zipfile.ZIP_DEFLATED, info
+        assert info.flag_bits & 6 == 2, ("not deflated at the maximum level", info)
+    for n in names[:-1]:
+        with open(os.path.join(os.environ["folder"], n), "rb") as f:
+            assert z.read(n) == f.read(), n
+    text = z.read("VersionInfo.rvi")
+assert text.endswith(b"\r\n") and b"\n" not in text.replace(b"\r\n", b""), text
+lines = text[:-2].split(b"\r\n")
+assert lines[0] == b"Rondavik Export Archive", lines
+assert lines[1] == b"Version=1", lines
+date = lines[2].decode("ascii")
+assert date.startswith("Date="), lines
+value = date[len("Date="):]
+moment = datetime.datetime.strptime(value, "%d.%m.%Y %H:%M:%S" if " " in value else "%d.%m.%Y")
+assert abs((datetime.datetime.now() - moment).total_seconds()) < 600, value
+want = [] if description is None else ("Description=" + description).split("\n")
+assert [l.decode("cp1252") for l in lines[3:]] == want, (lines, want)
+PY
+  if ! unzip -tq "$1" >/dev/null; then echo "FAILED: unzip -t $1"; fail=1; fi
+}
+
+fill "$folder" original
+cp -r "$folder" "$tmp/original"
+
+# Export of all five, without a description, with one line and with two.
+lines_all=$'Kopierer ...Data.rvd\nKopierer ...Buddy.rvb\nKopierer ...Rondavik.rvn\nKopierer ...Countdowns.rvd\nKopierer ...Wallpaper.rvd\nLegger til versjonsinformasjon...\nStarter verifisering...\n...Alle 6 filer testet OK'
+expect_out "$lines_all" export "$tmp/all.iez"
+verify "$tmp/all.iez" "${names[*]} VersionInfo.rvi"
+expect_out "$lines_all" export "$tmp/one.iez" --description "Før jul, €"
+verify "$tmp/one.iez" "${names[*]} VersionInfo.rvi" "Før jul, €"
+expect_out "$lines_all" export "$tmp/two.iez" --description $'Første linje\nAndre linje'
+verify "$tmp/two.iez" "${names[*]} VersionInfo.rvi" $'Første linje\nAndre linje'
+expect_out $'Kopierer ...Buddy.rvb\nLegger til versjonsinformasjon...\nStarter verifisering...\n...Alle 2 filer testet OK' \
+  export "$tmp/friends.iez" --only friends
+verify "$tmp/friends.iez" "Buddy.rvb VersionInfo.rvi"
+[ "$(snapshot "$folder")" = "$(snapshot "$tmp/original")" ] || { echo "FAILED: export wrote into the data folder"; fail=1; }
+
+# A failing export leaves an archive of the target's name as it was and exits 1.
+mkdir -p "$tmp/out"
+printf 'last week' > "$tmp/out/backup.iez"
+mv "$folder/Buddy.rvb" "$tmp/Buddy.rvb" && mkdir "$folder/Buddy.rvb"
+expect_rc 1 export "$tmp/out/backup.iez"
+rmdir "$folder/Buddy.rvb" && mv "$tmp/Buddy.rvb" "$folder/Buddy.rvb"
+expect_rc 1 export "$tmp/nowhere/backup.iez"
+expect_rc 1 export "$tmp/out"
+[ "$(cat "$tmp/out/backup.iez")" = "last week" ] || { echo "FAILED: a failed export touched the old archive"; fail=1; }
+[ "$(ls -A "$tmp/out")" = backup.iez ] || { echo "FAILED: left behind: $(ls -A "$tmp/out")"; fail=1; }
+[ -e "$tmp/nowhere" ] && { echo "FAILED: the missing folder was made"; fail=1; }
+# ... and a good one replaces it.
+expect_rc 0 export "$tmp/out/backup.iez" --only notes
+verify "$tmp/out/backup.iez" "Rondavik.rvn VersionInfo.rvi"
+
+# Import of the chosen members, then of all the archive holds.
+fill "$folder" changed
+cp -r "$folder" "$tmp/changed"
+expect_out $'Gjenoppretter ...Data.rvd\nGjenoppretter ...Rondavik.rvn\nFullført...\n ...2 filer ble gjenopprettet.' \
+  import "$tmp/all.iez" --only notes,settings
+for f in "${names[@]}"; do
+  case "$f" in Data.rvd|Rondavik.rvn) want="$tmp/original/$f" ;; *) want="$tmp/changed/$f" ;; esac
+  cmp -s "$folder/$f" "$want" || { echo "FAILED: $f after import --only"; fail=1; }
+done
+expect_out $'Gjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...5 filer ble gjenopprettet.' \
+  import "$tmp/all.iez"
+[ "$(snapshot "$folder")" = "$(snapshot "$tmp/original")" ] || { echo "FAILED: import of all"; fail=1; }
+# A chosen member the archive lacks: exit 1, nothing restored.
+cp "$tmp/changed/Data.rvd" "$folder/Data.rvd"
+expect_rc 1 import "$tmp/friends.iez" --only friends,settings
+cmp -s "$folder/Data.rvd" "$tmp/changed/Data.rvd" || { echo "FAILED: --only with a missing member restored"; fail=1; }
+# Into a data folder that does not exist yet.
+rm -rf "$XDG_DATA_HOME"
+expect_rc 0 import "$tmp/friends.iez"
+cmp -s "$folder/Buddy.rvb" "$tmp/original/Buddy.rvb" || { echo "FAILED: import into a new folder"; fail=1; }
+
+# Archives written by another tool, and hostile or broken ones, built with Python's zipfile.
+fill "$folder" current
+mkdir -p "$tmp/made"
+"$py" - "$tmp/made" "$tmp/all.iez" <<'PY'
+import sys, zipfile, zlib
+out, good = sys.argv[1], sys.argv[2]
+version = b"Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\nDescription=Annet verkt\xf8y\r\n"
+def make(name, members, comment=b"Rondavik Export Archive", method=zipfile.ZIP_STORED):
+    with zipfile.ZipFile(f"{out}/{name}.iez", "w", method) as z:
+        z.comment = comment
+        for member, data in members:
+            z.writestr(member, data)
+# Another writer: stored, in reverse order, the marker within a longer comment.
+make("other", [("Wallpaper.rvd", b"[WallWizLast]\r\nCrew=2\r\n"), ("Buddy.rvb", b"venner"),
+               ("VersionInfo.rvi", version)], b"Backup -- Rondavik Export Archive -- by hand")
+make("dotdot", [("VersionInfo.rvi", version), ("Data.rvd", b"x"), ("../x", b"escaped")])
+make("absolute", [("VersionInfo.rvi", version), ("Data.rvd", b"x"), (f"{out}/escaped", b"escaped")])
+make("nocomment", [("VersionInfo.rvi", version), ("Data.rvd", b"x")], b"")
+make("version2", [("VersionInfo.rvi", version.replace(b"Version=1", b"Version=2")), ("Data.rvd", b"x")])
+make("isodate", [("VersionInfo.rvi", version.replace(b"14.12.2026 14:36:37", b"2026-12-14 14:36:37")),
+                 ("Data.rvd", b"x")])
+make("noversion", [("Data.rvd", b"x")])
+make("nodata", [("VersionInfo.rvi", version), ("notes.txt", b"x")])
+# 100 MB of zeros, deflated to a few hundred kilobytes: above the limit for a data file.
+with zipfile.ZipFile(f"{out}/large.iez", "w", zipfile.ZIP_DEFLATED) as z:
+    z.comment = b"Rondavik Export Archive"
+    z.writestr("VersionInfo.rvi", version)
+    with z.open("Rondavik.rvn", "w", force_zip64=False) as f:
+        block = bytes(1 << 20)
+        for _ in range(100):
+            f.write(block)
+# A stored member whose bytes no longer match its CRC.
+make("crc", [("VersionInfo.rvi", version), ("Buddy.rvb", b"ok"), ("Data.rvd", b"SECRET-SETTINGS")])
+data = open(f"{out}/crc.iez", "rb").read().replace(b"SECRET-SETTINGS", b"SECRET-SETTINGZ")
+open(f"{out}/crc.iez", "wb").write(data)
+# Cut short.
+data = open(good, "rb").read()
+open(f"{out}/truncated.iez", "wb").write(data[: len(data) // 2])
+PY
+expect_out $'Gjenoppretter ...Buddy.rvb\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...2 filer ble gjenopprettet.' \
+  import "$tmp/made/other.iez"
+[ "$(cat "$folder/Buddy.rvb")" = venner ] || { echo "FAILED: the other writer's Buddy.rvb"; fail=1; }
+
+before=$(snapshot "$tmp")
+for bad in dotdot absolute nocomment version2 isodate noversion nodata large crc truncated; do
+  err=$("$rvcal" import "$tmp/made/$bad.iez" 2>&1 >/dev/null); rc=$?
+  [ $rc -eq 1 ] || { echo "FAILED: import of $bad: rc=$rc"; fail=1; }
+  [ -n "$err" ] || { echo "FAILED: import of $bad gave no reason"; fail=1; }
+done
+[ "$(snapshot "$tmp")" = "$before" ] || { echo "FAILED: a refused archive changed files"; fail=1; }
+[ -e "$tmp/made/escaped" ] || [ -e "$XDG_DATA_HOME/Tindvik/x" ] && { echo "FAILED: a member escaped"; fail=1; }
+err=$("$rvcal" import "$tmp/made/isodate.iez" 2>&1 >/dev/null)
+[ "$err" = "rvcal import: '2026-12-14 14:36:37' is not a valid date and time" ] || { echo "FAILED: isodate reason: $err"; fail=1; }
+
+# Bad arguments.
+expect_rc 2 export
+expect_rc 2 import
+expect_rc 2 export "$tmp/x.iez" --only settings,bogus
+expect_rc 2 export "$tmp/x.iez" --only ""
+expect_rc 2 export "$tmp/x.iez" --description
+expect_rc 2 import "$tmp/all.iez" --description text
+expect_rc 2 import "$tmp/all.iez" "$tmp/one.iez"
+expect_rc 2 export "$tmp/x.iez" --bogus
+[ -e "$tmp/x.iez" ] && { echo "FAILED: a bad command wrote an archive"; fail=1; }
+
+# Portable mode: the data folder is rvcal's own folder.
+mkdir -p "$tmp/portable"
+cp "$rvcal" "$tmp/portable/rvcal"
+printf '[Portable]\r\n' > "$tmp/portable/Data.rvd"
+"$tmp/portable/rvcal" export "$tmp/p.iez" --only settings --portable >/dev/null || { echo "FAILED: portable export"; fail=1; }
+[ "$(unzip -p "$tmp/p.iez" Data.rvd)" = "$(cat "$tmp/portable/Data.rvd")" ] || { echo "FAILED: portable export content"; fail=1; }
+printf 'changed' > "$tmp/portable/Data.rvd"
+"$tmp/portable/rvcal" import "$tmp/p.iez" --portable >/dev/null || { echo "FAILED: portable import"; fail=1; }
+[ "$(cat "$tmp/portable/Data.rvd")" = $'[Portable]\r' ] || { echo "FAILED: portable import content"; fail=1; }
+
+exit $fail
