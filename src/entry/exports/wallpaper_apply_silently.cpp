@@ -7,12 +7,13 @@
 
 #include "calendar/tdatetime.h"
 #include "entry/entry_binding.h"
+#include "entry/exports/exports.h"
 #include "entry/owner_window.h"
 #include "platform/screen_size.h"
 #include "wallpaper/silent_refresh.h"
 
-extern "C" __attribute__((visibility("default"))) int WallpaperApplySilently(
-    std::uintptr_t window, void* /*instance*/, const char* /*commandLine*/, int /*showState*/)
+RVWIZ_EXPORT int WallpaperApplySilently(std::uintptr_t window, void* /*instance*/,
+                                        const char* /*commandLine*/, int /*showState*/)
 {
     return rv::ExportGuard(
         "WallpaperApplySilently",

@@ -1,0 +1,75 @@
+// The settings the host writes on its first start: only when Data.rvd is missing, the data
+// folder created, shift colours marked, holiday font red and bold, dialogs fading in.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFont>
+
+#include <filesystem>
+
+#include "first_start.h"
+#include "storage/data_folder.h"
+#include "storage/font_record_qt.h"
+#include "storage/settings.h"
+#include "support/temp_dir.h"
+#include "views/shift_color_settings.h"
+
+namespace rv {
+namespace {
+
+constexpr int kData = static_cast<int>(DataFileKind::Data);
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    void SetUp() override { DropDataFolderCache(); }
+    void TearDown() override { DropDataFolderCache(); }
+
+    rvtest::TempDir home_;
+    rvtest::ScopedEnv xdg_{"XDG_DATA_HOME", home_.Path().string()};
+};
+
+TEST_F(FirstStartTest, WritesWhatAUserExpectsIntoANewDataFolder)
+{
+    ASSERT_FALSE(std::filesystem::exists(DataFilePath(DataFileKind::Folder)));
+    EXPECT_TRUE(WriteFirstStartSettings());
+    ASSERT_TRUE(std::filesystem::is_regular_file(DataFilePath(DataFileKind::Data)));
+
+    const ShiftColors colors = ReadShiftColorSettings();
+    EXPECT_EQ(colors.formiddag, 0x00FFFFu);
+    EXPECT_EQ(colors.ettermiddag, 0xFF0000u);
+    EXPECT_EQ(colors.natt, 0x0000FFu);
+    EXPECT_EQ(colors.fri, kNoColor);
+    EXPECT_EQ(ReadIntSetting("Col", "r", 0, kData), 0x008000);
+    EXPECT_TRUE(ReadBoolSetting("Diverse", "FormFade", false, kData));
+
+    struct FontCase {
+        const char* key;
+        QColor color;
+        bool bold;
+    };
+    for (const FontCase& c : {FontCase{"Days", Qt::black, false},
+                              FontCase{"Holiday", QColor(255, 0, 0), true},
+                              FontCase{"TextStyle", Qt::black, false}}) {
+        QFont font(QStringLiteral("Serif"), 30);
+        QColor color(Qt::green);
+        ReadFontSetting(font, color, "SkriftType", c.key, kData);
+        EXPECT_EQ(color, c.color) << c.key;
+        EXPECT_EQ(font.bold(), c.bold) << c.key;
+        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << c.key;
+        EXPECT_GT(font.pixelSize(), 8) << c.key;
+        EXPECT_LT(font.pixelSize(), 16) << c.key;
+    }
+}
+
+TEST_F(FirstStartTest, LeavesAnExistingSettingsFileAlone)
+{
+    std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
+    WriteIntSetting("Col", "f", 0x123456, kData);
+    EXPECT_FALSE(WriteFirstStartSettings());
+    EXPECT_EQ(ReadIntSetting("Col", "f", 0, kData), 0x123456);
+    EXPECT_EQ(ReadIntSetting("Col", "e", -1, kData), -1) << "nothing else was added";
+}
+
+}  // namespace
+}  // namespace rv

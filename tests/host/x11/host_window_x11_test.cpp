@@ -1,0 +1,183 @@
+// The host window as other programs see it on the X server: class and title that the
+// restarter looks for, the notes message that the library sends, and every dialog export the
+// library offers, called from the toolbar with the window as owner. Exports the library does
+// not offer yet are switched off with a tooltip that says so.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "entry/host_identity.h"
+#include "main_window.h"
+#include "platform/tick_count.h"
+#include "rvwiz_library.h"
+
+// Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
+#include <X11/Xlib.h>
+
+#include "restarter/host_window.h"
+
+namespace rv {
+namespace {
+
+const std::string kLibrary = RVWIZ_BUILD_DIR "/lib/librvwiz.so";
+
+// The names `nm -D` lists as defined in the library: what a host can find there, read
+// without the host's own loader.
+std::set<std::string> DefinedExports()
+{
+    std::set<std::string> names;
+    const std::string command = "nm -D --defined-only '" + kLibrary + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return names;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        const std::size_t space = text.find_last_of(' ');
+        std::string name = text.substr(space + 1);
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+            name.pop_back();
+        names.insert(name);
+    }
+    pclose(pipe);
+    return names;
+}
+
+class HostWindowX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server (the test run starts Xvfb)";
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr);
+        window_ = std::make_unique<TfrmHoved>(TickCount(), kLibrary);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    Window Id() const { return static_cast<Window>(window_->winId()); }
+
+    void Send(Window target, const char* type, long number)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = target;
+        event.xclient.message_type = XInternAtom(display_, type, False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = number;
+        XSendEvent(display_, target, False, NoEventMask, &event);
+        XSync(display_, False);
+    }
+
+    Display* display_ = nullptr;
+    std::unique_ptr<TfrmHoved> window_;
+};
+
+TEST_F(HostWindowX11, CarriesTheHostClassAndTitleWhileItIsOpen)
+{
+    XSync(display_, False);
+    EXPECT_EQ(WindowClass(display_, Id()), std::string(kHostWindowClass));
+    EXPECT_EQ(WindowTitle(display_, Id()), std::string(kHostWindowTitle));
+    EXPECT_TRUE(HostWindowPresent(display_, kHostWindowClass, kHostWindowTitle));
+    window_.reset();
+    QCoreApplication::processEvents();
+    XSync(display_, False);
+    EXPECT_FALSE(HostWindowPresent(display_, kHostWindowClass, kHostWindowTitle));
+}
+
+TEST_F(HostWindowX11, ReloadsTheNotesOnTheNotesMessageOnly)
+{
+    QSignalSpy reloads(window_.get(), &TfrmHoved::NotesReloaded);
+    Send(Id(), kHostMessageAtom, 0x0447);
+    Send(Id(), "_OTHER_MESSAGE", kNotesChangedMessage);
+    QTest::qWait(200);
+    EXPECT_EQ(reloads.count(), 0) << "another number or another type is no notes message";
+
+    Send(Id(), kHostMessageAtom, kNotesChangedMessage);
+    EXPECT_TRUE(reloads.wait(3000));
+    EXPECT_EQ(reloads.count(), 1);
+}
+
+TEST_F(HostWindowX11, SwitchesOffEveryDialogTheLibraryDoesNotOffer)
+{
+    ASSERT_TRUE(window_->Library().Loaded()) << window_->Library().Error();
+    const std::set<std::string> exports = DefinedExports();
+    ASSERT_TRUE(exports.count("WallpaperApplySilently")) << "nm -D did not read the library";
+    for (int d = 0; d < kHostDialogCount; ++d) {
+        const auto dialog = static_cast<HostDialog>(d);
+        const std::string name(ExportName(dialog));
+        QAction* action = window_->DialogAction(dialog);
+        EXPECT_EQ(action->isEnabled(), exports.count(name) == 1) << name;
+        if (!action->isEnabled()) {
+            EXPECT_TRUE(action->toolTip().contains(QString::fromStdString(name))) << name;
+        }
+    }
+}
+
+class HostDialogX11 : public HostWindowX11, public ::testing::WithParamInterface<HostDialog> {};
+
+// The dialog opens modally, owned by the host window, and closing it returns control to the
+// host, which rereads its settings.
+TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
+{
+    const std::string name(ExportName(GetParam()));
+    if (!DefinedExports().count(name))
+        GTEST_SKIP() << "librvwiz.so does not offer " << name << " yet";
+    QAction* action = window_->DialogAction(GetParam());
+    ASSERT_TRUE(action->isEnabled());
+
+    bool seen = false;
+    bool ownedByHost = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == window_.get())
+            return;
+        seen = true;
+        const QWindow* handle = modal->windowHandle();
+        ownedByHost = handle && handle->transientParent() &&
+                      handle->transientParent()->winId() == window_->winId();
+        QTest::keyClick(modal, Qt::Key_Escape);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    QSignalSpy closed(window_.get(), &TfrmHoved::DialogClosed);
+    QTimer::singleShot(0, action, &QAction::trigger);
+    ASSERT_TRUE(closed.wait(60000)) << name << " did not return";
+    poll.stop();
+    EXPECT_TRUE(seen) << name << " showed no modal dialog";
+    EXPECT_TRUE(ownedByHost) << name << "'s dialog is not owned by the host window";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, HostDialogX11,
+                         ::testing::Values(HostDialog::Print, HostDialog::Wallpaper,
+                                           HostDialog::ExportImport, HostDialog::Notes,
+                                           HostDialog::About),
+                         [](const ::testing::TestParamInfo<HostDialog>& param) {
+                             return std::string(ExportName(param.param));
+                         });
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,569 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/tdatetime.h"
+#include "entry/host_identity.h"
+#include "host_files.h"
+#include "host_message.h"
+#include "shift_legend.h"
+#include "shiftplan/mark_style.h"
+#include "storage/data_folder.h"
+#include "storage/font_record_qt.h"
+#include "storage/settings.h"
+#include "views/month_grid.h"
+#include "views/shift_color_settings.h"
+#include "views/year_view.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int kData = static_cast<int>(DataFileKind::Data);
+// The host's own choices in Data.rvd; "Mark" is also the library's starting style.
+constexpr char kStartSection[] = "Oppstart";
+constexpr char kCrewKey[] = "Skift";
+constexpr char kStyleKey[] = "Mark";
+constexpr char kLayoutKey[] = "Visning";
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct DialogInfo {
+    HostDialog dialog;
+    const char* menuText;
+    const char* toolText;
+    const char* tip;
+    const char* icon;
+};
+
+constexpr DialogInfo kDialogs[kHostDialogCount] = {
+    {HostDialog::Print, "Skriv &ut…", "Skriv ut", "Skriv ut skiftkalendere", "print"},
+    {HostDialog::Wallpaper, "Skrivebords&bakgrunn…", "Skrivebordsbakgrunn",
+     "Lag en skiftkalender som bakgrunn på skrivebordet", "wallpaper"},
+    {HostDialog::ExportImport, "&Eksport / import…", "Eksport / import",
+     "Ta vare på dataene dine i et arkiv, eller hent dem inn igjen", "transfer"},
+    {HostDialog::Notes, "&Vedlikehold av merknader…", "Vedlikehold av merknader",
+     "Slett gamle merknader", "notes"},
+    {HostDialog::About, "&Om Rondavik…", "Om", "Om Rondavik", "about"},
+};
+
+QIcon HostIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/host/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+// Runs a handler body; Qt must never see an exception leave one.
+template <typename F>
+void Safely(TfrmHoved* window, const QString& what, F&& body) noexcept
+{
+    try {
+        std::forward<F>(body)();
+    } catch (const std::exception& failure) {
+        window->statusBar()->showMessage(what + QStringLiteral(": ") +
+                                         QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        window->statusBar()->showMessage(what);
+    }
+}
+
+}  // namespace
+
+TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QWidget* parent)
+    : QMainWindow(parent), startTick_(startTick)
+{
+    setObjectName(QStringLiteral("frmHoved"));
+    setWindowTitle(QString::fromUtf8(kHostWindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/host/rondavik.svg")));
+    if (!libraryPath.empty())
+        library_.Load(libraryPath);
+
+    crew_ = static_cast<TrvSkift>(
+        std::clamp(ReadIntSetting(kStartSection, kCrewKey, A_Skift, kData), 0, kCrewCount - 1));
+    tabbed_ = ReadIntSetting(kStartSection, kLayoutKey, 0, kData) == 1;
+
+    BuildCentre();
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
+    todayLabel_ = new QLabel(this);
+    modeLabel_ = new QLabel(this);
+    statusBar()->addWidget(todayLabel_, 1);
+    statusBar()->addPermanentWidget(modeLabel_);
+    if (IsPortable())
+        modeLabel_->setText(QStringLiteral("Bærbar – data i programmappen"));
+
+    Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ApplySettings(); });
+    grid_->SetSkift(crew_);
+    year_->SetSkift(crew_);
+    Safely(this, QStringLiteral("Merknadene kunne ikke leses"), [this] { GoToToday(); });
+    ArrangeViews();
+    UpdateDialogActions();
+    UpdateTexts();
+    resize(1180, 640);
+
+    messages_ = new THostMessageFilter(static_cast<std::uintptr_t>(winId()), this);
+    connect(messages_, &THostMessageFilter::NotesChanged, this, [this] {
+        Safely(this, QStringLiteral("Merknadene kunne ikke leses"), [this] {
+            ReloadNotes();
+            statusBar()->showMessage(QStringLiteral("Merknadene er lest inn på nytt."), 4000);
+        });
+    });
+}
+
+TfrmHoved::~TfrmHoved() = default;
+
+void TfrmHoved::BuildCentre()
+{
+    grid_ = new TmurRondavik;
+    grid_->setObjectName(QStringLiteral("murRondavik1"));
+    grid_->SetWeeknumbers(true);
+    grid_->SetShowFlags(true);
+    grid_->SetShowMoon(true);
+    grid_->SetShowMerknader(true);
+    grid_->SetShowToday(true);
+    grid_->SetMarkere12Timers(true);
+    grid_->SetMouseWheelAction(waChangeMonth);
+    grid_->setMinimumSize(420, 300);
+
+    year_ = new TmurRondavikYear;
+    year_->setObjectName(QStringLiteral("murRondavikYear1"));
+    year_->SetShowFlags(true);
+    year_->SetShowToday(true);
+    year_->SetMarkCurrentMonth(true);
+    year_->setMinimumSize(520, 300);
+
+    monthTitle_ = new QLabel;
+    monthTitle_->setObjectName(QStringLiteral("lblMonth"));
+    QFont titleFont = monthTitle_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    monthTitle_->setFont(titleFont);
+    yearTitle_ = new QLabel;
+    yearTitle_->setObjectName(QStringLiteral("lblYear"));
+    yearTitle_->setFont(titleFont);
+    legend_ = new TShiftLegend;
+
+    monthPane_ = new QWidget;
+    auto* monthLayout = new QVBoxLayout(monthPane_);
+    monthLayout->setContentsMargins(8, 6, 8, 6);
+    monthLayout->addWidget(monthTitle_);
+    monthLayout->addWidget(grid_, 1);
+    monthLayout->addWidget(legend_);
+    yearPane_ = new QWidget;
+    auto* yearLayout = new QVBoxLayout(yearPane_);
+    yearLayout->setContentsMargins(8, 6, 8, 6);
+    yearLayout->addWidget(yearTitle_);
+    yearLayout->addWidget(year_, 1);
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setChildrenCollapsible(false);
+    tabs_ = new QTabWidget;
+    tabs_->setDocumentMode(true);
+    auto* centre = new QWidget;
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+    layout->addWidget(tabs_);
+    setCentralWidget(centre);
+
+    connect(grid_, &TmurRondavik::OnChange, this, [this] {
+        Safely(this, QStringLiteral("Året kunne ikke vises"), [this] {
+            year_->SetYear(grid_->Year());
+            UpdateTexts();
+        });
+    });
+    connect(grid_, &TmurRondavik::OnChangeSkift, this, [this](TrvSkift crew) {
+        if (crew != crew_)
+            SetCrew(crew);
+    });
+    connect(grid_, &TmurRondavik::OnFailure, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    connect(year_, &TmurRondavikYear::OnFailure, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    connect(year_, &TmurRondavikYear::OnDblClick, this, [this](TDateTime date) {
+        Safely(this, QStringLiteral("Måneden kunne ikke vises"), [this, date] {
+            grid_->SetShownDate(date);
+            if (tabbed_)
+                tabs_->setCurrentWidget(monthPane_);
+            UpdateTexts();
+        });
+    });
+}
+
+void TfrmHoved::BuildActions()
+{
+    for (const DialogInfo& info : kDialogs) {
+        auto* action = new QAction(HostIcon(info.icon), QString::fromUtf8(info.menuText), this);
+        action->setIconText(QString::fromUtf8(info.toolText));
+        action->setObjectName(QStringLiteral("act") + Text(ExportName(info.dialog)));
+        const HostDialog dialog = info.dialog;
+        connect(action, &QAction::triggered, this, [this, dialog] { ShowDialog(dialog); });
+        dialogActions_[static_cast<std::size_t>(dialog)] = action;
+    }
+    DialogAction(HostDialog::Print)->setShortcut(QKeySequence::Print);
+    DialogAction(HostDialog::About)->setShortcut(QKeySequence::HelpContents);
+
+    auto guarded = [this](auto body) {
+        return [this, body] { Safely(this, QStringLiteral("Kalenderen kunne ikke vises"), body); };
+    };
+    previousMonth_ = new QAction(HostIcon("previous"), QStringLiteral("&Forrige måned"), this);
+    previousMonth_->setShortcut(Qt::Key_PageUp);
+    connect(previousMonth_, &QAction::triggered, this, guarded([this] { StepMonth(-1); }));
+    nextMonth_ = new QAction(HostIcon("next"), QStringLiteral("&Neste måned"), this);
+    nextMonth_->setShortcut(Qt::Key_PageDown);
+    connect(nextMonth_, &QAction::triggered, this, guarded([this] { StepMonth(+1); }));
+    today_ = new QAction(HostIcon("today"), QStringLiteral("&I dag"), this);
+    today_->setShortcut(Qt::CTRL | Qt::Key_Home);
+    connect(today_, &QAction::triggered, this, guarded([this] { GoToToday(); }));
+    previousCrew_ = new QAction(QStringLiteral("Forrige s&kift"), this);
+    previousCrew_->setShortcut(Qt::CTRL | Qt::Key_Up);
+    connect(previousCrew_, &QAction::triggered, this, guarded([this] {
+                SetCrew(static_cast<TrvSkift>((crew_ + kCrewCount - 1) % kCrewCount));
+            }));
+    nextCrew_ = new QAction(QStringLiteral("Neste ski&ft"), this);
+    nextCrew_->setShortcut(Qt::CTRL | Qt::Key_Down);
+    connect(nextCrew_, &QAction::triggered, this, guarded([this] {
+                SetCrew(static_cast<TrvSkift>((crew_ + 1) % kCrewCount));
+            }));
+    tabbedAction_ = new QAction(QStringLiteral("Måned og år i &faner"), this);
+    tabbedAction_->setCheckable(true);
+    tabbedAction_->setChecked(tabbed_);
+    connect(tabbedAction_, &QAction::toggled, this, [this](bool on) { SetTabbed(on); });
+    quit_ = new QAction(QStringLiteral("&Avslutt"), this);
+    quit_->setShortcut(QKeySequence::Quit);
+    connect(quit_, &QAction::triggered, this, &QWidget::close);
+
+    styles_ = new QActionGroup(this);
+    for (int style = 0; style < static_cast<int>(StilNames.size()); ++style) {
+        auto* action = new QAction(Text(StilNames[static_cast<std::size_t>(style)]), styles_);
+        action->setCheckable(true);
+        action->setData(style);
+    }
+    auto* text = new QAction(Text(kStilTekstName), styles_);
+    text->setCheckable(true);
+    text->setData(static_cast<int>(stilTekst));
+    connect(styles_, &QActionGroup::triggered, this, [this](QAction* action) {
+        Safely(this, QStringLiteral("Markeringen kunne ikke lagres"),
+               [this, action] { SetStyle(action->data().toInt()); });
+    });
+}
+
+void TfrmHoved::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fil"));
+    file->addAction(DialogAction(HostDialog::Print));
+    file->addAction(DialogAction(HostDialog::ExportImport));
+    file->addSeparator();
+    file->addAction(quit_);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
+    view->addAction(previousMonth_);
+    view->addAction(nextMonth_);
+    view->addAction(today_);
+    view->addSeparator();
+    view->addAction(previousCrew_);
+    view->addAction(nextCrew_);
+    view->addSeparator();
+    QMenu* marks = view->addMenu(QStringLiteral("&Markering"));
+    marks->addActions(styles_->actions());
+    view->addAction(tabbedAction_);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("V&erktøy"));
+    tools->addAction(DialogAction(HostDialog::Wallpaper));
+    tools->addAction(DialogAction(HostDialog::Notes));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjelp"));
+    help->addAction(DialogAction(HostDialog::About));
+}
+
+void TfrmHoved::BuildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Verktøylinje"));
+    bar->setObjectName(QStringLiteral("tbHoved"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
+    bar->addAction(previousMonth_);
+    bar->addAction(today_);
+    bar->addAction(nextMonth_);
+    bar->addSeparator();
+
+    auto* crewPane = new QWidget;
+    auto* crewLayout = new QVBoxLayout(crewPane);
+    crewLayout->setContentsMargins(6, 2, 6, 2);
+    crewLayout->setSpacing(2);
+    crewBox_ = new QComboBox;
+    crewBox_->setObjectName(QStringLiteral("cbSkift"));
+    for (int crew = 0; crew < kCrewCount; ++crew)
+        crewBox_->addItem(Text(CrewName(crew)));
+    crewBox_->setCurrentIndex(crew_);
+    crewBox_->setToolTip(QStringLiteral("Skiftet som kalenderen viser (Ctrl+Pil opp/ned)"));
+    auto* crewLabel = new QLabel(QStringLiteral("Skift"));
+    crewLabel->setAlignment(Qt::AlignHCenter);
+    crewLayout->addWidget(crewBox_);
+    crewLayout->addWidget(crewLabel);
+    bar->addWidget(crewPane);
+    connect(crewBox_, &QComboBox::activated, this, [this](int index) {
+        Safely(this, QStringLiteral("Skiftet kunne ikke vises"),
+               [this, index] { SetCrew(static_cast<TrvSkift>(index)); });
+    });
+    bar->addSeparator();
+    for (const DialogInfo& info : kDialogs)
+        bar->addAction(DialogAction(info.dialog));
+}
+
+void TfrmHoved::ArrangeViews()
+{
+    // The two views move between the side-by-side splitter and the tabs.
+    if (tabbed_) {
+        tabs_->addTab(monthPane_, QStringLiteral("Måned"));
+        tabs_->addTab(yearPane_, QStringLiteral("År"));
+        splitter_->hide();
+        tabs_->show();
+    } else {
+        tabs_->clear();
+        splitter_->addWidget(monthPane_);
+        splitter_->addWidget(yearPane_);
+        splitter_->setStretchFactor(0, 4);
+        splitter_->setStretchFactor(1, 5);
+        tabs_->hide();
+        splitter_->show();
+    }
+    monthPane_->show();
+    yearPane_->show();
+}
+
+void TfrmHoved::UpdateDialogActions()
+{
+    for (const DialogInfo& info : kDialogs) {
+        QAction* action = DialogAction(info.dialog);
+        const bool offered = library_.Offers(info.dialog);
+        action->setEnabled(offered);
+        QString tip = QString::fromUtf8(info.tip);
+        if (!library_.Loaded())
+            tip = QStringLiteral("Dialogbiblioteket librvwiz.so ble ikke funnet");
+        else if (!offered)
+            tip = QStringLiteral("Dialogbiblioteket tilbyr ikke dette ennå (%1 mangler)")
+                      .arg(Text(ExportName(info.dialog)));
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
+}
+
+void TfrmHoved::UpdateTexts()
+{
+    const int month = grid_->Month();
+    monthTitle_->setText(QStringLiteral("%1 %2  ·  %3")
+                             .arg(Text(MonthNames[static_cast<std::size_t>(month - 1)]))
+                             .arg(grid_->Year())
+                             .arg(Text(CrewName(crew_))));
+    const TDateTime today = Today();
+    const CivilDate date = DecodeDate(today);
+    const int kind = ShiftKindOf(crew_, today);
+    QString shift = Text(ShiftKindName(kind));
+    if (kind != kFri && IsTwelveHourDay(today))
+        shift += QStringLiteral(", 12 timer");
+    todayLabel_->setText(
+        QStringLiteral("I dag, %1 %2: %3 har %4")
+            .arg(Text(FullDayNames[static_cast<std::size_t>(DayOfWeek(today) - 1)]))
+            .arg(QStringLiteral("%1.%2.%3")
+                     .arg(date.day, 2, 10, QLatin1Char('0'))
+                     .arg(date.month, 2, 10, QLatin1Char('0'))
+                     .arg(date.year))
+            .arg(Text(CrewName(crew_)))
+            .arg(shift.toLower()));
+    yearTitle_->setText(QString::number(year_->Year()));
+    if (tabs_->count() == 2)
+        tabs_->setTabText(1, QStringLiteral("År %1").arg(year_->Year()));
+}
+
+void TfrmHoved::ShowDialog(HostDialog dialog)
+{
+    if (!library_.Offers(dialog))
+        return;
+    const auto owner = static_cast<std::uintptr_t>(winId());
+    int result = 0;
+    unsigned char importDone = 0;
+    switch (dialog) {
+    case HostDialog::Print:
+        result = library_.ShowPrintWiz(owner);
+        break;
+    case HostDialog::Wallpaper:
+        result = library_.ShowWallpaperWiz(owner);
+        break;
+    case HostDialog::ExportImport:
+        result = library_.ShowExportImportWiz(owner, &importDone);
+        break;
+    case HostDialog::Notes:
+        result = library_.ShowNotesManager(owner);
+        break;
+    case HostDialog::About:
+        result = library_.ShowAbout(owner, startTick_);
+        break;
+    }
+    // A dialog may have changed settings, notes or (an import) every data file.
+    Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] {
+        ApplySettings();
+        ReloadNotes();
+    });
+    Q_EMIT DialogClosed(dialog, result);
+    if (dialog == HostDialog::ExportImport && importDone == 1)
+        OfferRestart();
+}
+
+void TfrmHoved::OfferRestart()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Rondavik"),
+                    QStringLiteral("Dataene er importert."), QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Start Rondavik på nytt for å ta i bruk de importerte "
+                                          "innstillingene og merknadene. Starte på nytt nå?"));
+    QPushButton* restart = box.addButton(QStringLiteral("&Start på nytt"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Senere"), QMessageBox::NoRole);
+    box.setDefaultButton(restart);
+    box.exec();
+    if (box.clickedButton() != restart)
+        return;
+    // The restarter waits until this window has closed, then starts Rondavik with the same
+    // arguments; it needs at least one.
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (std::all_of(arguments.begin(), arguments.end(),
+                    [](const QString& a) { return a.trimmed().isEmpty(); }))
+        arguments = {QStringLiteral("/restart")};
+    const QString restarter = QString::fromStdString(RestarterPath());
+    if (!QFile::exists(restarter) || !QProcess::startDetached(restarter, arguments)) {
+        QMessageBox::warning(this, QStringLiteral("Rondavik"),
+                             QStringLiteral("Finner ikke %1. Avslutt Rondavik og start det "
+                                            "igjen selv.")
+                                 .arg(restarter));
+        return;
+    }
+    close();
+}
+
+void TfrmHoved::SetCrew(TrvSkift crew)
+{
+    crew_ = crew;
+    grid_->SetSkift(crew);
+    year_->SetSkift(crew);
+    crewBox_->setCurrentIndex(crew);
+    UpdateTexts();
+    Remember(kCrewKey, crew);
+}
+
+void TfrmHoved::StepMonth(int delta)
+{
+    grid_->StepMonth(delta);
+    year_->SetYear(grid_->Year());
+    UpdateTexts();
+}
+
+void TfrmHoved::GoToToday()
+{
+    grid_->SetShownDate(Today());
+    year_->SetYear(grid_->Year());
+    if (tabbed_)
+        tabs_->setCurrentWidget(monthPane_);
+    UpdateTexts();
+}
+
+void TfrmHoved::SetTabbed(bool tabbed)
+{
+    if (tabbed == tabbed_)
+        return;
+    tabbed_ = tabbed;
+    tabbedAction_->setChecked(tabbed);
+    ArrangeViews();
+    UpdateTexts();
+    Remember(kLayoutKey, tabbed ? 1 : 0);
+}
+
+void TfrmHoved::ReloadNotes()
+{
+    grid_->RebuildMonth();
+    year_->BuildDayInfo();
+    year_->update();
+    Q_EMIT NotesReloaded();
+}
+
+void TfrmHoved::ApplySettings()
+{
+    const ShiftColors colors = ReadShiftColorSettings();
+    grid_->SetColorFormiddag(colors.formiddag);
+    grid_->SetColorEttermiddag(colors.ettermiddag);
+    grid_->SetColorNatt(colors.natt);
+    grid_->SetColorFri(colors.fri);
+    year_->SetColorFormiddag(colors.formiddag);
+    year_->SetColorEttermiddag(colors.ettermiddag);
+    year_->SetColorNatt(colors.natt);
+    year_->SetColorFri(colors.fri);
+    legend_->SetColors(colors);
+
+    TGridFont days = grid_->Font();
+    ReadFontSetting(days.font, days.color, "SkriftType", "Days", kData);
+    grid_->SetFont(days);
+    TGridFont holiday = grid_->HelligdagFont();
+    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", kData);
+    grid_->SetHelligdagFont(holiday);
+    TGridFont textStyle = grid_->StilTekstFont();
+    ReadFontSetting(textStyle.font, textStyle.color, "SkriftType", "TextStyle", kData);
+    grid_->SetStilTekstFont(textStyle);
+
+    // The planner's cells are small: the user's faces and colours at the planner's own size.
+    TGridFont yearDays = year_->Font();
+    const qreal yearSize = yearDays.font.pointSizeF();
+    ReadFontSetting(yearDays.font, yearDays.color, "SkriftType", "Days", kData);
+    yearDays.font.setPointSizeF(yearSize);
+    year_->SetFont(yearDays);
+    TGridFont yearHoliday = year_->HelligdagFont();
+    const qreal holidaySize = yearHoliday.font.pointSizeF();
+    ReadFontSetting(yearHoliday.font, yearHoliday.color, "SkriftType", "Holiday", kData);
+    yearHoliday.font.setPointSizeF(holidaySize);
+    year_->SetHelligdagFont(yearHoliday);
+
+    const int style = std::clamp(ReadIntSetting(kStartSection, kStyleKey, stilStorTrekant, kData),
+                                 0, kStilCount - 1);
+    grid_->SetStil(static_cast<TStil>(style));
+    for (QAction* action : styles_->actions())
+        action->setChecked(action->data().toInt() == style);
+}
+
+void TfrmHoved::SetStyle(int style)
+{
+    grid_->SetStil(static_cast<TStil>(style));
+    Remember(kStyleKey, style);
+}
+
+void TfrmHoved::Remember(const char* key, int value)
+{
+    try {
+        WriteIntSetting(kStartSection, key, value, kData);
+    } catch (const std::exception& failure) {
+        statusBar()->showMessage(QString::fromLocal8Bit(failure.what()), 6000);
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,108 @@
+#pragma once
+
+// TfrmHoved: the main window of the demo host Rondavik. A shift calendar of its own (the month
+// grid and the year planner of one crew, side by side or in tabs, with month and crew stepping
+// and the user's colours, fonts and mark style from Data.rvd) and the five dialogs of the
+// library on its toolbar and in its menus. The window carries the fixed host title, so the
+// restarter finds it, and reloads the notes when the library says they changed.
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "rvwiz_library.h"
+#include "shiftplan/rotation.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QSplitter;
+class QTabWidget;
+
+namespace rv {
+
+class TmurRondavik;
+class TmurRondavikYear;
+class TShiftLegend;
+class THostMessageFilter;
+
+class TfrmHoved : public QMainWindow {
+    Q_OBJECT
+public:
+    // startTick: the host's start on the 32-bit millisecond counter, for the about box.
+    // libraryPath: the dialogs library; empty when none was found.
+    TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QWidget* parent = nullptr);
+    ~TfrmHoved() override;
+
+    const TRvwizLibrary& Library() const { return library_; }
+    QAction* DialogAction(HostDialog dialog) const
+    {
+        return dialogActions_[static_cast<std::size_t>(dialog)];
+    }
+    TmurRondavik& MonthGrid() const { return *grid_; }
+    TmurRondavikYear& YearView() const { return *year_; }
+    TrvSkift Crew() const { return crew_; }
+    bool Tabbed() const { return tabbed_; }
+
+    // Shows a dialog of the library (when it offers it) owned by this window, then rereads the
+    // settings and notes it may have changed. After an import, offers to start afresh.
+    void ShowDialog(HostDialog dialog);
+    void SetCrew(TrvSkift crew);
+    void StepMonth(int delta);
+    void GoToToday();
+    void SetTabbed(bool tabbed);
+    // Rereads the notes file into both views.
+    void ReloadNotes();
+    // Rereads colours, fonts and mark style from Data.rvd.
+    void ApplySettings();
+
+Q_SIGNALS:
+    void NotesReloaded();
+    void DialogClosed(rv::HostDialog dialog, int result);
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildCentre();
+    void ArrangeViews();
+    void UpdateDialogActions();
+    void UpdateTexts();
+    void OfferRestart();
+    void SetStyle(int style);
+    void Remember(const char* key, int value);
+
+    TRvwizLibrary library_;
+    std::uint32_t startTick_;
+    TrvSkift crew_ = A_Skift;
+    bool tabbed_ = false;
+
+    TmurRondavik* grid_ = nullptr;
+    TmurRondavikYear* year_ = nullptr;
+    TShiftLegend* legend_ = nullptr;
+    QWidget* monthPane_ = nullptr;
+    QLabel* monthTitle_ = nullptr;
+    QWidget* yearPane_ = nullptr;
+    QLabel* yearTitle_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* crewBox_ = nullptr;
+    QLabel* todayLabel_ = nullptr;
+    QLabel* modeLabel_ = nullptr;
+    THostMessageFilter* messages_ = nullptr;
+
+    std::array<QAction*, kHostDialogCount> dialogActions_{};
+    QAction* previousMonth_ = nullptr;
+    QAction* nextMonth_ = nullptr;
+    QAction* today_ = nullptr;
+    QAction* previousCrew_ = nullptr;
+    QAction* nextCrew_ = nullptr;
+    QAction* tabbedAction_ = nullptr;
+    QAction* quit_ = nullptr;
+    QActionGroup* styles_ = nullptr;
+};
+
+}  // namespace rv

@@ -1,0 +1,64 @@
+#include "shift_legend.h"
+
+#include <QPainter>
+
+#include <utility>
+
+#include "shiftplan/rotation.h"
+#include "storage/color_value_qt.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int kSwatch = 12;
+constexpr int kGap = 6;
+constexpr int kItemGap = 18;
+
+}  // namespace
+
+TShiftLegend::TShiftLegend(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TShiftLegend::SetColors(const ShiftColors& colors)
+{
+    colors_ = colors;
+    update();
+}
+
+QSize TShiftLegend::sizeHint() const
+{
+    return {300, fontMetrics().height() + 8};
+}
+
+void TShiftLegend::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::pair<int, ColorValue> items[] = {{kFormiddag, colors_.formiddag},
+                                                {kEttermiddag, colors_.ettermiddag},
+                                                {kNatt, colors_.natt},
+                                                {kFri, colors_.fri}};
+    int x = 2;
+    const int mid = height() / 2;
+    for (const auto& [kind, value] : items) {
+        const QColor color = ToQColor(value);
+        if (!color.isValid())
+            continue;
+        const QRectF swatch(x + 0.5, mid - kSwatch / 2 + 0.5, kSwatch, kSwatch);
+        painter.setPen(color.darker(150));
+        painter.setBrush(color);
+        painter.drawRoundedRect(swatch, 2, 2);
+        x += kSwatch + kGap;
+        const QString name = QString::fromUtf8(ShiftKindName(kind).data(),
+                                               static_cast<qsizetype>(ShiftKindName(kind).size()));
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int width = fontMetrics().horizontalAdvance(name);
+        painter.drawText(QRect(x, 0, width + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, name);
+        x += width + kItemGap;
+    }
+}
+
+}  // namespace rv
