@@ -62,8 +62,9 @@ if [ -f "$app/started" ] && [ -f "$tmp/closed" ]; then
   echo "host started ${after_start} ms after the restarter, ${after_close} ms after the close"
   check "restart after close: not before the close" '[ "$after_close" -ge 0 ]'
   check "restart after close: within 100 ms of the close" '[ "$after_close" -lt 100 ]'
+  # The window's two seconds run from its "ready"; the restarter starts a little after that.
   check "restart after close: about two seconds after the restarter" \
-    '[ "$after_start" -ge 1900 ] && [ "$after_start" -lt 2500 ]'
+    '[ "$after_start" -ge 1700 ] && [ "$after_start" -lt 2500 ]'
   check "restart after close: arguments one for one" \
     '[ "$(tail -n +2 "$app/started")" = "$(printf "/portable\n-a\nmit blank")" ]'
 fi
