@@ -1,0 +1,221 @@
+#include "entry/wizard_template.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QStackedWidget>
+
+#include "entry/form_fade.h"
+#include "entry/frame_head.h"
+#include "storage/bildpak_qt.h"
+#include "storage/picture_loader_qt.h"
+#include "ui_wizard_template.h"
+
+namespace rv {
+
+namespace {
+
+const QColor kColumnColour(214, 223, 247);
+
+// A button that shows its action's caption and enabled state and triggers it when clicked.
+void Bind(TMURButton& button, QAction& action)
+{
+    auto copy = [&button, &action] {
+        button.setText(action.text());
+        button.setEnabled(action.isEnabled());
+    };
+    copy();
+    QObject::connect(&action, &QAction::changed, &button, copy);
+    QObject::connect(&button, &TMURButton::OnClick, &action, &QAction::trigger);
+}
+
+}  // namespace
+
+TfrmWizardMal::TfrmWizardMal(QWidget* parent)
+    : TGuardedDialog(parent), ui_(std::make_unique<Ui::TfrmWizardMal>())
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    QPalette column = ui_->pnlWiz->palette();
+    column.setColor(QPalette::Window, kColumnColour);
+    ui_->pnlWiz->setPalette(column);
+
+    actionList_ = new QActionGroup(this);
+    actionList_->setObjectName(QStringLiteral("ActionList1"));
+    actionList_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : {ui_->PreviousTab1, ui_->NextTab1, ui_->actDoIt})
+        actionList_->addAction(action);
+
+    for (TMURButton* button : {ui_->btnTilbake, ui_->btnNeste, ui_->btnAvbryt}) {
+        button->ApplyDialogLook();
+        button->setFixedSize(100, 25);
+    }
+    Bind(*ui_->btnTilbake, *ui_->PreviousTab1);
+    Bind(*ui_->btnNeste, *ui_->NextTab1);
+    ui_->btnAvbryt->setText(QStringLiteral("Avbryt"));
+    ui_->btnAvbryt->SetModalResult(kCancelResult);
+
+    connect(ui_->PreviousTab1, &QAction::triggered, this, [this] { Guarded([this] { Previous(); }); });
+    connect(ui_->NextTab1, &QAction::triggered, this, [this] { Guarded([this] { Next(); }); });
+    connect(ui_->Pagecontrol1, &QStackedWidget::currentChanged, this, [this] {
+        PlaceWatermark();
+        UpdateActions();
+    });
+    ui_->Pagecontrol1->installEventFilter(this);
+
+    fade_ = new TFormFade(*this);
+    SetTitle(QStringLiteral("Wiz"));
+    SetHint(QString());
+    UpdateActions();
+}
+
+TfrmWizardMal::~TfrmWizardMal() = default;
+
+void TfrmWizardMal::SetTitle(const QString& title)
+{
+    ui_->FrameHead1->SetTitle(title);
+}
+
+void TfrmWizardMal::SetHint(const QString& hint)
+{
+    ui_->FrameHead1->SetHint(hint);
+}
+
+TFrameHead& TfrmWizardMal::FrameHead1()
+{
+    return *ui_->FrameHead1;
+}
+
+QStackedWidget& TfrmWizardMal::Pagecontrol1()
+{
+    return *ui_->Pagecontrol1;
+}
+
+QAction& TfrmWizardMal::PreviousTab1()
+{
+    return *ui_->PreviousTab1;
+}
+
+QAction& TfrmWizardMal::NextTab1()
+{
+    return *ui_->NextTab1;
+}
+
+QAction& TfrmWizardMal::actDoIt()
+{
+    return *ui_->actDoIt;
+}
+
+void TfrmWizardMal::ValidateAction(QAction&, QStackedWidget&) {}
+
+void TfrmWizardMal::UpdateActions()
+{
+    QStackedWidget& pages = *ui_->Pagecontrol1;
+    const bool usable = pages.isEnabled() && pages.count() > 0;
+    const int index = pages.currentIndex();
+    const bool last = index == pages.count() - 1;
+
+    QAction& next = *ui_->NextTab1;
+    next.setText(last ? QStringLiteral("Fullfør") : QStringLiteral("&Neste"));
+    next.setEnabled(usable);
+    ValidateAction(next, pages);
+
+    QAction& previous = *ui_->PreviousTab1;
+    previous.setEnabled(usable && index > 0);
+    ValidateAction(previous, pages);
+}
+
+void TfrmWizardMal::Next()
+{
+    UpdateActions();
+    if (!ui_->NextTab1->isEnabled())
+        return;
+    QStackedWidget& pages = *ui_->Pagecontrol1;
+    if (pages.currentIndex() == pages.count() - 1)
+        Q_EMIT OnFinish();
+    else
+        MoveTo(pages.currentIndex() + 1);
+    ui_->Pagecontrol1->setFocus();
+}
+
+void TfrmWizardMal::Previous()
+{
+    UpdateActions();
+    if (!ui_->PreviousTab1->isEnabled())
+        return;
+    MoveTo(ui_->Pagecontrol1->currentIndex() - 1);
+    ui_->Pagecontrol1->setFocus();
+}
+
+void TfrmWizardMal::MoveTo(int index)
+{
+    QStackedWidget& pages = *ui_->Pagecontrol1;
+    const int from = pages.currentIndex();
+    Q_EMIT BeforeChange(from, index);
+    pages.setCurrentIndex(index);
+    Q_EMIT AfterChange(from, index);
+    UpdateActions();
+}
+
+void TfrmWizardMal::PlaceWatermark()
+{
+    QWidget* page = ui_->Pagecontrol1->currentWidget();
+    QLabel& mark = *ui_->imgVannmerke;
+    if (!page)
+        return;
+    if (mark.parentWidget() != page) {
+        mark.setParent(page);
+        mark.show();
+    }
+    // Pages fill the page control; the page's own size may lag until it is laid out.
+    const QSize size = ui_->Pagecontrol1->size();
+    mark.setGeometry(size.width() - kWatermarkSize, size.height() - kWatermarkSize,
+                     kWatermarkSize, kWatermarkSize);
+    mark.lower();
+}
+
+void TfrmWizardMal::LoadFirstShowPictures()
+{
+    QImage cancel;
+    LoadBitmapResource(cancel, "BBCANCEL");
+    ui_->btnAvbryt->SetGlyph(cancel);
+    ui_->btnAvbryt->SetNumGlyphs(2);
+    ui_->btnAvbryt->SetModalResult(kCancelResult);
+    // Pictures of the maker's library are optional: without it the watermark stays empty.
+    if (const auto bildpak = OpenBildpak()) {
+        QImage mark;
+        LoadPngResource(mark, "PNGDEFAULT", bildpak.get());
+        ui_->imgVannmerke->setPixmap(QPixmap::fromImage(mark));
+    }
+}
+
+void TfrmWizardMal::showEvent(QShowEvent* event)
+{
+    TGuardedDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Guarded([this] { LoadFirstShowPictures(); });
+    }
+    PlaceWatermark();
+    UpdateActions();
+}
+
+bool TfrmWizardMal::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page control changed its size.
+    if (watched == ui_->Pagecontrol1 && event->type() == QEvent::Resize)
+        PlaceWatermark();
+    return TGuardedDialog::eventFilter(watched, event);
+}
+
+void TfrmWizardMal::reject()
+{
+    done(kCancelResult);
+}
+
+}  // namespace rv
