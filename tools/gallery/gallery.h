@@ -42,6 +42,8 @@ private:
 
 // The pages of src/controls.
 void AddControlPages(Registry& registry);
+// The dialog templates and the message boxes.
+void AddDialogPages(Registry& registry);
 
 // Puts a widget into the states a sample may ask for.
 void MakeHot(QWidget& widget);

@@ -1,6 +1,6 @@
 // rvwiz-gallery OUTDIR: every page of the gallery as OUTDIR/NAME.png at 100 % scale and
-// OUTDIR/NAME@2x.png at 200 %, and one contact sheet a group (OUTDIR/controls.png and
-// OUTDIR/controls@2x.png). The 200 % pictures come from a second run of this program with
+// OUTDIR/NAME@2x.png at 200 %, and one contact sheet a group (OUTDIR/controls.png,
+// OUTDIR/dialogs.png and their @2x twins). The 200 % pictures come from a second run of this program with
 // QT_SCALE_FACTOR=2, as the scale is fixed when the application starts.
 
 #include <QApplication>
@@ -21,6 +21,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
 {
     gallery::Registry registry;
     gallery::AddControlPages(registry);
+    gallery::AddDialogPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {
