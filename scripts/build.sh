@@ -13,7 +13,12 @@ command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 case "$kind" in
   release)
     dir="$root/build"
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRVWIZ_WERROR=$werror "${launcher[@]}" >/dev/null
+    # The main job installs no test tools: no tests here, and the benchmarks only when Google
+    # Benchmark is there (install-deps.sh --tests).
+    bench=OFF
+    dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed" && bench=ON
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRVWIZ_WERROR=$werror \
+          -DRVWIZ_TESTS=OFF -DRVWIZ_BENCH=$bench "${launcher[@]}" >/dev/null
     ;;
   asan)
     dir="$root/build-asan"

@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and benchmark.
-# Idempotent: packages already present are left alone and apt is not touched at all.
+# Installs the Debian packages the project needs. Idempotent: packages already present are left
+# alone and apt is not touched at all.
+#
+#   install-deps.sh           what building and running need (the main job, scripts/run.sh)
+#   install-deps.sh --tests   that, and what the tests and benchmarks add (scripts/test.sh)
 set -euo pipefail
 
-PACKAGES=(
+# Building the library, the host and the tools, and running them on a desktop.
+BUILD_RUN=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-qpa-plugins
-  libzip-dev zlib1g-dev zip unzip libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev zlib1g-dev libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
   fonts-liberation fonts-dejavu fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth x11-utils x11-apps xdotool
-  gsettings-desktop-schemas desktop-file-utils dbus dbus-x11
-  poppler-utils imagemagick libvips-tools
-  cups cups-client cups-bsd printer-driver-cups-pdf
-  python3 python3-icalendar python3-ephem tzdata
+  gsettings-desktop-schemas tzdata file
 )
+# The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
+# drive and photograph it, reference tools the results are compared with, a private CUPS
+# queue, and the checkers of the desktop file and the Debian package.
+TESTS_BENCH=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils x11-apps xdotool
+  dbus dbus-x11 desktop-file-utils lintian
+  zip unzip poppler-utils imagemagick libvips-tools
+  cups cups-client cups-bsd printer-driver-cups-pdf
+  python3 python3-icalendar python3-ephem
+)
+
+PACKAGES=("${BUILD_RUN[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) PACKAGES+=("${TESTS_BENCH[@]}") ;;
+  *) echo "usage: install-deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs every test through CTest under a virtual X server.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --tests
 "$root/scripts/build.sh" asan
 cd "$root/build-asan"
 # Tests that need an X server get the one xvfb-run starts; the rest use Qt's offscreen platform.
