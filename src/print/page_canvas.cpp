@@ -75,7 +75,7 @@ void TPageCanvas::OutlinedTextOut(int x, int y, const QString& text)
     painter_.strokePath(path, Pen());
 }
 
-void TPageCanvas::Rectangle(const PageRect& rect)
+void TPageCanvas::Rectangle(const PixelRect& rect)
 {
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
@@ -90,7 +90,7 @@ void TPageCanvas::Line(int x1, int y1, int x2, int y2)
     painter_.drawLine(x1, y1, x2, y2);
 }
 
-void TPageCanvas::StretchDraw(const PageRect& rect, const TVectorPicture& picture)
+void TPageCanvas::StretchDraw(const PixelRect& rect, const TVectorPicture& picture)
 {
     picture.Draw(painter_, QRectF(rect.ToQRect()));
 }

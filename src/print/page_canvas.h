@@ -41,11 +41,11 @@ public:
     // A text traced into a path whose outline is stroked with the pen and filled with the brush.
     void OutlinedTextOut(int x, int y, const QString& text);
     // Outline with the pen, inside filled with the brush.
-    void Rectangle(const PageRect& rect);
+    void Rectangle(const PixelRect& rect);
     // A line with the pen from one point to the other.
     void Line(int x1, int y1, int x2, int y2);
     // A vector picture stretched into the rectangle.
-    void StretchDraw(const PageRect& rect, const TVectorPicture& picture);
+    void StretchDraw(const PixelRect& rect, const TVectorPicture& picture);
 
 private:
     QPen Pen() const;

@@ -61,7 +61,7 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
     grid.SetHelligdagFont(holiday);
 }
 
-void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PageRect& rect,
+void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect,
                                          TDateTime month)
 {
     const TCanvasStateGuard saved(canvas);

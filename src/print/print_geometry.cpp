@@ -47,20 +47,20 @@ int PrintScale(int printerDpi, int screenDpi) noexcept
     return std::max(1, printerDpi / screenDpi);
 }
 
-PageRect CrewPictureRect(const PageMetrics& page) noexcept
+PixelRect CrewPictureRect(const PageMetrics& page) noexcept
 {
     const int right = page.width - page.MmX(5);
     return {right - page.MmX(40), page.MmX(5), right, page.MmX(5) + page.MmX(25)};
 }
 
-PageRect LogoRect(const PageMetrics& page) noexcept
+PixelRect LogoRect(const PageMetrics& page) noexcept
 {
     return {page.MmX(2), page.MmX(1), page.MmX(2) + page.MmX(30), page.MmX(1) + page.MmX(30)};
 }
 
-PageRect SeparatorRect(const PageMetrics& page) noexcept
+PixelRect SeparatorRect(const PageMetrics& page) noexcept
 {
-    const PageRect logo = LogoRect(page);
+    const PixelRect logo = LogoRect(page);
     return {page.MmX(5), logo.bottom + 10, page.width - page.MmX(10), logo.bottom + 15};
 }
 
@@ -77,11 +77,11 @@ QString SheetTitle(TCalendarType type, int months, TDateTime startDate)
 
 QPoint TitlePosition(const PageMetrics& page, int textHeight) noexcept
 {
-    const PageRect logo = LogoRect(page);
+    const PixelRect logo = LogoRect(page);
     return {logo.right + page.MmX(3), logo.top + logo.Height() / 2 - textHeight / 2};
 }
 
-PageRect MonthHeadBand(const PageRect& calendar, const PageMetrics& page) noexcept
+PixelRect MonthHeadBand(const PixelRect& calendar, const PageMetrics& page) noexcept
 {
     const int bottom = calendar.top - page.MmY(2);
     return {calendar.left, bottom - page.MmX(6), calendar.right, bottom};
@@ -146,7 +146,7 @@ int CalendarBottom(const std::vector<SheetCalendar>& calendars) noexcept
     return bottom;
 }
 
-QSize ScreenSizeOf(const PageRect& calendar, int scaleX, int scaleY) noexcept
+QSize ScreenSizeOf(const PixelRect& calendar, int scaleX, int scaleY) noexcept
 {
     return {calendar.Width() / std::max(1, scaleX), calendar.Height() / std::max(1, scaleY)};
 }
@@ -166,7 +166,7 @@ std::vector<LegendEntry> LegendEntries(const TMURCalComponent& calendar)
     return out;
 }
 
-PageRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept
+PixelRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept
 {
     const int top = calendarBottom + page.MmX(8);
     return {x, top, x + page.MmX(5), top + page.MmX(5)};

@@ -14,21 +14,9 @@
 #include "calendar/tdatetime.h"
 #include "print/cal_settings.h"
 #include "storage/color_value.h"
+#include "views/pixel_rect.h"
 
 namespace rv {
-
-// A rectangle given by its edges, the right and bottom edges just outside it.
-struct PageRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    constexpr int Width() const noexcept { return right - left; }
-    constexpr int Height() const noexcept { return bottom - top; }
-    QRect ToQRect() const { return QRect(left, top, Width(), Height()); }
-    friend constexpr bool operator==(const PageRect&, const PageRect&) = default;
-};
 
 // v millimetres at dpi dots per inch, v / 25.4 × dpi rounded to the nearest integer with
 // halves to even.
@@ -53,9 +41,9 @@ struct PageMetrics {
 // 30 mm square at (2 mm, 1 mm); the separator band 5 pixels high, 10 pixels under the logo,
 // from 5 mm to 10 mm short of the right edge. The head measures both ways with the horizontal
 // resolution.
-PageRect CrewPictureRect(const PageMetrics& page) noexcept;
-PageRect LogoRect(const PageMetrics& page) noexcept;
-PageRect SeparatorRect(const PageMetrics& page) noexcept;
+PixelRect CrewPictureRect(const PageMetrics& page) noexcept;
+PixelRect LogoRect(const PageMetrics& page) noexcept;
+PixelRect SeparatorRect(const PageMetrics& page) noexcept;
 
 // "%d" with the year of a year sheet's start date or of a month sheet whose last month lies in
 // the same year as its first; "%d / %d" with both years when it does not.
@@ -68,13 +56,13 @@ QPoint TitlePosition(const PageMetrics& page, int textHeight) noexcept;
 // on month sheets the band of its month head above it.
 struct SheetCalendar {
     int month = 0;
-    PageRect rect;
-    PageRect band;  // empty on a year sheet
+    PixelRect rect;
+    PixelRect band;  // empty on a year sheet
     friend bool operator==(const SheetCalendar&, const SheetCalendar&) = default;
 };
 
 // The month head above a calendar: (l, t − MmY(2) − MmX(6), r, t − MmY(2)).
-PageRect MonthHeadBand(const PageRect& calendar, const PageMetrics& page) noexcept;
+PixelRect MonthHeadBand(const PixelRect& calendar, const PageMetrics& page) noexcept;
 
 // The calendars of a sheet in drawing order: the year across the page; 1, 3, 6 or 12 months in
 // their rows. Any other month count gives none.
@@ -84,7 +72,7 @@ std::vector<SheetCalendar> SheetCalendars(TCalendarType type, int months, const 
 int CalendarBottom(const std::vector<SheetCalendar>& calendars) noexcept;
 
 // Size of the off-screen control for a calendar: its rectangle divided by the scales.
-QSize ScreenSizeOf(const PageRect& calendar, int scaleX, int scaleY) noexcept;
+QSize ScreenSizeOf(const PixelRect& calendar, int scaleX, int scaleY) noexcept;
 
 // The legend's entries in order, those whose colour is none left out.
 struct LegendEntry {
@@ -95,7 +83,7 @@ struct LegendEntry {
 std::vector<LegendEntry> LegendEntries(const TMURCalComponent& calendar);
 
 // The colour box of a legend entry starting at x: 5 mm square, 8 mm under the calendars.
-PageRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept;
+PixelRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept;
 
 // The footer's text: the product name and version, two spaces and the maker's notice.
 QString FooterText();

@@ -166,7 +166,7 @@ void TMURRondavikUtskrift::DrawPageHead(TPageCanvas& canvas)
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
         const std::string crew =
             std::string(kCrewPicturePrefix) + std::string(CrewLetter(settings_.Crew));
-        const std::pair<std::string, PageRect> pictures[] = {
+        const std::pair<std::string, PixelRect> pictures[] = {
             {crew, CrewPictureRect(page_)},
             {std::string(kLogoPicture), LogoRect(page_)},
             {std::string(kSeparatorPicture), SeparatorRect(page_)},
@@ -221,7 +221,7 @@ void TMURRondavikUtskrift::DrawCalendars(TPageCanvas& canvas)
     calendarBottom_ = rv::CalendarBottom(sheet_.calendars);
 }
 
-void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PageRect& band,
+void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PixelRect& band,
                                          TDateTime month)
 {
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
@@ -250,7 +250,7 @@ void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
     canvas.penColor = Qt::black;
     int x = MmX(5);
     for (const LegendEntry& entry : LegendEntries(settings_)) {
-        const PageRect box = LegendBox(x, calendarBottom_, page_);
+        const PixelRect box = LegendBox(x, calendarBottom_, page_);
         const QColor brushColor = canvas.brushColor;
         canvas.SetBrushColor(ToQColor(entry.color));
         canvas.Rectangle(box);
@@ -279,7 +279,7 @@ void TMURRondavikUtskrift::DrawFooter(TPageCanvas& canvas)
 }
 
 void TMURRondavikUtskrift::StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
-                                          const PageRect& rect)
+                                          const PixelRect& rect)
 {
     if (size.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;

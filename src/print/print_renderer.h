@@ -83,14 +83,14 @@ private:
     void DrawPageHead(TPageCanvas& canvas);
     void DrawTitle(TPageCanvas& canvas);
     void DrawCalendars(TPageCanvas& canvas);
-    void DrawMonthHead(TPageCanvas& canvas, const PageRect& band, TDateTime month);
-    void DrawMonthGrid(TPageCanvas& canvas, const PageRect& rect, TDateTime month);
-    void DrawYear(TPageCanvas& canvas, const PageRect& rect);
+    void DrawMonthHead(TPageCanvas& canvas, const PixelRect& band, TDateTime month);
+    void DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect, TDateTime month);
+    void DrawYear(TPageCanvas& canvas, const PixelRect& rect);
     void DrawLegend(TPageCanvas& canvas);
     void DrawFooter(TPageCanvas& canvas);
     // Stretches a picture recorded at screen scale with the given size into the rectangle.
     void StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
-                        const PageRect& rect);
+                        const PixelRect& rect);
     void CountSheet() const;
 
     TMURCalSettings settings_;

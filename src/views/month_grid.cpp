@@ -660,10 +660,10 @@ void TmurRondavik::paintEvent(QPaintEvent*)
             Paint(widget, area);
         }
         if (hasFocus()) {
-            const GridRect r = layout_.CellRect(currentCell_.col, currentCell_.row);
+            const PixelRect r = layout_.CellRect(currentCell_.col, currentCell_.row);
             QStyleOptionFocusRect option;
             option.initFrom(this);
-            option.rect = QRect(r.left, r.top, r.Width(), r.Height());
+            option.rect = r.ToQRect();
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &widget, this);
         }
     });

@@ -147,7 +147,7 @@ void TGridBackgroundCache::Rebuild(const TGridBackground& background,
     }
 }
 
-void TGridBackgroundCache::CopyTo(QPainter& painter, const GridRect& rect) const
+void TGridBackgroundCache::CopyTo(QPainter& painter, const PixelRect& rect) const
 {
     const QRect target(rect.left, rect.top, rect.Width(), rect.Height());
     if (target.isEmpty())

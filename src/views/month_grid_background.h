@@ -72,7 +72,7 @@ public:
     QSize Size() const { return size_; }
 
     // Copies the rectangle of the background onto the same rectangle of the painter.
-    void CopyTo(QPainter& painter, const GridRect& rect) const;
+    void CopyTo(QPainter& painter, const PixelRect& rect) const;
 
 private:
     QImage image_;

@@ -10,28 +10,13 @@
 #include "calendar/iso_week.h"
 #include "calendar/special_days.h"
 #include "storage/color_value_qt.h"
+#include "storage/utf8_qt.h"
 #include "views/angled_text.h"
-#include "calendar/calendar_texts.h"
 #include "views/month_grid_dates.h"
 
 namespace rv {
 
 namespace {
-
-QRect ToQRect(const GridRect& r)
-{
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-QRectF ToQRectF(const GridRect& r)
-{
-    return QRectF(r.left, r.top, r.Width(), r.Height());
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Capitalised(std::string_view name)
 {
@@ -160,7 +145,7 @@ void TMonthGridCellPainter::PaintGrid(QPainter& painter)
 
 void TMonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
 {
-    const GridRect r = layout_.CellRect(col, row);
+    const PixelRect r = layout_.CellRect(col, row);
     if (r.Width() <= 0 || r.Height() <= 0)
         return;
     painter.save();
@@ -180,7 +165,7 @@ void TMonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
     painter.restore();
 }
 
-void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const GridRect& r,
+void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const PixelRect& r,
                                                 const QString& text)
 {
     const QFontMetrics metrics = painter.fontMetrics();
@@ -190,18 +175,18 @@ void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const GridRec
                    text, 45);
 }
 
-void TMonthGridCellPainter::PaintHeaderCell(QPainter& painter, const GridRect& r, int col)
+void TMonthGridCellPainter::PaintHeaderCell(QPainter& painter, const PixelRect& r, int col)
 {
     const int weekday = HeaderWeekdayIndex(col, look_.startOfWeek, look_.weekNumbers);
     const QFontMetrics metrics = painter.fontMetrics();
     const QString text = HeaderTextFor(look_, weekday, r.Width(), metrics);
     const int tw = metrics.horizontalAdvance(text);
     const int th = metrics.height();
-    painter.setClipRect(ToQRect(r), Qt::IntersectClip);
+    painter.setClipRect(r.ToQRect(), Qt::IntersectClip);
     TextOut(painter, r.left + (r.Width() - tw) / 2, r.top + (r.Height() - th) / 2, text);
 }
 
-void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const GridRect& r, int day)
+void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, int day)
 {
     TDateTime date = 0;
     const bool dated = TryEncodeDate(month_.year, month_.month, day, date);
@@ -371,7 +356,7 @@ TGridGlyph TMonthGridCellPainter::CellGlyph(GlyphKind kind, int width, int heigh
     return glyph;
 }
 
-void TMonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const GridRect& r, int day,
+void TMonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day,
                                               TDateTime date)
 {
     int x = r.left + 2;

@@ -45,10 +45,10 @@ int TMonthGridLayout::GridLines() const noexcept
     return (6 + (metrics_.weekNumbers ? 1 : 0)) * metrics_.gridLineWidth;
 }
 
-GridRect TMonthGridLayout::CellRect(int col, int row) const noexcept
+PixelRect TMonthGridLayout::CellRect(int col, int row) const noexcept
 {
     const int line = metrics_.gridLineWidth;
-    GridRect r;
+    PixelRect r;
     for (int c = 0; c < col; ++c)
         r.left += std::max(colWidths_[static_cast<unsigned>(c)], 0) + line;
     for (int i = 0; i < row; ++i)
@@ -62,7 +62,7 @@ bool TMonthGridLayout::CellAt(int x, int y, int& col, int& row) const noexcept
 {
     for (int r = 0; r < RowCount(); ++r) {
         for (int c = 0; c < ColumnCount(); ++c) {
-            const GridRect cell = CellRect(c, r);
+            const PixelRect cell = CellRect(c, r);
             if (x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom) {
                 col = c;
                 row = r;

@@ -6,25 +6,9 @@
 
 #include <array>
 
+#include "views/pixel_rect.h"
+
 namespace rv {
-
-// A rectangle whose right and bottom edges lie just outside it, as cell rectangles are given
-// to the cell drawing: the cell covers x = left .. right - 1.
-struct GridRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    constexpr int Width() const noexcept { return right - left; }
-    constexpr int Height() const noexcept { return bottom - top; }
-    // Each edge moved inwards by d (outwards for a negative d).
-    constexpr GridRect Shrunk(int d) const noexcept
-    {
-        return {left + d, top + d, right - d, bottom - d};
-    }
-    friend constexpr bool operator==(const GridRect&, const GridRect&) = default;
-};
 
 // What the layout depends on.
 struct GridMetrics {
@@ -57,7 +41,7 @@ public:
 
     // Cells are laid out left to right and top to bottom, each followed by a grid line. A
     // negative width or height (a client smaller than its grid lines) gives an empty cell.
-    GridRect CellRect(int col, int row) const noexcept;
+    PixelRect CellRect(int col, int row) const noexcept;
     // The cell under a point; false on a grid line or outside every cell.
     bool CellAt(int x, int y, int& col, int& row) const noexcept;
     // The header row, and the week-number column when it is shown.

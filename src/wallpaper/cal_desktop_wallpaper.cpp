@@ -37,16 +37,6 @@ constexpr int kLegendPoints = 10;
 constexpr int kYearOutlineWidth = 3;
 constexpr int kWeekNumberAngle = 45;
 
-QString Q(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QRect ToQRect(const PixelRect& r)
-{
-    return {r.left, r.top, r.Width(), r.Height()};
-}
-
 // The part of a rectangle inside the picture.
 PixelRect ClipTo(const PixelRect& r, const QImage& picture)
 {
@@ -219,7 +209,7 @@ void TCalDesktopWallpaper::BlendColor(WallpaperCanvas& canvas, const PixelRect& 
         canvas.FillRect(r, c);
         return;
     }
-    scratchA_ = result_.copy(ToQRect(r));
+    scratchA_ = result_.copy(r.ToQRect());
     scratchB_ = QImage(scratchA_.size(), QImage::Format_RGB32);
     scratchB_.fill(c);
     BlendConstantAlpha(scratchA_, scratchB_, alpha);
@@ -364,7 +354,7 @@ void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& ce
     const PixelRect r = ClipTo(cell, result_);
     if (r.Width() <= 0 || r.Height() <= 0)
         return;
-    scratchA_ = result_.copy(ToQRect(r));
+    scratchA_ = result_.copy(r.ToQRect());
     scratchB_ = scratchA_.copy();
     {
         QPainter painter(&scratchB_);

@@ -81,7 +81,7 @@ void WallpaperCanvas::TextOut(int x, int y, const QString& text)
 
 void WallpaperCanvas::FillRect(const PixelRect& r, const QColor& color)
 {
-    painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), color);
+    painter_.fillRect(r.ToQRect(), color);
 }
 
 QPen WallpaperCanvas::Pen() const

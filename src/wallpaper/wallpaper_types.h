@@ -9,21 +9,9 @@
 #include <QFont>
 
 #include "shiftplan/mark_style.h"
+#include "views/pixel_rect.h"
 
 namespace rv {
-
-// A rectangle in result-picture pixels with the edges the drawing calls take: right and bottom
-// lie one past the last pixel, so the width is right - left.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    constexpr int Width() const noexcept { return right - left; }
-    constexpr int Height() const noexcept { return bottom - top; }
-    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // One cell of the 8 x 7 grid. Column 0 holds the week numbers, columns 1..7 Monday..Sunday;
 // row 0 the weekday names, rows 1..6 the weeks.

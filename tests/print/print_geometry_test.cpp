@@ -10,7 +10,7 @@
 namespace {
 
 using rv::PageMetrics;
-using rv::PageRect;
+using rv::PixelRect;
 using rv::SheetCalendar;
 
 // The printable area of A4 with a 10-point border, portrait and landscape.
@@ -53,13 +53,13 @@ TEST(PrintGeometry, ScaleIsPrinterOverScreenAndAtLeastOne)
 
 TEST(PrintGeometry, PageHead)
 {
-    EXPECT_EQ(rv::CrewPictureRect(kA4At300), (PageRect{1866, 59, 2338, 354}));
-    EXPECT_EQ(rv::LogoRect(kA4At300), (PageRect{24, 12, 378, 366}));
-    EXPECT_EQ(rv::SeparatorRect(kA4At300), (PageRect{59, 376, 2279, 381}));
-    EXPECT_EQ(rv::CrewPictureRect(kA4At600), (PageRect{3731, 118, 4676, 709}));
-    EXPECT_EQ(rv::LogoRect(kA4At600), (PageRect{47, 24, 756, 733}));
-    EXPECT_EQ(rv::SeparatorRect(kA4At600), (PageRect{118, 743, 4558, 748}));
-    EXPECT_EQ(rv::SeparatorRect(kA4LandscapeAt600), (PageRect{118, 743, 6614, 748}));
+    EXPECT_EQ(rv::CrewPictureRect(kA4At300), (PixelRect{1866, 59, 2338, 354}));
+    EXPECT_EQ(rv::LogoRect(kA4At300), (PixelRect{24, 12, 378, 366}));
+    EXPECT_EQ(rv::SeparatorRect(kA4At300), (PixelRect{59, 376, 2279, 381}));
+    EXPECT_EQ(rv::CrewPictureRect(kA4At600), (PixelRect{3731, 118, 4676, 709}));
+    EXPECT_EQ(rv::LogoRect(kA4At600), (PixelRect{47, 24, 756, 733}));
+    EXPECT_EQ(rv::SeparatorRect(kA4At600), (PixelRect{118, 743, 4558, 748}));
+    EXPECT_EQ(rv::SeparatorRect(kA4LandscapeAt600), (PixelRect{118, 743, 6614, 748}));
     // The title stands 3 mm right of the logo, its middle level with the logo's.
     EXPECT_EQ(rv::TitlePosition(kA4At600, 400), QPoint(756 + 71, 24 + 354 - 200));
 }
@@ -114,16 +114,16 @@ TEST(PrintGeometry, CalendarRectanglesOfEverySheetKind)
         ASSERT_EQ(got.size(), c.corners.size());
         int bottom = 0;
         for (std::size_t k = 0; k < got.size(); ++k) {
-            const PageRect want{c.corners[k].x(), c.corners[k].y(), c.corners[k].x() + c.width,
+            const PixelRect want{c.corners[k].x(), c.corners[k].y(), c.corners[k].x() + c.width,
                                 c.corners[k].y() + c.height};
             EXPECT_EQ(got[k].month, static_cast<int>(k));
             EXPECT_EQ(got[k].rect, want) << "calendar " << k;
             // The month head: 6 mm high (measured with the horizontal resolution), 2 mm above.
             const int bandBottom = want.top - c.page.MmY(2);
-            const PageRect band =
+            const PixelRect band =
                 c.type == rv::ctYearSheet
-                    ? PageRect{}
-                    : PageRect{want.left, bandBottom - c.page.MmX(6), want.right, bandBottom};
+                    ? PixelRect{}
+                    : PixelRect{want.left, bandBottom - c.page.MmX(6), want.right, bandBottom};
             EXPECT_EQ(got[k].band, band) << "band " << k;
             bottom = std::max(bottom, want.bottom);
         }
@@ -189,7 +189,7 @@ TEST(PrintGeometry, LegendLeavesOutKindsWithoutColour)
     calendar.ColorNatt = 0;
     EXPECT_EQ(rv::LegendEntries(calendar), (std::vector<E>{{"Natt", 0}}));
 
-    EXPECT_EQ(rv::LegendBox(118, 5000, kA4At600), (PageRect{118, 5189, 236, 5307}));
+    EXPECT_EQ(rv::LegendBox(118, 5000, kA4At600), (PixelRect{118, 5189, 236, 5307}));
 }
 
 TEST(PrintGeometry, Footer)

@@ -70,7 +70,7 @@ inline QImage Render(rv::TmurRondavik& grid)
 // The cell's rectangle at the grid's size, as a QRect.
 inline QRect CellQRect(rv::TmurRondavik& grid, int col, int row)
 {
-    const rv::GridRect r = grid.Layout().CellRect(col, row);
+    const rv::PixelRect r = grid.Layout().CellRect(col, row);
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 

@@ -140,7 +140,7 @@ TEST_F(MonthGridInput, ClicksSelectDaysOnly)
     QTest::mouseClick(&grid_, Qt::LeftButton, {}, CenterOf(0, 1));
     QTest::mouseClick(&grid_, Qt::LeftButton, {}, CenterOf(5, 6));
     QTest::mouseClick(&grid_, Qt::LeftButton, {}, CenterOf(3, 0));  // header
-    const GridRect line = grid_.Layout().CellRect(2, 2);
+    const PixelRect line = grid_.Layout().CellRect(2, 2);
     QTest::mouseClick(&grid_, Qt::LeftButton, {}, QPoint(line.right, line.top + 5));
     EXPECT_EQ(grid_.Day(), 11);
     EXPECT_EQ(grid_.CurrentCell(), (GridCell{2, 3}));

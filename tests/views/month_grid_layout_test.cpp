@@ -54,7 +54,7 @@ TEST(MonthGridLayout, ColumnsRowsAndLinesFillTheClientExactly)
             // Lines lie between the cells. The eight columns with week numbers have seven lines
             // between them, as G counts; the seven rows have six, so one line's height is left
             // below the last row.
-            const GridRect last = layout.CellRect(layout.ColumnCount() - 1, 6);
+            const PixelRect last = layout.CellRect(layout.ColumnCount() - 1, 6);
             EXPECT_EQ(last.right, c.width);
             EXPECT_EQ(last.bottom + (weeks ? c.line : 0), c.height);
         }
@@ -103,7 +103,7 @@ TEST(MonthGridLayout, HitTestingFindsCellsAndSkipsLines)
     const TMonthGridLayout layout(m);
     for (int r = 0; r < layout.RowCount(); ++r) {
         for (int c = 0; c < layout.ColumnCount(); ++c) {
-            const GridRect cell = layout.CellRect(c, r);
+            const PixelRect cell = layout.CellRect(c, r);
             int col = -1, row = -1;
             ASSERT_TRUE(layout.CellAt(cell.left, cell.top, col, row));
             EXPECT_EQ(col, c);
