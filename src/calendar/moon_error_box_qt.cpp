@@ -8,17 +8,9 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/moon_phases.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
-
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void InstallMoonErrorBox() noexcept
 {

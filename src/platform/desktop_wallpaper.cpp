@@ -17,6 +17,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "storage/utf8_qt.h"
+
 namespace rv {
 
 namespace {
@@ -251,7 +253,7 @@ bool SetWallpaperWithXfconf(const std::string& path)
 
 bool SetRootWindowWallpaper(const std::string& path, const std::string& displayName)
 {
-    const QImage picture(QString::fromStdString(path));
+    const QImage picture(FromUtf8(path));
     if (picture.isNull())
         return false;
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());

@@ -6,6 +6,7 @@
 #include "calendar/date_arithmetic.h"
 #include "print/print_texts.h"
 #include "shiftplan/rotation.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -174,10 +175,7 @@ PixelRect LegendBox(int x, int calendarBottom, const PageMetrics& page) noexcept
 
 QString FooterText()
 {
-    const auto text = [](std::string_view s) {
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    };
-    return text(kProductCaption) + QStringLiteral("  ") + text(kMakerNotice);
+    return FromUtf8(kProductCaption) + QStringLiteral("  ") + FromUtf8(kMakerNotice);
 }
 
 QPoint FooterTextPosition(const PageMetrics& page, int textWidth, int textHeight) noexcept

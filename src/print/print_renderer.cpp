@@ -18,6 +18,7 @@
 #include "storage/data_folder.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -31,11 +32,6 @@ constexpr int kMonthNamePointSize = 16;
 constexpr int kLegendPointSize = 12;
 // A PDF page keeps the border that Qt's own PDF printer keeps, as a printer's unprintable edge.
 constexpr double kPdfMarginPoints = 10;
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::unique_ptr<TBildpak> OpenBildpakIn(const std::string& folder)
 {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "storage/data_folder.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -25,7 +26,7 @@ TBildpak::~TBildpak()
 
 QString TBildpak::ResourcePath(std::string_view name) const
 {
-    return u':' + root_ + u'/' + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return u':' + root_ + u'/' + FromUtf8(name);
 }
 
 std::unique_ptr<TBildpak> OpenBildpak()
@@ -41,7 +42,7 @@ std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder)
     if (path.back() != '/')
         path += '/';
     path += kBildpakFileName;
-    const QString file = QString::fromStdString(path);
+    const QString file = FromUtf8(path);
     // Checked first so that a missing file costs nothing and says nothing.
     if (!QFileInfo(file).isFile())
         return nullptr;

@@ -53,7 +53,7 @@ void ApplyFontRecord(const FontRecord& record, QFont& font, QColor& color)
 {
     QFont result = font;
     if (!record.faceName.empty())
-        result.setFamily(QString::fromStdString(record.faceName));
+        result.setFamily(FromUtf8(record.faceName));
     result.setStyleHint(StyleHintOf(record.pitchAndFamily));
     result.setFixedPitch((record.pitchAndFamily & kFixedPitch) != 0);
     result.setWeight(record.weight == 0

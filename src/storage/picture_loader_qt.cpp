@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "storage/utf8_qt.h"
+
 namespace rv {
 
 namespace {
@@ -48,8 +50,7 @@ QString PictureResourcePath(std::string_view name, PictureModule module)
         return {};
     if (module)
         return module->ResourcePath(name);
-    return QStringLiteral(":/rvwiz/") +
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QStringLiteral(":/rvwiz/") + FromUtf8(name);
 }
 
 void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module)

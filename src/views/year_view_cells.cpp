@@ -6,17 +6,13 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/special_days.h"
 #include "shiftplan/notes_store.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
 namespace {
 
 constexpr int kMonths = kYearLastRow;
-
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // 1 = Sunday ... 7 = Saturday of a day column.
 int WeekdayOfColumn(int col, TypDOW start) noexcept
@@ -43,10 +39,10 @@ void BuildHeadings(TYearCells& cells, TypDOW start)
 {
     for (int col = 1; col <= kYearLastColumn; ++col) {
         const auto weekday = static_cast<unsigned>(WeekdayOfColumn(col, start) - 1);
-        cells.SetText(col, 0, FromView(ShortDayNames[weekday]).left(1).toUpper());
+        cells.SetText(col, 0, FromUtf8(ShortDayNames[weekday]).left(1).toUpper());
     }
     for (int month = 1; month <= kMonths; ++month) {
-        QString name = FromView(MonthNames[static_cast<unsigned>(month - 1)]);
+        QString name = FromUtf8(MonthNames[static_cast<unsigned>(month - 1)]);
         name[0] = name[0].toUpper();
         cells.SetText(0, month, name.left(kMaxCellText));
     }
@@ -95,7 +91,7 @@ void BuildDayInfo(TYearDayInfo& info, int year)
         auto& days = info[static_cast<unsigned>(month)];
         for (const NoteOfDay& n : notes) {
             bool ok = false;
-            const int day = QString::fromStdString(n.day).toInt(&ok);
+            const int day = FromUtf8(n.day).toInt(&ok);
             if (!ok || day < 1 || day >= static_cast<int>(days.size()))
                 continue;
             TYearDay& d = days[static_cast<unsigned>(day)];

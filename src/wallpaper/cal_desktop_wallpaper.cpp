@@ -227,11 +227,11 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     canvas.font = settings_.HeaderFont();
     canvas.font.font.setPixelSize(std::max(1, PointsToPixels(t.Height() - 10)));
     const QString monthName =
-        month_ >= 1 && month_ <= 12 ? Q(UpperFirstAscii(MonthNames[static_cast<std::size_t>(month_ - 1)]))
+        month_ >= 1 && month_ <= 12 ? FromUtf8(UpperFirstAscii(MonthNames[static_cast<std::size_t>(month_ - 1)]))
                                     : QString();
     const int y = t.top + t.Height() / 2 - canvas.TextHeight() / 2;
     canvas.TextOut(t.left + 10, y, monthName);
-    const QString crew = Q(std::string(CrewName(settings_.Crew())));
+    const QString crew = FromUtf8(CrewName(settings_.Crew()));
     canvas.TextOut(t.right - canvas.TextWidth(crew) - 8, y, crew);
 
     // The year straddles the band's top edge, its digits stroked and not filled.
@@ -278,14 +278,14 @@ void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& 
     canvas.penColor = Qt::black;
     canvas.penWidth = 1;
     const std::vector<LegendEntry> entries = LayoutLegend(
-        legend, shown, [&](std::string_view label) { return canvas.TextWidth(Q(std::string(label))); });
+        legend, shown, [&](std::string_view label) { return canvas.TextWidth(FromUtf8(label)); });
     for (const LegendEntry& e : entries) {
         const QColor& c = colors[static_cast<std::size_t>(e.kind)];
         canvas.brushStyle = c.isValid() ? Qt::SolidPattern : Qt::NoBrush;
         canvas.brushColor = c;
         canvas.Rectangle(e.swatch);
         canvas.TextOut(e.labelX, e.labelY,
-                       Q(std::string(kLegendLabels[static_cast<std::size_t>(e.kind)])));
+                       FromUtf8(kLegendLabels[static_cast<std::size_t>(e.kind)]));
     }
     canvas.Restore(saved);
 }
@@ -324,9 +324,9 @@ void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
         const ListEntryPlace& p = places[static_cast<std::size_t>(i)];
         canvas.DrawImage(p.iconX, p.iconY, icons[static_cast<std::size_t>(std::clamp(e.kind, 0, 2))]);
         canvas.font.color = e.publicHoliday ? QColor(Qt::red) : QColor(Qt::black);
-        canvas.TextOut(p.dayX, p.textY, Q(e.dayText));
+        canvas.TextOut(p.dayX, p.textY, FromUtf8(e.dayText));
         canvas.font.color = Qt::black;
-        canvas.TextOut(p.nameX, p.textY, Q(e.name));
+        canvas.TextOut(p.nameX, p.textY, FromUtf8(e.name));
     }
     canvas.Restore(saved);
 }
@@ -369,7 +369,7 @@ void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row
 {
     const TMURCell& cell = cells_[static_cast<std::size_t>(CellIndex(column, row))];
     const PixelRect& r = cell.rect;
-    const QString text = Q(cell.text);
+    const QString text = FromUtf8(cell.text);
 
     if (column >= 1 && row >= 1) {
         if (cell.text.empty())

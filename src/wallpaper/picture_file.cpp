@@ -93,7 +93,7 @@ QImage ReadPictureFile(const std::string& path)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         Fail(path, QStringLiteral("File not found"));
-    QImageReader reader(QString::fromStdString(path), jpeg ? "jpeg" : "bmp");
+    QImageReader reader(FromUtf8(path), jpeg ? "jpeg" : "bmp");
     // The extension decides; a file whose content is of another kind is not readable.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kPictureAllocationLimitMb);

@@ -8,6 +8,7 @@
 
 #include "calendar/special_days.h"
 #include "calendar/tdatetime.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -15,7 +16,7 @@ namespace {
 
 int CompareLines(const std::string& a, const std::string& b)
 {
-    return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
+    return QString::compare(FromUtf8(a), FromUtf8(b),
                             Qt::CaseInsensitive);
 }
 

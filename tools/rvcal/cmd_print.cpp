@@ -14,6 +14,7 @@
 #include "print/print_renderer.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
+#include "storage/utf8_qt.h"
 
 namespace rvcal {
 
@@ -135,14 +136,14 @@ int CmdPrint(const Args& args)
     s.Year = static_cast<std::int16_t>(sheetYear);
     s.StartDate = rv::EncodeDate(sheetYear, startMonth ? startMonth->month : today.month, 1);
     s.Contents = legend ? rv::kContentsLegend : 0;
-    s.Printer.Name = printer ? QString::fromStdString(*printer) : QString();
+    s.Printer.Name = printer ? rv::FromUtf8(*printer) : QString();
     s.Printer.Paper = rv::kPaperA4;
     s.Copies = static_cast<std::uint8_t>(copies);
     s.Landscape = landscape || *type == rv::ctYearSheet;
 
     rv::TMURRondavikUtskrift renderer(s);
     if (pdf)
-        renderer.PrintToPdf(QString::fromStdString(*pdf));
+        renderer.PrintToPdf(rv::FromUtf8(*pdf));
     else
         renderer.Print();
     return 0;

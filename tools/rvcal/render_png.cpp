@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cli.h"
+#include "storage/utf8_qt.h"
 
 namespace rvcal {
 
@@ -19,7 +20,7 @@ QSize ParseSize(const std::string& text)
 
 void WritePng(const QImage& image, const std::string& path)
 {
-    QSaveFile file(QString::fromStdString(path));
+    QSaveFile file(rv::FromUtf8(path));
     QImageWriter writer(&file, "png");
     if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
         throw std::runtime_error("Unable to write to " + path);
