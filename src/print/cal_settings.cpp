@@ -1,8 +1,7 @@
 #include "print/cal_settings.h"
 
-#include <cmath>
-
 #include "storage/data_folder.h"
+#include "storage/desktop_dpi.h"
 #include "storage/font_record_qt.h"
 #include "views/shift_color_settings.h"
 
@@ -20,7 +19,7 @@ std::int32_t PointSizeOf(const QFont& font)
 {
     if (font.pointSize() > 0)
         return font.pointSize();
-    return static_cast<std::int32_t>(std::lround(font.pixelSize() * kPointsPerInch / kWindowsDpi));
+    return PixelsToPoints(font.pixelSize());
 }
 
 }  // namespace

@@ -5,15 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "storage/desktop_dpi.h"
 #include "storage/vector_picture_qt.h"
 
 namespace rv {
-
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-
-}  // namespace
 
 TPageCanvas::TPageCanvas(QPainter& painter) : font(painter.font()), painter_(painter) {}
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "storage/color_value_qt.h"
+#include "storage/desktop_dpi.h"
 #include "storage/settings.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -21,7 +23,6 @@ constexpr std::uint8_t kFamilyDecorative = 0x50;
 constexpr std::uint8_t kNonAntialiasedQuality = 3;
 
 constexpr int kNormalWeight = 400;
-constexpr double kWindowsDpi = 96.0;
 
 QFont::StyleHint StyleHintOf(std::uint8_t pitchAndFamily)
 {
@@ -82,9 +83,7 @@ void ApplyFontRecord(const FontRecord& record, QFont& font, QColor& color)
 FontRecord FontRecordOf(const QFont& font, const QColor& color)
 {
     FontRecord r;
-    const int pixels = font.pixelSize() > 0
-                           ? font.pixelSize()
-                           : static_cast<int>(std::lround(font.pointSizeF() * kWindowsDpi / 72.0));
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : PointsToPixels(font.pointSizeF());
     r.height = -pixels;
     r.weight = font.weight() == QFont::Normal ? kNormalWeight : static_cast<int>(font.weight());
     r.italic = font.italic() ? 1 : 0;

@@ -16,9 +16,13 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "storage/desktop_dpi.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
+#include "storage/utf8_qt.h"
 #include "views/angled_text.h"
+#include "views/mark_shape.h"
+#include "views/shift_color_settings.h"
 #include "wallpaper/constant_blend.h"
 #include "wallpaper/lanczos.h"
 #include "wallpaper/picture_file.h"
@@ -31,7 +35,6 @@ namespace rv {
 namespace {
 
 constexpr ColorValue kDesktopColor = kSystemColorBase + 1;
-constexpr int kDotsPerMetre96 = 3780;  // 96 dots per inch, so points convert as on the desktop
 constexpr int kYearPoints = 48;
 constexpr int kLegendPoints = 10;
 constexpr int kYearOutlineWidth = 3;
@@ -153,8 +156,8 @@ void TCalDesktopWallpaper::PaintBackground()
 void TCalDesktopWallpaper::Compose()
 {
     PaintBackground();
-    result_.setDotsPerMeterX(kDotsPerMetre96);
-    result_.setDotsPerMeterY(kDotsPerMetre96);
+    result_.setDotsPerMeterX(kDesktopDotsPerMetre);
+    result_.setDotsPerMeterY(kDesktopDotsPerMetre);
 
     WallpaperCanvas canvas(result_);
     const PixelRect grid = GridRect(frame_);

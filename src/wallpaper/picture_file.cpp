@@ -9,6 +9,8 @@
 #include <QString>
 
 #include "storage/atomic_file.h"
+#include "storage/desktop_dpi.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -130,7 +132,6 @@ std::string EncodeBmp24(const QImage& picture)
     const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
     const std::uint32_t pixelBytes = rowBytes * h;
     constexpr std::uint32_t kHeaders = 14 + 40;
-    constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 
     std::string out;
     out.reserve(kHeaders + pixelBytes);
@@ -145,8 +146,8 @@ std::string EncodeBmp24(const QImage& picture)
     PutU16(out, 24);
     PutU32(out, 0);  // uncompressed
     PutU32(out, pixelBytes);
-    PutU32(out, kPixelsPerMetre);
-    PutU32(out, kPixelsPerMetre);
+    PutU32(out, kDesktopDotsPerMetre);
+    PutU32(out, kDesktopDotsPerMetre);
     PutU32(out, 0);
     PutU32(out, 0);
 

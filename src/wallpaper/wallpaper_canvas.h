@@ -9,16 +9,10 @@
 #include <QPainter>
 #include <QString>
 
+#include "storage/desktop_dpi.h"
 #include "wallpaper/wallpaper_types.h"
 
 namespace rv {
-
-// A size in points as pixels at 96 dots per inch, rounded as the classic desktop does.
-constexpr int PointsToPixels(int points) noexcept
-{
-    return (points * 96 + (points >= 0 ? 36 : -36)) / 72;
-}
-static_assert(PointsToPixels(8) == 11 && PointsToPixels(16) == 21 && PointsToPixels(48) == 64);
 
 // The font of a fresh canvas: "Tahoma" 8 points in the window-text colour.
 CanvasFont DefaultCanvasFont();
