@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include "views/guarded.h"
+
 namespace rv {
 
 class TGuardedDialog : public QDialog {
@@ -20,11 +22,8 @@ public:
     template <typename F>
     void Guarded(F&& body) noexcept
     {
-        try {
-            std::forward<F>(body)();
-        } catch (...) {
-            StoreFailure(std::current_exception());
-        }
+        rv::Guarded(std::forward<F>(body),
+                    [this](std::exception_ptr failure) { StoreFailure(std::move(failure)); });
     }
 
     // The failure that closed the form, if any.

@@ -14,6 +14,7 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
 #include "storage/color_value_qt.h"
+#include "views/guarded.h"
 
 namespace rv {
 
@@ -27,13 +28,8 @@ constexpr int kWheelNotch = 120;
 template <typename F>
 void TmurRondavik::Guarded(F&& body) noexcept
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Q_EMIT OnFailure(QString::fromUtf8(e.what()));
-    } catch (...) {
-        Q_EMIT OnFailure(QStringLiteral("Unknown failure"));
-    }
+    rv::Guarded(std::forward<F>(body),
+                [this](const std::exception_ptr& failure) { Q_EMIT OnFailure(FailureText(failure)); });
 }
 
 TmurRondavik::TmurRondavik(QWidget* parent) : QWidget(parent)

@@ -6,6 +6,7 @@
 
 #include "calendar/date_arithmetic.h"
 #include "storage/picture_loader_qt.h"
+#include "views/guarded.h"
 
 namespace rv {
 
@@ -30,13 +31,8 @@ bool Assign(T& field, const T& value)
 template <typename F>
 void TmurRondavikYear::Guarded(F&& body) noexcept
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Q_EMIT OnFailure(QString::fromUtf8(e.what()));
-    } catch (...) {
-        Q_EMIT OnFailure(QStringLiteral("Unknown failure"));
-    }
+    rv::Guarded(std::forward<F>(body),
+                [this](const std::exception_ptr& failure) { Q_EMIT OnFailure(FailureText(failure)); });
 }
 
 TmurRondavikYear::TmurRondavikYear(QWidget* parent) : QWidget(parent)
