@@ -9,10 +9,7 @@ namespace rv {
 
 namespace {
 
-constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
 constexpr ColorValue kWhite = 0xFFFFFF;
-constexpr double kPointsPerInch = 72.0;
-constexpr double kWindowsDpi = 96.0;
 
 // The size in points as a font dialog shows it; a pixel size counts 96 pixels to the inch.
 std::int32_t PointSizeOf(const QFont& font)
@@ -45,15 +42,15 @@ TMURCalSettings WizardCalSettings()
 
     QFont font;
     QColor color = Qt::black;
-    ReadFontSetting(font, color, "SkriftType", "Days", kDataFile);
+    ReadFontSetting(font, color, "SkriftType", "Days", DataFileKind::Data);
     s.DayFontName = font.family();
     s.DayFontSize = PointSizeOf(font);
-    ReadFontSetting(font, color, "SkriftType", "Holiday", kDataFile);
+    ReadFontSetting(font, color, "SkriftType", "Holiday", DataFileKind::Data);
     s.HolidayFontName = font.family();
     s.HolidayFontSize = PointSizeOf(font);
     s.HeaderFontName = QStringLiteral("Times New Roman");
     s.HeaderFontSize = 8;
-    ReadFontSetting(font, color, "SkriftType", "TextStyle", kDataFile);
+    ReadFontSetting(font, color, "SkriftType", "TextStyle", DataFileKind::Data);
     s.TextStyleFontName = font.family();
     s.TextStyleFontSize = PointSizeOf(font);
     return s;

@@ -12,12 +12,6 @@
 
 namespace rv {
 
-namespace {
-
-constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
-
-}  // namespace
-
 void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size, TDateTime month)
 {
     // A 12-month sheet's cells are too small for glyphs, whatever the settings say.
@@ -52,11 +46,11 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
 
     const int points = s.Months < 3 ? 15 : 10;
     TGridFont days = grid.Font();
-    ReadFontSetting(days.font, days.color, "SkriftType", "Days", kDataFile);
+    ReadFontSetting(days.font, days.color, "SkriftType", "Days", DataFileKind::Data);
     days.font.setPointSize(points);
     grid.SetFont(days);
     TGridFont holiday = grid.HelligdagFont();
-    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", kDataFile);
+    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", DataFileKind::Data);
     holiday.font.setPointSize(points);
     grid.SetHelligdagFont(holiday);
 }

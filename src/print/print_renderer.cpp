@@ -24,7 +24,6 @@ namespace rv {
 
 namespace {
 
-constexpr int kDataFile = static_cast<int>(DataFileKind::Data);
 constexpr ColorValue kNavy = 0x800000;
 constexpr int kTitlePointSize = 48;
 constexpr int kTitleOutlineWidth = 10;  // device pixels
@@ -298,8 +297,8 @@ void TMURRondavikUtskrift::CountSheet() const
 {
     const std::string_view key =
         settings_.CalendarType == ctYearSheet ? kYearSheetCounter : kMonthSheetCounter;
-    WriteIntSetting(kStatsSection, key, ReadIntSetting(kStatsSection, key, 0, kDataFile) + 1,
-                    kDataFile);
+    WriteIntSetting(kStatsSection, key, ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data) + 1,
+                    DataFileKind::Data);
 }
 
 }  // namespace rv

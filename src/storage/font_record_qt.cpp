@@ -97,7 +97,7 @@ FontRecord FontRecordOf(const QFont& font, const QColor& color)
 }
 
 void ReadFontSetting(QFont& font, QColor& color, std::string_view section, std::string_view key,
-                     int kind)
+                     DataFileKind kind)
 {
     if (const std::optional<FontRecord> record = ReadFontRecordSetting(section, key, kind))
         ApplyFontRecord(*record, font, color);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <string_view>
 
+#include "storage/data_folder.h"
 #include "storage/font_record.h"
 
 namespace rv {
@@ -26,6 +27,6 @@ FontRecord FontRecordOf(const QFont& font, const QColor& color);
 // DataFileKind; leaves both unchanged when the key is missing or empty. A value shorter than
 // 128 digits fails with StreamReadError ("Stream read error"), the font unchanged.
 void ReadFontSetting(QFont& font, QColor& color, std::string_view section, std::string_view key,
-                     int kind);
+                     DataFileKind kind);
 
 }  // namespace rv

@@ -7,7 +7,7 @@
 
 namespace rv {
 
-SettingsFile SettingsFile::OfKind(int kind)
+SettingsFile SettingsFile::OfKind(DataFileKind kind)
 {
     return SettingsFile(DataFilePath(kind));
 }
@@ -65,40 +65,40 @@ std::optional<FontRecord> SettingsFile::ReadFont(std::string_view section, std::
     return ParseFontValue(text);
 }
 
-bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, int kind)
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, DataFileKind kind)
 {
     return SettingsFile::OfKind(kind).ReadBool(section, key, defaultValue);
 }
 
-void WriteBoolSetting(std::string_view section, std::string_view key, bool value, int kind)
+void WriteBoolSetting(std::string_view section, std::string_view key, bool value, DataFileKind kind)
 {
     SettingsFile::OfKind(kind).WriteBool(section, key, value);
 }
 
 std::int32_t ReadIntSetting(std::string_view section, std::string_view key,
-                            std::int32_t defaultValue, int kind)
+                            std::int32_t defaultValue, DataFileKind kind)
 {
     return SettingsFile::OfKind(kind).ReadInt(section, key, defaultValue);
 }
 
-void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, int kind)
+void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, DataFileKind kind)
 {
     SettingsFile::OfKind(kind).WriteInt(section, key, value);
 }
 
 std::string ReadStringSetting(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, int kind)
+                              std::string_view defaultValue, DataFileKind kind)
 {
     return SettingsFile::OfKind(kind).ReadString(section, key, defaultValue);
 }
 
 void WriteStringSetting(std::string_view section, std::string_view key, std::string_view value,
-                        int kind)
+                        DataFileKind kind)
 {
     SettingsFile::OfKind(kind).WriteString(section, key, value);
 }
 
-void DeleteSetting(std::string_view section, std::string_view key, int kind) noexcept
+void DeleteSetting(std::string_view section, std::string_view key, DataFileKind kind) noexcept
 {
     try {
         SettingsFile::OfKind(kind).Delete(section, key);
@@ -108,7 +108,7 @@ void DeleteSetting(std::string_view section, std::string_view key, int kind) noe
 }
 
 std::optional<FontRecord> ReadFontRecordSetting(std::string_view section, std::string_view key,
-                                                int kind)
+                                                DataFileKind kind)
 {
     return SettingsFile::OfKind(kind).ReadFont(section, key);
 }

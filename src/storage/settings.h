@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "storage/data_folder.h"
 #include "storage/font_record.h"
 
 namespace rv {
@@ -22,7 +23,7 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::string path) : path_(std::move(path)) {}
     // The file of a DataFileKind (1 Data.rvd, 4 Wallpaper.rvd, ...).
-    static SettingsFile OfKind(int kind);
+    static SettingsFile OfKind(DataFileKind kind);
 
     const std::string& Path() const noexcept { return path_; }
 
@@ -49,18 +50,18 @@ private:
 
 inline constexpr std::size_t kMaxSettingLength = 2047;
 
-bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, int kind);
-void WriteBoolSetting(std::string_view section, std::string_view key, bool value, int kind);
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, DataFileKind kind);
+void WriteBoolSetting(std::string_view section, std::string_view key, bool value, DataFileKind kind);
 std::int32_t ReadIntSetting(std::string_view section, std::string_view key,
-                            std::int32_t defaultValue, int kind);
-void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, int kind);
+                            std::int32_t defaultValue, DataFileKind kind);
+void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, DataFileKind kind);
 std::string ReadStringSetting(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, int kind);
+                              std::string_view defaultValue, DataFileKind kind);
 void WriteStringSetting(std::string_view section, std::string_view key, std::string_view value,
-                        int kind);
-void DeleteSetting(std::string_view section, std::string_view key, int kind) noexcept;
+                        DataFileKind kind);
+void DeleteSetting(std::string_view section, std::string_view key, DataFileKind kind) noexcept;
 // The core of ReadFontSetting; the Qt layer applies the record to a QFont (font_record_qt.h).
 std::optional<FontRecord> ReadFontRecordSetting(std::string_view section, std::string_view key,
-                                                int kind);
+                                                DataFileKind kind);
 
 }  // namespace rv

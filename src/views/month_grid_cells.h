@@ -124,13 +124,15 @@ public:
     void PaintCell(QPainter& painter, int col, int row);
 
 private:
-    void PaintDayCell(QPainter& painter, const GridRect& r, int day);
-    void PaintWeekNumberCell(QPainter& painter, const GridRect& r, const QString& text);
-    void PaintHeaderCell(QPainter& painter, const GridRect& r, int col);
+    void PaintDayCell(QPainter& painter, const PixelRect& r, int day);
+    void PaintWeekNumberCell(QPainter& painter, const PixelRect& r, const QString& text);
+    void PaintHeaderCell(QPainter& painter, const PixelRect& r, int col);
     // Mark figure, returns whether the shift text is to follow.
-    bool PaintMark(QPainter& painter, const GridRect& r, ColorValue mark);
-    void DrawShiftText(QPainter& painter, const GridRect& inner, TDateTime date, int kind);
-    void PaintBottomGlyphs(QPainter& painter, const GridRect& r, int day, TDateTime date);
+    bool PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark);
+    void BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
+                   const QColor& color);
+    void DrawShiftText(QPainter& painter, const PixelRect& inner, TDateTime date, int kind);
+    void PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day, TDateTime date);
     TGridGlyph CellGlyph(GlyphKind kind, int width, int height);
 
     const TMonthGridLook& look_;

@@ -22,7 +22,7 @@ constexpr int kSheetMonthColWidth = 110;
 // A font of the settings file with the sheet's face and size.
 TGridFont SheetFont(TGridFont font, const char* key)
 {
-    ReadFontSetting(font.font, font.color, "SkriftType", key, static_cast<int>(DataFileKind::Data));
+    ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
     font.font.setFamily(QStringLiteral("Tahoma"));
     font.font.setPointSize(kSheetFontSize);
     return font;

@@ -18,14 +18,13 @@ namespace rv {
 namespace {
 
 constexpr ColorValue kNavy = 0x00800000;
-constexpr int kDataKind = static_cast<int>(DataFileKind::Data);
 
 // A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
 CanvasFont StoredFont(const char* key)
 {
     CanvasFont font = DefaultCanvasFont();
     try {
-        ReadFontSetting(font.font, font.color, "SkriftType", key, kDataKind);
+        ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
     } catch (const StreamReadError&) {
         font = DefaultCanvasFont();
     }
@@ -63,7 +62,7 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
                        TDateTime date)
 {
     const CivilDate day = DecodeDateInRange(date);
-    const SettingsFile data = SettingsFile::OfKind(kDataKind);
+    const SettingsFile data = SettingsFile::OfKind(DataFileKind::Data);
     TMURDWTavlundSettings& s = composer.Settings();
 
     composer.SetPictureFileName(stored.picture);
@@ -139,7 +138,7 @@ RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
     if (install)
         composer.InstallAsDesktopWallpaper(stored.target);
 
-    const int kind = static_cast<int>(DataFileKind::Wallpaper);
+    const DataFileKind kind = DataFileKind::Wallpaper;
     if (stored.onBoot)
         WriteStringSetting(kWallpaperSection, "BootLast", FormatShortDate(today), kind);
     else

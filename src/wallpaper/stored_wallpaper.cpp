@@ -7,16 +7,10 @@
 
 namespace rv {
 
-namespace {
-
-constexpr int kWallpaperKind = static_cast<int>(DataFileKind::Wallpaper);
-
-}  // namespace
-
 StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
 {
     const bool wizard = defaults == StoredDefaults::Wizard;
-    const SettingsFile file = SettingsFile::OfKind(kWallpaperKind);
+    const SettingsFile file = SettingsFile::OfKind(DataFileKind::Wallpaper);
     const char* s = kWallpaperSection;
     StoredWallpaper w;
     w.picture = file.ReadString(s, "Wallpaper", "");
@@ -51,7 +45,7 @@ StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
 
 void WriteStoredWallpaper(const StoredWallpaper& w, int month, int year)
 {
-    const SettingsFile file = SettingsFile::OfKind(kWallpaperKind);
+    const SettingsFile file = SettingsFile::OfKind(DataFileKind::Wallpaper);
     const char* s = kWallpaperSection;
     file.WriteString(s, "Wallpaper", w.picture);
     file.WriteInt(s, "Walpaper Position", w.picturePlacement);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The small value types of the wallpaper composer: the mark style, a pixel rectangle, one grid
+// The small value types of the wallpaper composer: the mark style, one grid
 // cell, one entry of the list of special days, and a saved drawing state.
 
 #include <string>

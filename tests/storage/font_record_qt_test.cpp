@@ -109,7 +109,7 @@ TEST(FontRecordQt, ReadFontSettingLeavesFontAloneWhenMissingOrShort)
     const rvtest::ScopedEnv xdg("XDG_DATA_HOME", home.Path().string());
     DropDataFolderCache();
     std::filesystem::create_directories(home.Path() / "Tindvik" / "Rondavik");
-    constexpr int kData = 1;
+    constexpr rv::DataFileKind kData = rv::DataFileKind::Data;
 
     QFont font("Liberation Serif", 11);
     QColor color(Qt::green);

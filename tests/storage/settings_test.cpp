@@ -19,8 +19,8 @@ using rvtest::ScopedEnv;
 using rvtest::TempDir;
 using rvtest::WriteFile;
 
-constexpr int kData = 1;
-constexpr int kWallpaper = 4;
+constexpr DataFileKind kData = DataFileKind::Data;
+constexpr DataFileKind kWallpaper = DataFileKind::Wallpaper;
 
 // The data folder under a fresh XDG_DATA_HOME, created or not.
 class SettingsTest : public ::testing::Test {

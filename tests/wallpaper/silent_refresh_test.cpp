@@ -62,7 +62,7 @@ protected:
     std::string BootLast() const
     {
         return ReadStringSetting(kWallpaperSection, "BootLast", "<none>",
-                                 static_cast<int>(DataFileKind::Wallpaper));
+                                 DataFileKind::Wallpaper);
     }
 
     TempDir home_;
@@ -230,7 +230,7 @@ TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
     w.onBoot = true;
     WriteStoredWallpaper(w, 4, 2026);
     EXPECT_EQ(BootLast(), "<none>");
-    const int kind = static_cast<int>(DataFileKind::Wallpaper);
+    const DataFileKind kind = DataFileKind::Wallpaper;
     EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Month", 0, kind), 4);
     EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Year", 0, kind), 2026);
     const StoredWallpaper back = ReadStoredWallpaper(StoredDefaults::Wizard);

@@ -125,7 +125,7 @@ int CmdPrint(const Args& args)
     // The wizard starts at the host's own marking style.
     int stil = style ? *style
                      : rv::ReadIntSetting("Oppstart", "Mark", 0,
-                                          static_cast<int>(rv::DataFileKind::Data));
+                                          rv::DataFileKind::Data);
     if (stil < 0 || stil >= rv::kStilCount)
         stil = rv::stilSirkel;
     s.Stil = static_cast<rv::TStil>(stil);
