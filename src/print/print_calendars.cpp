@@ -9,6 +9,7 @@
 #include "storage/font_record_qt.h"
 #include "views/month_grid.h"
 #include "views/year_view.h"
+#include "views/year_view_sheet.h"
 
 namespace rv {
 
@@ -73,51 +74,19 @@ void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PixelRect& r
     sheet_.screenSizes.push_back(size);
 }
 
-namespace {
-
-// A font of Data.rvd in the face and size of the year sheet.
-TGridFont YearSheetFont(TGridFont font, const char* key)
-{
-    ReadFontSetting(font.font, font.color, "SkriftType", key, kDataFile);
-    font.font.setFamily(QStringLiteral("Tahoma"));
-    font.font.setPointSize(10);
-    return font;
-}
-
-}  // namespace
-
 void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize size)
 {
-    view.SetWeekendHeadingColor(0xFF00FF);
-    view.SetHeadingColor(0x00FFFF);
-    view.SetMonthColor(0x00FFFF);
-    view.SetYearColor(0x00FFFF);
-    view.SetColor(s.BackColor);
-    view.SetDayAlphaBlend(true);
-    view.SetDayAlphaValue(100);
-    view.SetMarkCurrentMonth(false);
-    view.SetWeekendColor(0xFFFFFF);
-    view.SetNoDayColor(kNoColor);
     view.resize(size);
     view.SetYear(s.Year);
     view.SetSkift(s.Crew);
-    view.SetShowToday(false);
     view.SetColorFormiddag(s.ColorFormiddag);
     view.SetColorEttermiddag(s.ColorEttermiddag);
     view.SetColorFri(s.ColorFri);
     view.SetColorNatt(s.ColorNatt);
-    view.SetDoubleBuffer(false);
-    view.SetFont(YearSheetFont(view.Font(), "Days"));
-    view.SetHelligdagFont(YearSheetFont(view.HelligdagFont(), "Holiday"));
-    TGridFont month = view.MonthFont();
-    month.font = QFont(QStringLiteral("Times New Roman"), 12);
-    month.font.setItalic(true);
-    view.SetMonthFont(month);
-    view.SetHeadRowHeight(25);
-    view.SetMonthColWidth(110);
+    SetUpYearSheet(view, s.BackColor);
 }
 
-void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PageRect& rect)
+void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PixelRect& rect)
 {
     const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
     TmurRondavikYear view(owner_);

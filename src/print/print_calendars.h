@@ -20,10 +20,8 @@ class TmurRondavikYear;
 void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& settings, QSize size,
                        TDateTime month);
 
-// The year of a year sheet: yellow headings, month names and corner, magenta weekend headings,
-// white weekends, days blended at 100, no current-month or today mark, painted straight onto
-// the painter, the "Days" and "Holiday" fonts in Tahoma 10 pt and the month names in
-// Times New Roman 12 pt italic, heading row 25 and month column 110 pixels.
+// The year of a year sheet: the settings' year, crew and shift colours, and the look of the
+// printed year sheet (SetUpYearSheet) behind the sheet's background colour.
 void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& settings, QSize size);
 
 }  // namespace rv
