@@ -1,7 +1,8 @@
 #include "views/shift_color_settings.h"
 
-#include <string_view>
+#include <cstdint>
 
+#include "shiftplan/rotation.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
 
@@ -9,26 +10,54 @@ namespace rv {
 
 namespace {
 
-ColorValue ReadShiftColor(std::string_view onKey, bool onDefault, std::string_view colorKey,
-                          ColorValue colorDefault)
-{
-    constexpr int kData = static_cast<int>(DataFileKind::Data);
-    if (!ReadBoolSetting("Col", onKey, onDefault, kData))
-        return kNoColor;
-    return static_cast<ColorValue>(
-        ReadIntSetting("Col", colorKey, static_cast<std::int32_t>(colorDefault), kData));
-}
+struct ShiftColorKey {
+    const char* switchKey;
+    bool switchDefault;
+    const char* colorKey;
+    ColorValue colorDefault;
+};
+
+// Indexed by shift kind.
+constexpr std::array<ShiftColorKey, 4> kShiftColorKeys = {{
+    {"br", false, "r", 0x008000},
+    {"bf", true, "f", 0x00FFFF},
+    {"be", true, "e", 0xFF0000},
+    {"bn", true, "n", 0x0000FF},
+}};
+static_assert(kFri == 0 && kFormiddag == 1 && kEttermiddag == 2 && kNatt == 3);
 
 }  // namespace
 
+std::array<ShiftColorSwitch, 4> ReadShiftColorSwitches(const SettingsFile& data)
+{
+    std::array<ShiftColorSwitch, 4> result{};
+    for (std::size_t kind = 0; kind < result.size(); ++kind) {
+        const ShiftColorKey& k = kShiftColorKeys[kind];
+        result[kind].on = data.ReadBool("Col", k.switchKey, k.switchDefault);
+        result[kind].color = static_cast<ColorValue>(
+            data.ReadInt("Col", k.colorKey, static_cast<std::int32_t>(k.colorDefault)));
+    }
+    return result;
+}
+
+ShiftColors ReadShiftColorSettings(const SettingsFile& data)
+{
+    const std::array<ShiftColorSwitch, 4> stored = ReadShiftColorSwitches(data);
+    const auto colorOf = [&stored](ShiftKind kind) {
+        const ShiftColorSwitch& s = stored[kind];
+        return s.on ? s.color : kNoColor;
+    };
+    ShiftColors colors;
+    colors.formiddag = colorOf(kFormiddag);
+    colors.ettermiddag = colorOf(kEttermiddag);
+    colors.natt = colorOf(kNatt);
+    colors.fri = colorOf(kFri);
+    return colors;
+}
+
 ShiftColors ReadShiftColorSettings()
 {
-    ShiftColors colors;
-    colors.formiddag = ReadShiftColor("bf", true, "f", 0x00FFFF);
-    colors.ettermiddag = ReadShiftColor("be", true, "e", 0xFF0000);
-    colors.natt = ReadShiftColor("bn", true, "n", 0x0000FF);
-    colors.fri = ReadShiftColor("br", false, "r", 0x008000);
-    return colors;
+    return ReadShiftColorSettings(SettingsFile::OfKind(DataFileKind::Data));
 }
 
 }  // namespace rv

@@ -1,11 +1,15 @@
 #pragma once
 
-// The user's shift colours as the settings file Data.rvd keeps them (section "Col"), for the
-// views that mark shifts: a kind whose switch is off has no colour and gets no mark.
+// The user's shift colours as the settings file Data.rvd keeps them (section "Col"): per shift
+// kind a switch and a colour. A kind whose switch is off has no colour and gets no mark.
+
+#include <array>
 
 #include "storage/color_value.h"
 
 namespace rv {
+
+class SettingsFile;
 
 struct ShiftColors {
     ColorValue formiddag = 0x00FFFF;
@@ -14,7 +18,19 @@ struct ShiftColors {
     ColorValue fri = kNoColor;
 };
 
-// Keys bf/f, be/e, bn/n and br/r; defaults yellow, blue and red marked, days off (green) not.
+// One kind's entry as stored: the switch, and the colour whatever the switch says.
+struct ShiftColorSwitch {
+    bool on = false;
+    ColorValue color = 0;
+};
+
+// Keys bf/f, be/e, bn/n and br/r, indexed by shift kind (kFri, kFormiddag, kEttermiddag,
+// kNatt); defaults yellow, blue and red switched on, days off (green) switched off.
+std::array<ShiftColorSwitch, 4> ReadShiftColorSwitches(const SettingsFile& data);
+
+// The colours of the switched-on kinds, kNoColor for the others.
+ShiftColors ReadShiftColorSettings(const SettingsFile& data);
+// The same from Data.rvd of the data folder.
 ShiftColors ReadShiftColorSettings();
 
 }  // namespace rv

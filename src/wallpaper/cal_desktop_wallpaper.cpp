@@ -47,20 +47,6 @@ PixelRect ClipTo(const PixelRect& r, const QImage& picture)
             std::min(r.bottom, picture.height())};
 }
 
-// One legend entry of section "Col" of Data.rvd: shown when its switch holds, in its colour.
-struct LegendColor {
-    const char* switchKey;
-    bool switchDefault;
-    const char* colorKey;
-    ColorValue colorDefault;
-};
-constexpr LegendColor kLegendColors[4] = {
-    {"bf", true, "f", 0x0000FFFF},
-    {"be", true, "e", 0x00FF0000},
-    {"bn", true, "n", 0x000000FF},
-    {"br", false, "r", 0x00008000},
-};
-
 }  // namespace
 
 TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScreenSize())
@@ -265,14 +251,15 @@ void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& 
     canvas.FrameRect(legend);
 
     // The legend follows the main settings' colours, not the composer's.
-    const SettingsFile data = SettingsFile::OfKind(static_cast<int>(DataFileKind::Data));
+    // Its entries run Formiddag, Ettermiddag, Natt, Fri: entry i shows shift kind (i + 1) % 4.
+    const std::array<ShiftColorSwitch, 4> stored =
+        ReadShiftColorSwitches(SettingsFile::OfKind(DataFileKind::Data));
     std::array<bool, 4> shown{};
     std::array<QColor, 4> colors{};
-    for (int kind = 0; kind < 4; ++kind) {
-        const LegendColor& lc = kLegendColors[kind];
-        shown[static_cast<std::size_t>(kind)] = data.ReadBool("Col", lc.switchKey, lc.switchDefault);
-        colors[static_cast<std::size_t>(kind)] = ToQColor(static_cast<ColorValue>(
-            data.ReadInt("Col", lc.colorKey, static_cast<std::int32_t>(lc.colorDefault))));
+    for (std::size_t entry = 0; entry < 4; ++entry) {
+        const ShiftColorSwitch& s = stored[(entry + 1) % 4];
+        shown[entry] = s.on;
+        colors[entry] = ToQColor(s.color);
     }
 
     const QColor textColor = canvas.font.color;

@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "calendar/moon_phases.h"
+#include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
 #include "storage/settings.h"
+#include "views/shift_color_settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "calendar/regional_date.h"
 #include "wallpaper/wallpaper_canvas.h"
@@ -91,23 +93,11 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
         ReadColor(data, "Diverse", "WallpaperLegendBkgColor", kInfoBackgroundColor));
     composer.SetLegendBackgroundAlpha(data.ReadInt("Diverse", "WallpaperLegendBkgAV", 128));
 
-    struct ShiftColorKey {
-        int kind;
-        const char* switchKey;
-        bool switchDefault;
-        const char* colorKey;
-        ColorValue colorDefault;
-    };
-    static constexpr ShiftColorKey kShiftColors[] = {
-        {1, "bf", true, "f", 0x0000FFFF},
-        {2, "be", true, "e", 0x00FF0000},
-        {3, "bn", true, "n", 0x000000FF},
-        {0, "br", false, "r", 0x00008000},
-    };
-    for (const ShiftColorKey& k : kShiftColors) {
-        const bool on = data.ReadBool("Col", k.switchKey, k.switchDefault);
-        s.SetShiftColor(k.kind, on ? ReadColor(data, "Col", k.colorKey, k.colorDefault) : kNoColor);
-    }
+    const ShiftColors colors = ReadShiftColorSettings(data);
+    s.SetShiftColor(kFormiddag, colors.formiddag);
+    s.SetShiftColor(kEttermiddag, colors.ettermiddag);
+    s.SetShiftColor(kNatt, colors.natt);
+    s.SetShiftColor(kFri, colors.fri);
 
     const CalendarPlacement place = PlaceCalendar(stored.placement, composer.Result().width(),
                                                   composer.Result().height());
