@@ -203,7 +203,7 @@ public:
     TDateTime ShownDate() const { return shownDate_; }
     void SetShownDate(TDateTime value);
     int MonthOffset() const { return month_.monthOffset; }
-    const std::vector<MoonDayEntry>& MoonDays() const { return month_.moonDays; }
+    const std::vector<MoonDay>& MoonDays() const { return month_.moonDays; }
     const NoteDayList& NoteDays() const { return month_.noteDays; }
     const TGridBackgroundCache& BackgroundCache() const { return tools_.background; }
     bool VectorGlyphs() const { return look_.vectorGlyphs; }

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "calendar/calendar_texts.h"
 #include "calendar/iso_week.h"
@@ -44,36 +43,6 @@ bool IsFilledStyle(TStil stil)
 }
 
 }  // namespace
-
-std::vector<MoonDayEntry> ParseMoonDays(std::string_view text)
-{
-    std::vector<MoonDayEntry> entries;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find_first_of("; \r\n", start);
-        const std::string_view item =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!item.empty()) {
-            const std::size_t eq = item.find('=');
-            if (eq == std::string_view::npos)
-                entries.push_back({std::string(item), {}});
-            else
-                entries.push_back({std::string(item.substr(0, eq)), std::string(item.substr(eq + 1))});
-        }
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-    }
-    return entries;
-}
-
-const std::string* MoonCodeOf(const std::vector<MoonDayEntry>& moonDays, std::string_view day)
-{
-    for (const MoonDayEntry& entry : moonDays)
-        if (entry.day == day)
-            return &entry.code;
-    return nullptr;
-}
 
 bool HasNoteOn(const NoteDayList& noteDays, std::string_view day)
 {
@@ -373,13 +342,9 @@ void TMonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const PixelRect
     if (look_.showFlags && IsFlagDay(date))
         place(CellGlyph(GlyphKind::kFlag, look_.flaggGlyphSize + 4, look_.flaggGlyphSize));
     if (look_.showMoon) {
-        if (const std::string* code = MoonCodeOf(month_.moonDays, dayText)) {
-            int phase = -1;
-            const auto [ptr, ec] = std::from_chars(code->data(), code->data() + code->size(), phase);
-            const bool whole = ec == std::errc{} && ptr == code->data() + code->size();
-            if (const auto kind = whole ? MoonGlyphOf(phase) : std::nullopt)
-                place(CellGlyph(*kind, look_.moonGlyphSize, look_.moonGlyphSize));
-        }
+        const std::optional<int> code = MoonCodeOf(month_.moonDays, day);
+        if (const auto kind = code ? MoonGlyphOf(*code) : std::nullopt)
+            place(CellGlyph(*kind, look_.moonGlyphSize, look_.moonGlyphSize));
     }
 }
 

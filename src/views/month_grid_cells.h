@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/moon_days.h"
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_store.h"
 #include "shiftplan/rotation.h"
@@ -67,27 +68,16 @@ struct TMonthGridLook {
     QColor gridLineColor{0xC0, 0xC0, 0xC0};
 };
 
-// One entry of MoonDays: a day number and a phase code, both as text.
-struct MoonDayEntry {
-    std::string day;
-    std::string code;
-};
-
 // What a rebuild derives from the shown date.
 struct TMonthGridMonth {
     int year = 2004;
     int month = 1;
     int monthLength = 31;
     int monthOffset = 1;
-    std::vector<MoonDayEntry> moonDays;
+    std::vector<MoonDay> moonDays;
     NoteDayList noteDays;
 };
 
-// MoonDays from the text of MoonPhasesOfMonth: entries "day=code" separated by ';', line
-// breaks or spaces.
-std::vector<MoonDayEntry> ParseMoonDays(std::string_view text);
-// The value of the first entry named `day`, or nothing.
-const std::string* MoonCodeOf(const std::vector<MoonDayEntry>& moonDays, std::string_view day);
 bool HasNoteOn(const NoteDayList& noteDays, std::string_view day);
 
 // The mark colour of a shift kind 0..3, or the button-face colour for anything else.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -63,19 +62,7 @@ TCalDesktopWallpaper::~TCalDesktopWallpaper() = default;
 
 void TCalDesktopWallpaper::FillMoonList(int month, int year)
 {
-    moonList_.clear();
-    std::istringstream lines(MoonPhasesOfMonth(month, year));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        try {
-            moonList_.push_back({std::stoi(line.substr(0, eq)), std::stoi(line.substr(eq + 1))});
-        } catch (const std::exception&) {
-            // Not a "day=code" line; the list holds only what can be looked up.
-        }
-    }
+    moonList_ = ParseMoonDays(MoonPhasesOfMonth(month, year));
 }
 
 void TCalDesktopWallpaper::Render()
@@ -369,10 +356,9 @@ void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row
         TDateTime date = 0;
         const bool dated = TryEncodeDate(year_, month_, day, date);
         if (settings_.ShowMoonIcons()) {
-            const auto moon = std::find_if(moonList_.begin(), moonList_.end(),
-                                           [day](const MoonEntry& m) { return m.day == day; });
-            if (moon != moonList_.end() && moon->code >= 0 && moon->code <= 6 && moon->code % 2 == 0) {
-                LoadBitmapResource(icon_, "MOON" + std::to_string(moon->code));
+            const std::optional<int> code = MoonCodeOf(moonList_, day);
+            if (code && *code >= 0 && *code <= 6 && *code % 2 == 0) {
+                LoadBitmapResource(icon_, "MOON" + std::to_string(*code));
                 canvas.DrawImage(r.left + 2, r.bottom - 2 - icon_.height(), icon_);
             }
         }

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "calendar/moon_days.h"
 #include "storage/color_value.h"
 #include "wallpaper/tavlund_settings.h"
 #include "wallpaper/wallpaper_layout.h"
@@ -27,11 +28,6 @@ namespace rv {
 class WallpaperCanvas;
 
 enum PicturePlacement : int { kPlacementCentre = 0, kPlacementTile = 1, kPlacementStretch = 2 };
-
-struct MoonEntry {
-    int day = 0;
-    int code = 0;  // 0 new moon, 2 first quarter, 4 full moon, 6 last quarter
-};
 
 class TCalDesktopWallpaper {
 public:
@@ -92,7 +88,7 @@ public:
     int FirstDayOffset() const noexcept { return firstDayOffset_; }
     int Month() const noexcept { return month_; }
     bool SixRows() const noexcept { return sixRows_; }
-    const std::vector<MoonEntry>& MoonList() const noexcept { return moonList_; }
+    const std::vector<MoonDay>& MoonList() const noexcept { return moonList_; }
     const std::vector<TMerkedagRec>& SpecialDays() const noexcept { return specialDays_; }
     // The legend's and the list's boxes as drawn (empty when not shown).
     const PixelRect& LegendBox() const noexcept { return legendBox_; }
@@ -142,7 +138,7 @@ private:
     int month_ = 0;
     int year_ = 0;
     bool sixRows_ = false;
-    std::vector<MoonEntry> moonList_;
+    std::vector<MoonDay> moonList_;
     std::vector<TMerkedagRec> specialDays_;
     PixelRect legendBox_;
     PixelRect listBox_;

@@ -387,8 +387,8 @@ TEST_F(MonthGridPaint, BottomGlyphsRunNotesFlagMoonFromTheLeft)
     std::optional<CivilDate> found;
     for (int y = 2024; y <= 2040 && !found; ++y) {
         for (int m = 1; m <= 12 && !found; ++m) {
-            for (const MoonDayEntry& e : ParseMoonDays(MoonPhasesOfMonth(m, y))) {
-                const int d = std::stoi(e.day);
+            for (const MoonDay& e : ParseMoonDays(MoonPhasesOfMonth(m, y))) {
+                const int d = e.day;
                 if (d >= 1 && IsFlagDay(EncodeDate(y, m, d))) {
                     found = CivilDate{y, m, d};
                     break;
@@ -405,11 +405,11 @@ TEST_F(MonthGridPaint, BottomGlyphsRunNotesFlagMoonFromTheLeft)
     grid_.SetShowFlags(true);
     grid_.SetShowMoon(true);
     Show(found->year, found->month, 1);
-    const std::string code = *MoonCodeOf(grid_.MoonDays(), std::to_string(found->day));
+    const int code = *MoonCodeOf(grid_.MoonDays(), found->day);
 
     const TGridGlyph notes = LoadGridGlyph(GlyphKind::kNotes, false);
     const TGridGlyph flag = LoadGridGlyph(GlyphKind::kFlag, false);
-    const TGridGlyph moon = LoadGridGlyph(*MoonGlyphOf(std::stoi(code)), false);
+    const TGridGlyph moon = LoadGridGlyph(*MoonGlyphOf(code), false);
     const Edges e(CellOf(found->day));
     QImage image = RenderNow();
     ExpectGlyphAt(image, notes, {e.L + 2, e.B - 2 - notes.Height()}, "notes");

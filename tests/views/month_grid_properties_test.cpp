@@ -234,28 +234,18 @@ TEST_F(MonthGridProperties, MoonAndNoteListsFollowTheMonth)
     EXPECT_TRUE(grid_.MoonDays().empty());
     grid_.SetShowMoon(true);
     ASSERT_EQ(grid_.MoonDays().size(), 4u);
-    const std::vector<MoonDayEntry> march = grid_.MoonDays();
+    const std::vector<MoonDay> march = grid_.MoonDays();
     grid_.NextMonth();
     EXPECT_EQ(grid_.NoteDays().size(), 1u);
-    const auto daysOf = [](const std::vector<MoonDayEntry>& entries) {
-        std::vector<std::string> result;
-        for (const MoonDayEntry& e : entries)
+    const auto daysOf = [](const std::vector<MoonDay>& entries) {
+        std::vector<int> result;
+        for (const MoonDay& e : entries)
             result.push_back(e.day);
         return result;
     };
     EXPECT_NE(daysOf(grid_.MoonDays()), daysOf(march));
-    for (const MoonDayEntry& e : grid_.MoonDays())
-        EXPECT_TRUE(e.code == "0" || e.code == "2" || e.code == "4" || e.code == "6");
-}
-
-TEST(MonthGridMoonDays, ParsesEveryListSeparator)
-{
-    const auto entries = ParseMoonDays("3=4\r\n11=6;19=0 25=2\r\n");
-    ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[1].day, "11");
-    EXPECT_EQ(entries[1].code, "6");
-    EXPECT_EQ(*MoonCodeOf(entries, "25"), "2");
-    EXPECT_EQ(MoonCodeOf(entries, "2"), nullptr);
+    for (const MoonDay& e : grid_.MoonDays())
+        EXPECT_TRUE(e.code == 0 || e.code == 2 || e.code == 4 || e.code == 6);
 }
 
 TEST_F(MonthGridProperties, MonthLengths)

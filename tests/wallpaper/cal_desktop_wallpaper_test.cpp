@@ -145,7 +145,7 @@ TEST_F(ComposerTest, MoonListFollowsTheSettingsMonth)
     EXPECT_TRUE(c.MoonList().empty());
     c.Settings().SetShowMoonIcons(true);
     ASSERT_GE(c.MoonList().size(), 4u);
-    for (const MoonEntry& m : c.MoonList()) {
+    for (const MoonDay& m : c.MoonList()) {
         EXPECT_GE(m.day, 1);
         EXPECT_LE(m.day, 31);
         EXPECT_TRUE(m.code == 0 || m.code == 2 || m.code == 4 || m.code == 6) << m.code;
