@@ -23,6 +23,21 @@ enum TStil : std::uint8_t {
 };
 inline constexpr int kStilCount = 9;
 
+// Day numbers stand centred in the cell for the round and diamond marks and at the top left
+// for the others, out of the figure's way.
+constexpr bool IsDayNumberCentred(TStil stil) noexcept
+{
+    return stil == stilSirkel || stil == stilRuter || stil == stilFyltRuter ||
+           stil == stilFyltSirkel;
+}
+
+// The filled diamond, circle and square lie under the day number: a number in the mark's own
+// colour would vanish there.
+constexpr bool CoversDayNumber(TStil stil) noexcept
+{
+    return stil == stilFyltRuter || stil == stilFyltSirkel || stil == stilFyltFirkant;
+}
+
 // The names the wizards offer for the figure styles 0..7, in TStil order.
 inline constexpr std::array<std::string_view, 8> StilNames = {
     "Sirkel",      "Firkant",      "Ruter",         "Fylt ruter",

@@ -37,10 +37,8 @@ void TextOut(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
 }
 
-bool IsFilledStyle(TStil stil)
-{
-    return stil == stilFyltRuter || stil == stilFyltSirkel || stil == stilFyltFirkant;
-}
+// Figures stand this far inside their cell.
+constexpr int kMarkInset = 2;
 
 }  // namespace
 
@@ -167,7 +165,7 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
     const TGridFont& numberFont = dated && IsRedDay(date) ? look_.helligdagFont : look_.dayFont;
     QColor numberColor = numberFont.color;
     const bool withText = PaintMark(painter, r, mark);
-    if (mark != kNoColor && IsFilledStyle(look_.stil)) {
+    if (mark != kNoColor && CoversDayNumber(look_.stil)) {
         const QColor markColor = ToQColor(mark);
         if (numberColor.rgb() == markColor.rgb())
             numberColor = QColor::fromRgb(markColor.rgb() ^ 0xFFFFFFu);
@@ -190,122 +188,58 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
     painter.setFont(numberFont.font);
     painter.setPen(numberColor);
     const QString number = QString::number(day);
-    switch (look_.stil) {
-    case stilSirkel:
-    case stilRuter:
-    case stilFyltRuter:
-    case stilFyltSirkel: {
+    if (IsDayNumberCentred(look_.stil)) {
         const QFontMetrics metrics = painter.fontMetrics();
         TextOut(painter, r.left + (r.Width() - metrics.horizontalAdvance(number)) / 2,
                 r.top + (r.Height() - metrics.height()) / 2, number);
-        break;
-    }
-    default:
+    } else {
         TextOut(painter, r.left + 5, r.top + 2, number);
-        break;
     }
 }
 
-bool TMonthGridCellPainter::PaintMark(QPainter& painter, const GridRect& r, ColorValue mark)
+bool TMonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark)
 {
     const bool hasMark = mark != kNoColor;
-    const bool alwaysText = look_.alwaysTextStilText;
     if (look_.stil == stilTekst)
         return hasMark;
     if (!hasMark) {
         // The first five styles still show their shift text without a figure.
-        return alwaysText && look_.stil <= stilFyltSirkel;
+        return look_.alwaysTextStilText && look_.stil <= stilFyltSirkel;
     }
-
+    const MarkShape shape = MarkShapeOf(look_.stil, r, kMarkInset);
     const QColor color = ToQColor(mark);
-    const GridRect in = r.Shrunk(2);
-    const int mx = in.left + in.Width() / 2;
-    const int my = in.top + in.Height() / 2;
-    const bool blend = look_.markeringAlphaBlend;
-    const int alpha = look_.markeringAlphaBlendValue;
-    const QRect cell = ToQRect(r);
-    // Figure corners relative to the cell's top-left corner, as the blends take them.
-    const auto rel = [&r](int x, int y) { return QPointF(x - r.left, y - r.top); };
-    const auto drawPolygon = [&](std::span<const QPointF> points) {
-        if (blend) {
-            BlendPolygon(painter, cell, points, alpha, tools_.scratch);
-            return;
-        }
-        QPolygonF polygon;
-        for (const QPointF& p : points)
-            polygon << p + QPointF(r.left, r.top);
-        painter.drawPolygon(polygon);
-    };
-    const std::array<QPointF, 4> diamond = {rel(mx, in.top), rel(in.left, my), rel(mx, in.bottom),
-                                            rel(in.right, my)};
-
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    switch (look_.stil) {
-    case stilSirkel:
-        painter.setPen(QPen(color, 4));
-        painter.drawEllipse(ToQRectF(in));
-        break;
-    case stilFirkant:
-        painter.setPen(QPen(color, 4));
-        painter.drawRect(ToQRectF(in));
-        break;
-    case stilRuter: {
-        painter.setPen(QPen(color, 4));
-        QPolygonF polygon;
-        for (const QPointF& p : diamond)
-            polygon << p + QPointF(r.left, r.top);
-        painter.drawPolygon(polygon);
-        break;
-    }
-    case stilFyltRuter:
-        painter.setPen(QPen(color, 0));
-        painter.setBrush(color);
-        drawPolygon(diamond);
-        break;
-    case stilFyltSirkel:
-        painter.setPen(QPen(color, 0));
-        painter.setBrush(color);
-        if (blend)
-            BlendEllipse(painter, ToQRectF(in), alpha, tools_.scratch);
-        else
-            painter.drawEllipse(ToQRectF(in));
-        break;
-    case stilFyltFirkant:
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        if (blend)
-            BlendFillRect(painter, cell, alpha, tools_.scratch);
-        else
-            painter.fillRect(cell, color);
-        break;
-    case stilLitenTrekant: {
-        const int g = std::min(in.Width() / 3, in.Height());
-        const std::array<QPointF, 3> triangle = {rel(in.right - g, in.bottom),
-                                                 rel(in.right, in.bottom - g),
-                                                 rel(in.right, in.bottom)};
-        painter.setPen(QPen(color, 1));
-        painter.setBrush(color);
-        drawPolygon(triangle);
-        break;
-    }
-    case stilStorTrekant: {
-        const std::array<QPointF, 3> triangle = {rel(in.left, in.bottom), rel(in.right, in.top),
-                                                 rel(in.right, in.bottom)};
-        painter.setPen(QPen(color, 1));
-        painter.setBrush(color);
-        drawPolygon(triangle);
-        break;
-    }
-    case stilTekst:
-        break;
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    return alwaysText;
+    if (look_.markeringAlphaBlend && shape.filled)
+        BlendMark(painter, r, shape, color);
+    else
+        DrawMark(painter, shape, color, kGridMarkPens);
+    return look_.alwaysTextStilText;
 }
 
-void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const GridRect& inner, TDateTime date,
+void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r,
+                                      const MarkShape& shape, const QColor& color)
+{
+    const int alpha = look_.markeringAlphaBlendValue;
+    painter.save();
+    SetMarkPen(painter, shape, color, kGridMarkPens);
+    switch (shape.figure) {
+    case MarkFigure::kEllipse: BlendEllipse(painter, shape.box, alpha, tools_.scratch); break;
+    case MarkFigure::kRect: BlendFillRect(painter, r.ToQRect(), alpha, tools_.scratch); break;
+    case MarkFigure::kDiamond:
+    case MarkFigure::kTriangle: {
+        // The blend takes the corners relative to the cell.
+        const QPolygonF corners = shape.polygon.translated(-r.left, -r.top);
+        BlendPolygon(painter, r.ToQRect(),
+                     std::span<const QPointF>(corners.constData(),
+                                              static_cast<std::size_t>(corners.size())),
+                     alpha, tools_.scratch);
+        break;
+    }
+    case MarkFigure::kNone: break;
+    }
+    painter.restore();
+}
+
+void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inner, TDateTime date,
                                           int kind)
 {
     if (kind == kFri)

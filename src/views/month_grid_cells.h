@@ -20,6 +20,7 @@
 #include "storage/color_value.h"
 #include "views/blend.h"
 #include "views/grid_glyph.h"
+#include "views/mark_shape.h"
 #include "views/month_grid_background.h"
 #include "views/month_grid_layout.h"
 #include "views/month_grid_types.h"

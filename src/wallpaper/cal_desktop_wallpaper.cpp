@@ -27,7 +27,6 @@
 #include "wallpaper/picture_file.h"
 #include "wallpaper/special_day_list.h"
 #include "wallpaper/wallpaper_canvas.h"
-#include "wallpaper/wallpaper_marks.h"
 
 namespace rv {
 
@@ -322,10 +321,14 @@ void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& ce
 {
     const QColor c = ToQColor(color);
     const int style = settings_.Style();
-    if (!c.isValid() || style == stilTekst)
+    if (!c.isValid() || style < 0 || style >= kStilCount)
         return;
-    if (!IsBlendedMark(style) || !settings_.MarkBlending()) {
-        DrawMarkShape(canvas.Painter(), style, cell, c);
+    const MarkShape shape = MarkShapeOf(static_cast<TStil>(style), cell, 0);
+    if (shape.figure == MarkFigure::kNone)
+        return;
+    // Outlines are drawn directly; filled figures on a copy of the cell, blended over it.
+    if (!shape.filled || !settings_.MarkBlending()) {
+        rv::DrawMark(canvas.Painter(), shape, c, kWallpaperMarkPens);
         return;
     }
     const PixelRect r = ClipTo(cell, result_);
@@ -336,7 +339,7 @@ void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& ce
     {
         QPainter painter(&scratchB_);
         painter.translate(-r.left, -r.top);
-        DrawMarkShape(painter, style, cell, c);
+        rv::DrawMark(painter, shape, c, kWallpaperMarkPens);
     }
     BlendConstantAlpha(scratchA_, scratchB_, settings_.MarkAlpha());
     canvas.PutImage(r.left, r.top, scratchA_);
@@ -367,7 +370,7 @@ void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row
             canvas.DrawImage(r.left + 1, r.bottom - icon_.height(), icon_);
         }
         canvas.font = dated && IsRedDay(date) ? settings_.HolidayFont() : settings_.DayFont();
-        if (IsDayNumberCentred(settings_.Style())) {
+        if (IsDayNumberCentred(static_cast<TStil>(settings_.Style()))) {
             canvas.TextOut(r.left + (r.Width() - canvas.TextWidth(text)) / 2,
                            r.top + (r.Height() - canvas.TextHeight()) / 2, text);
         } else {
