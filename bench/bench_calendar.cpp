@@ -8,6 +8,7 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
 #include "calendar/special_days.h"
+#include "calendar/weekday.h"
 #include "shiftplan/rotation.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::array<rv::TDateTime, kMonths> GridStarts()
     std::array<rv::TDateTime, kMonths> starts{};
     for (int i = 0; i < kMonths; ++i) {
         const rv::TDateTime first = rv::EncodeDate(2020 + i / 12, i % 12 + 1, 1);
-        starts[static_cast<std::size_t>(i)] = first - (rv::DayOfWeek(first) + 5) % 7;
+        starts[static_cast<std::size_t>(i)] = first - rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(first));
     }
     return starts;
 }

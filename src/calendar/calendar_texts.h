@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/weekday.h"
+
 namespace rv {
 
 inline constexpr std::array<std::string_view, 12> MonthNames = {
@@ -16,14 +18,23 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
 };
 
 // Full weekday names in lower case, as the regional settings give them (a heading capitalises
-// the first letter), index 0 = Sunday ... 6 = Saturday (DayOfWeek - 1).
+// the first letter), indexed 0 = Sunday ... 6 = Saturday: look them up with DayName.
 inline constexpr std::array<std::string_view, 7> FullDayNames = {
     "søndag", "mandag", "tirsdag", "onsdag", "torsdag", "fredag", "lørdag",
 };
 
-// Abbreviated weekday names, index 0 = Sunday ... 6 = Saturday (DayOfWeek - 1).
+// Abbreviated weekday names, indexed 0 = Sunday ... 6 = Saturday: look them up with ShortDayName.
 inline constexpr std::array<std::string_view, 7> ShortDayNames = {"søn", "man", "tir", "ons",
                                                                   "tor", "fre", "lør"};
+
+constexpr std::string_view DayName(Weekday weekday) noexcept
+{
+    return FullDayNames[static_cast<std::size_t>(SundayZeroNumber(weekday))];
+}
+constexpr std::string_view ShortDayName(Weekday weekday) noexcept
+{
+    return ShortDayNames[static_cast<std::size_t>(SundayZeroNumber(weekday))];
+}
 
 // Labels of the special days. Several days appear in more than one table (New Year's Day is
 // both a flag day and a public holiday) and share one label.

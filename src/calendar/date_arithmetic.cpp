@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calendar/weekday.h"
+
 namespace rv {
 
 namespace {
@@ -34,7 +36,7 @@ int EncodableYear(std::int64_t year)
 
 bool IsSunday(TDateTime date) noexcept
 {
-    return DayOfWeek(date) == 1;
+    return WeekdayOf(date) == std::chrono::Sunday;
 }
 
 int MonthOf(TDateTime date) noexcept

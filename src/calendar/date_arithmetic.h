@@ -29,7 +29,7 @@ constexpr int DaysInMonth(int year, int month) noexcept
 }
 static_assert(DaysInMonth(2008, 2) == 29 && DaysInMonth(2009, 2) == 28 && DaysInMonth(1, 12) == 31);
 
-// DayOfWeek (1 = Sunday ... 7 = Saturday) lives with TDateTime.
+// Weekdays and their numberings: calendar/weekday.h.
 bool IsSunday(TDateTime date) noexcept;
 
 // Month 1..12 of the date; 0 for a date outside 1..9999 or NaN.

@@ -232,12 +232,6 @@ std::vector<std::string> MonthLines(Table table, TDateTime date)
     return lines;
 }
 
-// DayOfWeek's number (1 = Sunday) of a weekday counted 0 = Monday ... 6 = Sunday.
-constexpr int DayOfWeekOf(int weekday) noexcept
-{
-    return weekday == 6 ? 1 : weekday + 2;
-}
-
 }  // namespace
 
 TDateTime FlagDayDate(int n, int year)
@@ -310,7 +304,7 @@ TDateTime FirstWeekdayOfMonth(int weekday, int month, int year)
     if (weekday < 0 || weekday > 6)
         return -1.0;
     const TDateTime first = EncodeDate(year, month, 1);
-    return first + (DayOfWeekOf(weekday) - DayOfWeek(first) + 7) % 7;
+    return first + DaysFromTo(WeekdayOf(first), WeekdayFromMondayZero(weekday));
 }
 
 TDateTime LastWeekdayOfMonth(int weekday, int month, int year)
@@ -319,7 +313,7 @@ TDateTime LastWeekdayOfMonth(int weekday, int month, int year)
         return -1.0;
     const TDateTime first = EncodeDate(year, month, 1);
     const TDateTime last = first + DaysInMonth(year, month) - 1;
-    return last - (DayOfWeek(last) - DayOfWeekOf(weekday) + 7) % 7;
+    return last - DaysFromTo(WeekdayFromMondayZero(weekday), WeekdayOf(last));
 }
 
 bool IsRedDay(TDateTime date)

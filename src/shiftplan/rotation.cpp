@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "calendar/weekday.h"
+
 namespace rv {
 
 namespace {
@@ -67,8 +69,8 @@ std::uint8_t ShiftKindOf(TrvSkift crew, TDateTime date) noexcept
 
 bool IsTwelveHourDay(TDateTime date) noexcept
 {
-    const int dow = DayOfWeek(date);
-    return dow == 1 || dow == 6 || dow == 7;
+    const Weekday day = WeekdayOf(date);
+    return day == std::chrono::Friday || day == std::chrono::Saturday || day == std::chrono::Sunday;
 }
 
 std::string ShiftLabel(TrvSkift crew, TDateTime date, bool upperCase, bool markTwelveHour)

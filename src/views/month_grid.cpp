@@ -575,8 +575,8 @@ void TmurRondavik::RebuildMonth()
     month_.year = shown.year;
     month_.month = shown.month;
     month_.monthLength = MonthLength(shown.year, shown.month);
-    month_.monthOffset = MonthOffsetOf(DayOfWeek(EncodeDate(shown.year, shown.month, 1)),
-                                       look_.startOfWeek, look_.weekNumbers);
+    month_.monthOffset = MonthOffsetOf(WeekdayOf(EncodeDate(shown.year, shown.month, 1)),
+                                       WeekdayFromSundayZero(look_.startOfWeek), look_.weekNumbers);
     const GridCell cell = CellOfDay(shown.day, month_.monthOffset, look_.weekNumbers);
     if (SelectCell(cell.col, cell.row))
         currentCell_ = cell;

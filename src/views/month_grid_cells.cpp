@@ -65,8 +65,8 @@ QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& mon
     if (row == 0) {
         if (look.weekNumbers && col == 0)
             return QStringLiteral(" ");
-        const int weekday = HeaderWeekdayIndex(col, look.startOfWeek, look.weekNumbers);
-        return Capitalised(ShortDayNames[static_cast<std::size_t>(weekday)]);
+        return Capitalised(ShortDayName(
+            HeaderWeekday(col, WeekdayFromSundayZero(look.startOfWeek), look.weekNumbers)));
     }
     if (look.weekNumbers && col == 0) {
         const int first = FirstMonthDayOfRow(row, month.monthOffset, month.monthLength);
@@ -81,14 +81,13 @@ QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& mon
     return QString::number(n);
 }
 
-QString HeaderTextFor(const TMonthGridLook& look, int weekday, int cellWidth,
+QString HeaderTextFor(const TMonthGridLook& look, Weekday weekday, int cellWidth,
                       const QFontMetrics& metrics)
 {
-    const auto index = static_cast<std::size_t>(weekday);
-    const QString shortName = Capitalised(ShortDayNames[index]);
+    const QString shortName = Capitalised(ShortDayName(weekday));
     if (look.shortDayNamesOnly)
         return shortName;
-    const QString fullName = Capitalised(FullDayNames[index]);
+    const QString fullName = Capitalised(DayName(weekday));
     const int margin = look.weekNumbers ? 2 : 10;
     return metrics.horizontalAdvance(fullName) + margin < cellWidth ? fullName : shortName;
 }
@@ -144,7 +143,8 @@ void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const PixelRe
 
 void TMonthGridCellPainter::PaintHeaderCell(QPainter& painter, const PixelRect& r, int col)
 {
-    const int weekday = HeaderWeekdayIndex(col, look_.startOfWeek, look_.weekNumbers);
+    const Weekday weekday =
+        HeaderWeekday(col, WeekdayFromSundayZero(look_.startOfWeek), look_.weekNumbers);
     const QFontMetrics metrics = painter.fontMetrics();
     const QString text = HeaderTextFor(look_, weekday, r.Width(), metrics);
     const int tw = metrics.horizontalAdvance(text);

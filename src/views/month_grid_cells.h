@@ -15,6 +15,7 @@
 
 #include "calendar/moon_days.h"
 #include "calendar/tdatetime.h"
+#include "calendar/weekday.h"
 #include "shiftplan/notes_store.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
@@ -92,7 +93,7 @@ QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& mon
 
 // The header text actually drawn: the full day name when it fits the cell and short names are
 // not forced, else the abbreviated one.
-QString HeaderTextFor(const TMonthGridLook& look, int weekday, int cellWidth,
+QString HeaderTextFor(const TMonthGridLook& look, Weekday weekday, int cellWidth,
                       const QFontMetrics& metrics);
 
 // The images and caches that one paint uses; owned by the grid and reused.

@@ -6,6 +6,7 @@
 // first of the month always falls in row 1.
 
 #include "calendar/tdatetime.h"
+#include "calendar/weekday.h"
 #include "views/month_grid_types.h"
 
 namespace rv {
@@ -16,20 +17,17 @@ struct GridCell {
     friend constexpr bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-// The day number that the first day column of row 1 would show (1 or less). firstWeekday is
-// the weekday of the month's first day, 1 = Sunday ... 7 = Saturday; startOfWeek 0..6 with
-// 0 = Sunday. A month starting on startOfWeek gives 1 (0 with week numbers).
-constexpr int MonthOffsetOf(int firstWeekday, TDayOfWeek startOfWeek, bool weekNumbers) noexcept
+// The day number that the first day column of row 1 would show (1 or less): the first of the
+// month stands as many columns right of the first day column as days pass from the week's
+// first weekday to the month's. A month starting on startOfWeek gives 1 (0 with week numbers).
+constexpr int MonthOffsetOf(Weekday firstOfMonth, Weekday startOfWeek, bool weekNumbers) noexcept
 {
-    const int a = (firstWeekday - startOfWeek + 7) % 7;
-    int offset = a == 0 ? -5 : 2 - a;
-    if (weekNumbers)
-        offset -= 1;
-    return offset;
+    return 1 - DaysFromTo(startOfWeek, firstOfMonth) - (weekNumbers ? 1 : 0);
 }
-static_assert(MonthOffsetOf(2, 1, false) == 1);   // Monday the 1st, weeks from Monday
-static_assert(MonthOffsetOf(1, 1, false) == -5);  // Sunday the 1st lands in the last column
-static_assert(MonthOffsetOf(1, 1, true) == -6);
+// Monday the 1st with weeks from Monday; a Sunday the 1st lands in the last column.
+static_assert(MonthOffsetOf(std::chrono::Monday, std::chrono::Monday, false) == 1);
+static_assert(MonthOffsetOf(std::chrono::Sunday, std::chrono::Monday, false) == -5);
+static_assert(MonthOffsetOf(std::chrono::Sunday, std::chrono::Monday, true) == -6);
 
 // The cell of a day of the month.
 constexpr GridCell CellOfDay(int day, int monthOffset, bool weekNumbers) noexcept
@@ -46,11 +44,11 @@ constexpr int DayNumberAt(int col, int row, int monthOffset) noexcept
     return monthOffset + col + (row - 1) * 7;
 }
 
-// The weekday (0 = Sunday ... 6 = Saturday) named by a header cell. Column 0 with week numbers
-// names none; the caller gives it its own text.
-constexpr int HeaderWeekdayIndex(int col, TDayOfWeek startOfWeek, bool weekNumbers) noexcept
+// The weekday named by a header cell. Column 0 with week numbers names none; the caller gives
+// it its own text.
+constexpr Weekday HeaderWeekday(int col, Weekday startOfWeek, bool weekNumbers) noexcept
 {
-    return weekNumbers ? (col + startOfWeek - 1) % 7 : (col + startOfWeek) % 7;
+    return WeekdayAfter(startOfWeek, weekNumbers ? col - 1 : col);
 }
 
 // The first day of week row `row` that belongs to the month, or 0 when the row holds none: the

@@ -14,7 +14,8 @@ namespace rv {
 // What the mouse wheel changes when the right button is not held.
 enum TWheelAction : std::uint8_t { waChangeSkift = 0, waChangeMonth = 1 };
 
-// Weekday of the first day column: 0 = Sunday, 1 = Monday ... 6 = Saturday.
+// Weekday of the first day column as the published StartOfWeek property numbers it:
+// 0 = Sunday, 1 = Monday ... 6 = Saturday (WeekdayFromSundayZero, calendar/weekday.h).
 using TDayOfWeek = int;
 
 enum TmurBackgroundLayout : std::uint8_t { blTop = 0, blCenter = 1, blBottom = 2 };

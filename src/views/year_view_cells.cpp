@@ -14,11 +14,10 @@ namespace {
 
 constexpr int kMonths = kYearLastRow;
 
-// 1 = Sunday ... 7 = Saturday of a day column.
-int WeekdayOfColumn(int col, TypDOW start) noexcept
+// The weekday of a day column; column 1 shows the week's first weekday.
+Weekday WeekdayOfColumn(int col, TypDOW start) noexcept
 {
-    const int b = (col + static_cast<int>(start) - 1) % 7 + 2;
-    return b == 8 ? 1 : b;
+    return WeekdayAfter(WeekdayFromMondayZero(start), col - 1);
 }
 
 }  // namespace
@@ -38,8 +37,7 @@ int TYearCells::DayAt(int col, int row) const noexcept
 void BuildHeadings(TYearCells& cells, TypDOW start)
 {
     for (int col = 1; col <= kYearLastColumn; ++col) {
-        const auto weekday = static_cast<unsigned>(WeekdayOfColumn(col, start) - 1);
-        cells.SetText(col, 0, FromUtf8(ShortDayNames[weekday]).left(1).toUpper());
+        cells.SetText(col, 0, FromUtf8(ShortDayName(WeekdayOfColumn(col, start))).left(1).toUpper());
     }
     for (int month = 1; month <= kMonths; ++month) {
         QString name = FromUtf8(MonthNames[static_cast<unsigned>(month - 1)]);
@@ -50,8 +48,7 @@ void BuildHeadings(TYearCells& cells, TypDOW start)
 
 int MonthColumnOffset(int year, int month, TypDOW start)
 {
-    const int d1 = DayOfWeek(EncodeDate(year, month, 1));
-    return (d1 - static_cast<int>(start) + 5) % 7;
+    return DaysFromTo(WeekdayFromMondayZero(start), WeekdayOf(EncodeDate(year, month, 1)));
 }
 
 void BuildDayNumbers(TYearCells& cells, int year, TypDOW start)

@@ -77,8 +77,8 @@ private:
 // column 0: the month names, cut to kMaxCellText characters.
 void BuildHeadings(TYearCells& cells, TypDOW start);
 
-// Column of the first of the month minus 1: (weekday of the first - start + 5) mod 7, with
-// the weekday numbered 1 = Sunday ... 7 = Saturday. DateEncodeError for a year outside
+// Column of the first of the month minus 1: the days from the week's first weekday to the
+// first of the month's. DateEncodeError for a year outside
 // 1..9999.
 int MonthColumnOffset(int year, int month, TypDOW start);
 

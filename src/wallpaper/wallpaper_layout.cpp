@@ -19,14 +19,14 @@ MonthCells ComputeMonthCells(int year, int month)
 {
     const TDateTime first = EncodeDate(year, month, 1);
     const int daysInMonth = DaysInMonth(year, month);
-    const int sundayZero = DayOfWeek(first) - 1;
+    const int sundayZero = SundayZeroNumber(WeekdayOf(first));
 
     MonthCells m;
     m.firstDayOffset = sundayZero != 0 ? 1 - sundayZero : -6;
 
     m.text[CellIndex(0, 0)].assign(1, ' ');
     for (int column = 1; column <= 7; ++column)
-        m.text[CellIndex(column, 0)] = UpperFirstAscii(FullDayNames[static_cast<std::size_t>(column % 7)]);
+        m.text[CellIndex(column, 0)] = UpperFirstAscii(DayName(WeekdayFromMondayZero(column - 1)));
 
     for (int row = 1; row <= 6; ++row) {
         for (int column = 1; column <= 7; ++column) {

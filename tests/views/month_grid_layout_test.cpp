@@ -131,7 +131,8 @@ TEST(MonthGridDates, EveryMonthStartAndWeekStart)
             const int length = DaysInMonth(year, month);
             for (int start = 0; start <= 6; ++start) {
                 for (const bool weeks : {false, true}) {
-                    const int offset = MonthOffsetOf(DayOfWeek(first), start, weeks);
+                    const Weekday startDay = WeekdayFromSundayZero(start);
+                    const int offset = MonthOffsetOf(WeekdayOf(first), startDay, weeks);
                     SCOPED_TRACE(testing::Message() << year << "-" << month << " start " << start
                                                     << (weeks ? " weeks" : ""));
                     EXPECT_LE(offset, weeks ? 0 : 1);
@@ -143,8 +144,8 @@ TEST(MonthGridDates, EveryMonthStartAndWeekStart)
                         ASSERT_LE(cell.col, weeks ? 7 : 6);
                         ASSERT_LE(cell.row, 6);
                         ASSERT_EQ(DayNumberAt(cell.col, cell.row, offset), day);
-                        ASSERT_EQ(HeaderWeekdayIndex(cell.col, start, weeks),
-                                  DayOfWeek(first + day - 1) - 1);
+                        ASSERT_EQ(HeaderWeekday(cell.col, startDay, weeks),
+                                  WeekdayOf(first + day - 1));
                     }
                 }
             }
@@ -157,11 +158,12 @@ TEST(MonthGridDates, FirstDayColumnAndRowCounts)
     // Weeks from Monday. March 2026 starts on a Sunday: the 1st in the last column, offset -5
     // (-6 with week numbers), and 31 days need all six rows. February 2021 starts on a Monday
     // and needs four.
-    EXPECT_EQ(MonthOffsetOf(DayOfWeek(EncodeDate(2026, 3, 1)), 1, false), -5);
-    EXPECT_EQ(MonthOffsetOf(DayOfWeek(EncodeDate(2026, 3, 1)), 1, true), -6);
+    EXPECT_EQ(MonthOffsetOf(WeekdayOf(EncodeDate(2026, 3, 1)), std::chrono::Monday, false), -5);
+    EXPECT_EQ(MonthOffsetOf(WeekdayOf(EncodeDate(2026, 3, 1)), std::chrono::Monday, true), -6);
     EXPECT_EQ(CellOfDay(1, -5, false), (GridCell{6, 1}));
     EXPECT_EQ(CellOfDay(31, -5, false), (GridCell{1, 6}));
-    const int february = MonthOffsetOf(DayOfWeek(EncodeDate(2021, 2, 1)), 1, false);
+    const int february =
+        MonthOffsetOf(WeekdayOf(EncodeDate(2021, 2, 1)), std::chrono::Monday, false);
     EXPECT_EQ(february, 1);
     EXPECT_EQ(CellOfDay(1, february, false), (GridCell{0, 1}));
     EXPECT_EQ(CellOfDay(28, february, false), (GridCell{6, 4}));

@@ -163,7 +163,7 @@ int CmdMonth(const Args& args)
     out += paint(" Uke ", kDim) + "│";
     std::string header;
     for (int i = 0; i < 7; ++i) {
-        const std::string name = Capitalised(rv::ShortDayNames[static_cast<std::size_t>((i + 1) % 7)]);
+        const std::string name = Capitalised(rv::ShortDayName(rv::WeekdayFromMondayZero(i)));
         header += " " + paint(name, i == 6 ? kRed : kBold) + Pad(kCellWidth - 1 - Width(name));
     }
     out += TrimRight(header) + "\n";
@@ -176,7 +176,7 @@ int CmdMonth(const Args& args)
     out += paint(rule, kDim) + "\n";
 
     // Weeks from the Monday on or before the 1st until the week holding the last day.
-    const int leading = (rv::DayOfWeek(first) + 5) % 7;  // days from Monday to the 1st
+    const int leading = rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(first));
     for (int start = 1 - leading; start <= length; start += 7) {
         std::string numbers, shifts;
         for (int col = 0; col < 7; ++col) {
@@ -223,7 +223,7 @@ int CmdMonth(const Args& args)
             continue;
         char head[32];
         std::snprintf(head, sizeof head, "%3d. %s  ", d,
-                      std::string(rv::ShortDayNames[static_cast<std::size_t>(rv::DayOfWeek(date) - 1)])
+                      std::string(rv::ShortDayName(rv::WeekdayOf(date)))
                           .c_str());
         std::string marks;
         if (rv::IsRedDay(date))
