@@ -10,12 +10,9 @@
 
 namespace rv {
 
-TPageCanvas::TPageCanvas(QPainter& painter) : font(painter.font()), painter_(painter) {}
-
-void TPageCanvas::SetBrushColor(const QColor& color)
+TPageCanvas::TPageCanvas(QPainter& painter) : painter_(painter)
 {
-    brushColor = color;
-    brushStyle = Qt::SolidPattern;
+    font.font = painter.font();
 }
 
 QPen TPageCanvas::Pen() const
@@ -34,36 +31,36 @@ QBrush TPageCanvas::Brush() const
 
 QSize TPageCanvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics metrics(font, painter_.device());
+    const QFontMetrics metrics(font.font, painter_.device());
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 void TPageCanvas::TextOut(int x, int y, const QString& text)
 {
-    const QFontMetrics metrics(font, painter_.device());
-    painter_.setFont(font);
-    painter_.setPen(fontColor);
+    const QFontMetrics metrics(font.font, painter_.device());
+    painter_.setFont(font.font);
+    painter_.setPen(font.color);
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
 void TPageCanvas::OutlinedTextOut(int x, int y, const QString& text)
 {
-    const QFontMetrics metrics(font, painter_.device());
+    const QFontMetrics metrics(font.font, painter_.device());
     const QPoint baseline(x, y + metrics.ascent());
     // The inside is drawn as text in the brush colour, so the page keeps the words (a reader
     // can find and copy them), and the outline traced over it; a filled path under the same
     // outline looks alike.
     if (brushStyle != Qt::NoBrush) {
-        painter_.setFont(font);
+        painter_.setFont(font.font);
         painter_.setPen(brushColor);
         painter_.drawText(baseline, text);
     }
     // A path has no device: it takes a point size at the screen's resolution, so the font goes
     // in with its pixel size on this device.
-    QFont deviceFont = font;
-    if (font.pointSizeF() > 0)
+    QFont deviceFont = font.font;
+    if (font.font.pointSizeF() > 0)
         deviceFont.setPixelSize(std::max(
-            1, static_cast<int>(std::lround(font.pointSizeF() * painter_.device()->logicalDpiY() /
+            1, static_cast<int>(std::lround(font.font.pointSizeF() * painter_.device()->logicalDpiY() /
                                             kPointsPerInch))));
     QPainterPath path;
     path.addText(QPointF(baseline), deviceFont, text);
@@ -88,32 +85,6 @@ void TPageCanvas::Line(int x1, int y1, int x2, int y2)
 void TPageCanvas::StretchDraw(const PixelRect& rect, const TVectorPicture& picture)
 {
     picture.Draw(painter_, QRectF(rect.ToQRect()));
-}
-
-TMUROldCanvasInfo TMUROldCanvasInfo::Save(const TPageCanvas& canvas)
-{
-    TMUROldCanvasInfo info;
-    info.fontName = canvas.font.family();
-    info.fontPointSize = canvas.font.pointSizeF();
-    info.fontPixelSize = canvas.font.pixelSize();
-    info.brushColor = canvas.brushColor;
-    info.brushStyle = canvas.brushStyle;
-    info.penColor = canvas.penColor;
-    info.penStyle = canvas.penStyle;
-    return info;
-}
-
-void TMUROldCanvasInfo::Restore(TPageCanvas& canvas) const
-{
-    canvas.font.setFamily(fontName);
-    if (fontPointSize > 0)
-        canvas.font.setPointSizeF(fontPointSize);
-    else if (fontPixelSize > 0)
-        canvas.font.setPixelSize(fontPixelSize);
-    canvas.brushColor = brushColor;
-    canvas.brushStyle = brushStyle;
-    canvas.penColor = penColor;
-    canvas.penStyle = penStyle;
 }
 
 }  // namespace rv

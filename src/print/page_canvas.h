@@ -1,8 +1,7 @@
 #pragma once
 
-// The drawing surface of a printed page with the state of a classic canvas: a font with its
-// own colour, a pen (colour, width, style) and a brush (colour, style) that stay set from one
-// drawing step to the next. Qt draws text with the pen, so text gets the font colour only while
+// The drawing surface of a printed page with the state of a classic canvas (TCanvasState): a
+// font with its own colour, a pen and a brush that stay set from one drawing step to the next. Qt draws text with the pen, so text gets the font colour only while
 // it is drawn. Coordinates are device pixels; rectangles exclude their right and bottom edges.
 
 #include <QColor>
@@ -12,27 +11,17 @@
 #include <QString>
 
 #include "print/print_geometry.h"
+#include "views/canvas_state.h"
 
 namespace rv {
 
 class TVectorPicture;
 
-class TPageCanvas {
+class TPageCanvas : public TCanvasState {
 public:
     explicit TPageCanvas(QPainter& painter);
 
     QPainter& Painter() { return painter_; }
-
-    QFont font;
-    QColor fontColor{Qt::black};
-    QColor penColor{Qt::black};
-    int penWidth = 1;
-    Qt::PenStyle penStyle = Qt::SolidLine;
-    QColor brushColor{Qt::white};
-    Qt::BrushStyle brushStyle = Qt::SolidPattern;
-
-    // Setting a brush colour makes the brush solid.
-    void SetBrushColor(const QColor& color);
 
     // Width and height of a text in the present font on this device.
     QSize TextExtent(const QString& text) const;
@@ -52,37 +41,6 @@ private:
     QBrush Brush() const;
 
     QPainter& painter_;
-};
-
-// A saved drawing state: font name and size, brush colour and style, pen colour and style.
-// Font style, font colour and pen width are not part of it and stay as a step left them.
-struct TMUROldCanvasInfo {
-    QString fontName;
-    qreal fontPointSize = -1;  // the size in points, or -1 when it is in pixels
-    int fontPixelSize = -1;
-    QColor brushColor;
-    Qt::BrushStyle brushStyle = Qt::SolidPattern;
-    QColor penColor;
-    Qt::PenStyle penStyle = Qt::SolidLine;
-
-    static TMUROldCanvasInfo Save(const TPageCanvas& canvas);
-    void Restore(TPageCanvas& canvas) const;
-};
-
-// Saves the state when made and restores it when it goes, also when a step fails.
-class TCanvasStateGuard {
-public:
-    explicit TCanvasStateGuard(TPageCanvas& canvas)
-        : canvas_(canvas), saved_(TMUROldCanvasInfo::Save(canvas))
-    {
-    }
-    ~TCanvasStateGuard() { saved_.Restore(canvas_); }
-    TCanvasStateGuard(const TCanvasStateGuard&) = delete;
-    TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
-
-private:
-    TPageCanvas& canvas_;
-    TMUROldCanvasInfo saved_;
 };
 
 }  // namespace rv

@@ -59,7 +59,7 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
 void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect,
                                          TDateTime month)
 {
-    const TCanvasStateGuard saved(canvas);
+    const TCanvasStateGuard saved(canvas, TCanvasRestore::kFaceSizeBrushPen);
     const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
     TmurRondavik grid(owner_);
     grid.setAttribute(Qt::WA_DontShowOnScreen);

@@ -182,8 +182,8 @@ void TMURRondavikUtskrift::DrawTitle(TPageCanvas& canvas)
     font.setPointSize(kTitlePointSize);
     font.setBold(true);
     font.setItalic(true);
-    canvas.font = font;
-    canvas.fontColor = ToQColor(kNavy);
+    canvas.font.font = font;
+    canvas.font.color = ToQColor(kNavy);
 
     const QString title =
         SheetTitle(settings_.CalendarType, settings_.Months, settings_.StartDate);
@@ -227,8 +227,8 @@ void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PixelRect& b
         sheet_.pictures.emplace_back(kMonthHeadPicture);
     }
     const QString name = FromUtf8(MonthNames[static_cast<std::size_t>(MonthOf(month) - 1)]);
-    canvas.font.setPointSize(kMonthNamePointSize);
-    canvas.fontColor = Qt::black;
+    canvas.font.font.setPointSize(kMonthNamePointSize);
+    canvas.font.color = Qt::black;
     canvas.brushStyle = Qt::NoBrush;
     const QSize extent = canvas.TextExtent(name);
     canvas.TextOut(band.left + band.Width() / 2 - extent.width() / 2, band.top - 4, name);
@@ -237,11 +237,11 @@ void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PixelRect& b
 
 void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
 {
-    const TCanvasStateGuard saved(canvas);
-    canvas.font.setFamily(QStringLiteral("Tahoma"));
-    canvas.font.setPointSize(kLegendPointSize);
-    canvas.font.setBold(true);
-    canvas.font.setItalic(true);
+    const TCanvasStateGuard saved(canvas, TCanvasRestore::kFaceSizeBrushPen);
+    canvas.font.font.setFamily(QStringLiteral("Tahoma"));
+    canvas.font.font.setPointSize(kLegendPointSize);
+    canvas.font.font.setBold(true);
+    canvas.font.font.setItalic(true);
     canvas.penColor = Qt::black;
     int x = MmX(5);
     for (const LegendEntry& entry : LegendEntries(settings_)) {
@@ -262,8 +262,8 @@ void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
 
 void TMURRondavikUtskrift::DrawFooter(TPageCanvas& canvas)
 {
-    canvas.font = settings_.Text2.Font;
-    canvas.fontColor = settings_.Text2.FontColor;
+    canvas.font.font = settings_.Text2.Font;
+    canvas.font.color = settings_.Text2.FontColor;
     const QString text = FooterText();
     const QSize extent = canvas.TextExtent(text);
     const QPoint at = FooterTextPosition(page_, extent.width(), extent.height());

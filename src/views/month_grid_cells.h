@@ -20,6 +20,7 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "views/blend.h"
+#include "views/grid_font.h"
 #include "views/grid_glyph.h"
 #include "views/mark_shape.h"
 #include "views/month_grid_background.h"
@@ -30,13 +31,6 @@ class QFontMetrics;
 class QPainter;
 
 namespace rv {
-
-// A font with its colour, as the settings files store them.
-struct TGridFont {
-    QFont font;
-    QColor color{Qt::black};
-    friend bool operator==(const TGridFont&, const TGridFont&) = default;
-};
 
 // The published properties that the drawing reads.
 struct TMonthGridLook {

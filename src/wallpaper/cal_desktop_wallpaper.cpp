@@ -193,7 +193,7 @@ void TCalDesktopWallpaper::BlendColor(WallpaperCanvas& canvas, const PixelRect& 
 
 void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t)
 {
-    const TMURCanvasInfo saved = canvas.Save();
+    const TCanvasStateGuard saved(canvas);
     BlendColor(canvas, t, kInfoBackgroundColor, settings_.MarkAlpha(), true);
     canvas.penColor = Qt::black;
     canvas.penWidth = 2;
@@ -223,12 +223,11 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     p.strokePath(outline, QPen(Qt::black, kYearOutlineWidth, Qt::SolidLine, Qt::RoundCap,
                                Qt::RoundJoin));
     p.restore();
-    canvas.Restore(saved);
 }
 
 void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& legend)
 {
-    const TMURCanvasInfo saved = canvas.Save();
+    const TCanvasStateGuard saved(canvas);
     legendBox_ = legend;
     if (calendarBackground_)
         BlendColor(canvas, legend, legendBackgroundColor_, legendBackgroundAlpha_, blending_);
@@ -263,12 +262,11 @@ void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& 
         canvas.TextOut(e.labelX, e.labelY,
                        FromUtf8(kLegendLabels[static_cast<std::size_t>(e.kind)]));
     }
-    canvas.Restore(saved);
 }
 
 void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
 {
-    const TMURCanvasInfo saved = canvas.Save();
+    const TCanvasStateGuard saved(canvas);
     specialDays_ = GatherSpecialDays(year_, month_);
 
     const int pixelSize = canvas.font.font.pixelSize();
@@ -304,7 +302,6 @@ void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
         canvas.font.color = Qt::black;
         canvas.TextOut(p.nameX, p.textY, FromUtf8(e.name));
     }
-    canvas.Restore(saved);
 }
 
 ColorValue TCalDesktopWallpaper::ShiftColorOf(int day) const

@@ -22,9 +22,9 @@ namespace {
 constexpr ColorValue kNavy = 0x00800000;
 
 // A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
-CanvasFont StoredFont(const char* key)
+TGridFont StoredFont(const char* key)
 {
-    CanvasFont font = DefaultCanvasFont();
+    TGridFont font = DefaultCanvasFont();
     try {
         ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
     } catch (const StreamReadError&) {

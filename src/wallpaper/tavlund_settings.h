@@ -7,6 +7,7 @@
 #include <array>
 
 #include "storage/color_value.h"
+#include "views/grid_font.h"
 #include "wallpaper/wallpaper_types.h"
 
 namespace rv {
@@ -40,12 +41,12 @@ public:
     bool TwelveHourMarker() const noexcept { return twelveHour_; }
     void SetTwelveHourMarker(bool on) noexcept { twelveHour_ = on; }
 
-    const CanvasFont& HolidayFont() const noexcept { return holidayFont_; }
-    void SetHolidayFont(const CanvasFont& font) { holidayFont_ = font; }
-    const CanvasFont& DayFont() const noexcept { return dayFont_; }
-    void SetDayFont(const CanvasFont& font) { dayFont_ = font; }
-    const CanvasFont& HeaderFont() const noexcept { return headerFont_; }
-    void SetHeaderFont(const CanvasFont& font) { headerFont_ = font; }
+    const TGridFont& HolidayFont() const noexcept { return holidayFont_; }
+    void SetHolidayFont(const TGridFont& font) { holidayFont_ = font; }
+    const TGridFont& DayFont() const noexcept { return dayFont_; }
+    void SetDayFont(const TGridFont& font) { dayFont_ = font; }
+    const TGridFont& HeaderFont() const noexcept { return headerFont_; }
+    void SetHeaderFont(const TGridFont& font) { headerFont_ = font; }
 
     // Mark colour of shift kind 0 Fri, 1 Formiddag, 2 Ettermiddag, 3 Natt; kNoColor for no mark.
     ColorValue ShiftColor(int kind) const noexcept;
@@ -74,9 +75,9 @@ private:
     bool showFlag_ = true;
     bool showMoon_ = true;
     bool twelveHour_ = true;
-    CanvasFont holidayFont_;
-    CanvasFont dayFont_;
-    CanvasFont headerFont_;
+    TGridFont holidayFont_;
+    TGridFont dayFont_;
+    TGridFont headerFont_;
     // Indexed by shift kind: Fri green, Formiddag yellow, Ettermiddag blue, Natt red.
     std::array<ColorValue, 4> shiftColors_ = {0x00008000, 0x0000FFFF, 0x00FF0000, 0x000000FF};
     bool markBlending_ = true;

@@ -4,8 +4,6 @@
 
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
-#include "storage/font_record.h"
-#include "storage/font_record_qt.h"
 
 namespace rv {
 
@@ -30,35 +28,14 @@ QFont FontOfPoints(const QString& family, int points, bool bold)
     return font;
 }
 
-CanvasFont DefaultCanvasFont()
+TGridFont DefaultCanvasFont()
 {
     return {FontOfPoints(QStringLiteral("Tahoma"), 8, false), ToQColor(kWindowTextColor)};
 }
 
 WallpaperCanvas::WallpaperCanvas(QImage& picture) : painter_(&picture), picture_(picture)
 {
-}
-
-TMURCanvasInfo WallpaperCanvas::Save() const
-{
-    TMURCanvasInfo info;
-    info.font = FormatFontValue(FontRecordOf(font.font, font.color));
-    info.brushColor = brushColor;
-    info.brushStyle = brushStyle;
-    info.penColor = penColor;
-    info.penStyle = penStyle;
-    info.penWidth = penWidth;
-    return info;
-}
-
-void WallpaperCanvas::Restore(const TMURCanvasInfo& saved)
-{
-    ApplyFontRecord(ParseFontValue(saved.font), font.font, font.color);
-    brushColor = saved.brushColor;
-    brushStyle = saved.brushStyle;
-    penColor = saved.penColor;
-    penStyle = saved.penStyle;
-    penWidth = saved.penWidth;
+    font = DefaultCanvasFont();
 }
 
 int WallpaperCanvas::TextWidth(const QString& text) const

@@ -10,17 +10,18 @@
 #include <QString>
 
 #include "storage/desktop_dpi.h"
+#include "views/canvas_state.h"
 #include "wallpaper/wallpaper_types.h"
 
 namespace rv {
 
 // The font of a fresh canvas: "Tahoma" 8 points in the window-text colour.
-CanvasFont DefaultCanvasFont();
+TGridFont DefaultCanvasFont();
 
 // A font of a family and size in points (as pixels at 96 dpi).
 QFont FontOfPoints(const QString& family, int points, bool bold);
 
-class WallpaperCanvas {
+class WallpaperCanvas : public TCanvasState {
 public:
     // Paints on the picture until destroyed; the picture must outlive the canvas.
     explicit WallpaperCanvas(QImage& picture);
@@ -29,17 +30,6 @@ public:
 
     QPainter& Painter() noexcept { return painter_; }
     bool IsActive() const noexcept { return painter_.isActive(); }
-
-    // The drawing state.
-    CanvasFont font = DefaultCanvasFont();
-    QColor brushColor = Qt::white;
-    Qt::BrushStyle brushStyle = Qt::SolidPattern;
-    QColor penColor = Qt::black;
-    Qt::PenStyle penStyle = Qt::SolidLine;
-    int penWidth = 1;
-
-    TMURCanvasInfo Save() const;
-    void Restore(const TMURCanvasInfo& saved);
 
     int TextWidth(const QString& text) const;
     // The height of any text in the font: ascent plus descent, whatever the letters.

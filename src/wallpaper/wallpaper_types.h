@@ -1,12 +1,9 @@
 #pragma once
 
 // The small value types of the wallpaper composer: the mark style, one grid
-// cell, one entry of the list of special days, and a saved drawing state.
+// cell and one entry of the list of special days.
 
 #include <string>
-
-#include <QColor>
-#include <QFont>
 
 #include "shiftplan/mark_style.h"
 #include "views/pixel_rect.h"
@@ -40,23 +37,6 @@ struct TMerkedagRec {
     std::string name;      // the line from its third character: " Label."
     bool publicHoliday = false;
     std::string line;      // the whole line "DD Label.", the key the list sorts and compares by
-};
-
-// A font with its colour, as the settings files store them together.
-struct CanvasFont {
-    QFont font;
-    QColor color;
-};
-
-// A saved drawing state of the canvas: the font as its 64-byte font record in hexadecimal
-// (font and colour together), the brush and the pen.
-struct TMURCanvasInfo {
-    std::string font;
-    QColor brushColor;
-    Qt::BrushStyle brushStyle = Qt::SolidPattern;
-    QColor penColor;
-    Qt::PenStyle penStyle = Qt::SolidLine;
-    int penWidth = 1;
 };
 
 }  // namespace rv

@@ -259,30 +259,30 @@ TEST(PrintCanvas, SavedStateLeavesFontStyleFontColourAndPenWidth)
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     rv::TPageCanvas canvas(painter);
-    canvas.font = QFont(QStringLiteral("DejaVu Sans"), 10);
+    canvas.font.font = QFont(QStringLiteral("DejaVu Sans"), 10);
     canvas.brushColor = Qt::white;
     canvas.brushStyle = Qt::NoBrush;
     canvas.penColor = Qt::black;
     canvas.penStyle = Qt::SolidLine;
     {
-        const rv::TCanvasStateGuard saved(canvas);
-        canvas.font.setFamily(QStringLiteral("DejaVu Serif"));
-        canvas.font.setPointSize(30);
-        canvas.font.setBold(true);
-        canvas.fontColor = Qt::red;
+        const rv::TCanvasStateGuard saved(canvas, rv::TCanvasRestore::kFaceSizeBrushPen);
+        canvas.font.font.setFamily(QStringLiteral("DejaVu Serif"));
+        canvas.font.font.setPointSize(30);
+        canvas.font.font.setBold(true);
+        canvas.font.color = Qt::red;
         canvas.SetBrushColor(Qt::blue);
         canvas.penColor = Qt::green;
         canvas.penStyle = Qt::DashLine;
         canvas.penWidth = 7;
     }
-    EXPECT_EQ(canvas.font.family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(canvas.font.pointSize(), 10);
+    EXPECT_EQ(canvas.font.font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(canvas.font.font.pointSize(), 10);
     EXPECT_EQ(canvas.brushColor, QColor(Qt::white));
     EXPECT_EQ(canvas.brushStyle, Qt::NoBrush);
     EXPECT_EQ(canvas.penColor, QColor(Qt::black));
     EXPECT_EQ(canvas.penStyle, Qt::SolidLine);
-    EXPECT_TRUE(canvas.font.bold());
-    EXPECT_EQ(canvas.fontColor, QColor(Qt::red));
+    EXPECT_TRUE(canvas.font.font.bold());
+    EXPECT_EQ(canvas.font.color, QColor(Qt::red));
     EXPECT_EQ(canvas.penWidth, 7);
 }
 
