@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/x11_handles.h"
 #include "storage/utf8_qt.h"
 
 namespace rv {
@@ -251,50 +252,52 @@ bool SetWallpaperWithXfconf(const std::string& path)
     return ok;
 }
 
-bool SetRootWindowWallpaper(const std::string& path, const std::string& displayName)
+namespace {
+
+// The picture centred on a black screen-sized canvas.
+QImage CentredOnScreen(const QImage& picture, int width, int height)
 {
-    const QImage picture(FromUtf8(path));
-    if (picture.isNull())
-        return false;
-    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
-    if (!display)
-        return false;
-
-    const int screen = DefaultScreen(display);
-    const Window root = RootWindow(display, screen);
-    const int width = DisplayWidth(display, screen);
-    const int height = DisplayHeight(display, screen);
-    const int depth = DefaultDepth(display, screen);
-    Visual* visual = DefaultVisual(display, screen);
-
-    // The picture centred on a screen-sized canvas; what it does not cover stays black.
     QImage canvas(width, height, QImage::Format_RGB32);
     canvas.fill(Qt::black);
-    {
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-        const int left = width / 2 - rgb.width() / 2;
-        const int top = height / 2 - rgb.height() / 2;
-        for (int y = std::max(0, top); y < std::min(height, top + rgb.height()); ++y) {
-            const auto* src = reinterpret_cast<const quint32*>(rgb.constScanLine(y - top));
-            auto* dst = reinterpret_cast<quint32*>(canvas.scanLine(y));
-            for (int x = std::max(0, left); x < std::min(width, left + rgb.width()); ++x)
-                dst[x] = src[x - left];
-        }
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const int left = width / 2 - rgb.width() / 2;
+    const int top = height / 2 - rgb.height() / 2;
+    for (int y = std::max(0, top); y < std::min(height, top + rgb.height()); ++y) {
+        const auto* src = reinterpret_cast<const quint32*>(rgb.constScanLine(y - top));
+        auto* dst = reinterpret_cast<quint32*>(canvas.scanLine(y));
+        for (int x = std::max(0, left); x < std::min(width, left + rgb.width()); ++x)
+            dst[x] = src[x - left];
     }
+    return canvas;
+}
 
-    const Pixmap pixmap = XCreatePixmap(display, root, static_cast<unsigned>(width),
-                                        static_cast<unsigned>(height), static_cast<unsigned>(depth));
-    GC gc = XCreateGC(display, pixmap, 0, nullptr);
-    XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
-    if (!image) {
-        XFreeGC(display, gc);
-        XFreePixmap(display, pixmap);
-        XCloseDisplay(display);
-        return false;
-    }
+// A colour channel 0..255 scaled into the bits of a visual's mask.
+unsigned long ScaleToMask(unsigned value, unsigned long mask)
+{
+    if (!mask)
+        return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1))
+        ++shift;
+    const unsigned long max = mask >> shift;
+    return ((value * max + 127) / 255) << shift;
+}
+
+// The canvas as an image of the screen's visual; null when Xlib or the pixel buffer cannot be
+// allocated.
+XImagePtr ToXImage(Display* display, Visual* visual, int depth, const QImage& canvas)
+{
+    const int width = canvas.width();
+    const int height = canvas.height();
+    XImagePtr image(XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0));
+    if (!image)
+        return nullptr;
+    // XDestroyImage frees the buffer with the image.
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
                                                  static_cast<std::size_t>(height)));
+    if (!image->data)
+        return nullptr;
     const bool directCopy = image->bits_per_pixel == 32 && image->red_mask == 0xff0000 &&
                             image->green_mask == 0xff00 && image->blue_mask == 0xff &&
                             image->byte_order == LSBFirst;
@@ -303,51 +306,45 @@ bool SetRootWindowWallpaper(const std::string& path, const std::string& displayN
         if (directCopy) {
             std::memcpy(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line, src,
                         static_cast<std::size_t>(width) * 4);
-        } else {
-            // Other visuals: let Xlib pack each pixel by the visual's masks.
-            for (int x = 0; x < width; ++x) {
-                const QRgb c = src[x];
-                auto scale = [](unsigned v, unsigned long mask) -> unsigned long {
-                    if (!mask)
-                        return 0;
-                    int shift = 0;
-                    while (!((mask >> shift) & 1))
-                        ++shift;
-                    const unsigned long max = mask >> shift;
-                    return ((v * max + 127) / 255) << shift;
-                };
-                XPutPixel(image, x, y,
-                          scale(static_cast<unsigned>(qRed(c)), image->red_mask) |
-                              scale(static_cast<unsigned>(qGreen(c)), image->green_mask) |
-                              scale(static_cast<unsigned>(qBlue(c)), image->blue_mask));
-            }
+            continue;
+        }
+        // Other visuals: let Xlib pack each pixel by the visual's masks.
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = src[x];
+            XPutPixel(image.get(), x, y,
+                      ScaleToMask(static_cast<unsigned>(qRed(c)), image->red_mask) |
+                          ScaleToMask(static_cast<unsigned>(qGreen(c)), image->green_mask) |
+                          ScaleToMask(static_cast<unsigned>(qBlue(c)), image->blue_mask));
         }
     }
-    XPutImage(display, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
-              static_cast<unsigned>(height));
-    XDestroyImage(image);
-    XFreeGC(display, gc);
+    return image;
+}
 
-    // A pixmap left by an earlier setter (ours or esetroot's) belongs to a client kept alive
-    // only for it: free that client when both properties still name its pixmap.
+// The pixmap a root-window property names, or None.
+Pixmap ReadRootPixmap(Display* display, Window root, Atom atom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* raw = nullptr;
+    const int status = XGetWindowProperty(display, root, atom, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &items, &after, &raw);
+    const XDataPtr data(raw);
+    if (status != Success || type != XA_PIXMAP || format != 32 || items != 1 || !data)
+        return None;
+    return *reinterpret_cast<const Pixmap*>(data.get());
+}
+
+// Makes the pixmap the root window's background and names it in both properties that
+// desktop tools read. A pixmap left by an earlier setter (ours or esetroot's) belongs to a
+// client kept alive only for it: that client is freed when both properties still name it.
+void PublishRootPixmap(Display* display, Window root, Pixmap pixmap)
+{
     const Atom rootAtom = XInternAtom(display, "_XROOTPMAP_ID", False);
     const Atom esetrootAtom = XInternAtom(display, "ESETROOT_PMAP_ID", False);
-    auto readPixmap = [&](Atom atom) -> Pixmap {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        Pixmap result = None;
-        if (XGetWindowProperty(display, root, atom, 0, 1, False, AnyPropertyType, &type, &format,
-                               &items, &after, &data) == Success &&
-            type == XA_PIXMAP && format == 32 && items == 1 && data)
-            result = *reinterpret_cast<Pixmap*>(data);
-        if (data)
-            XFree(data);
-        return result;
-    };
-    const Pixmap oldRoot = readPixmap(rootAtom);
-    const Pixmap oldEsetroot = readPixmap(esetrootAtom);
+    const Pixmap oldRoot = ReadRootPixmap(display, root, rootAtom);
+    const Pixmap oldEsetroot = ReadRootPixmap(display, root, esetrootAtom);
     if (oldRoot != None && oldRoot == oldEsetroot)
         XKillClient(display, oldRoot);
 
@@ -358,9 +355,40 @@ bool SetRootWindowWallpaper(const std::string& path, const std::string& displayN
     XSetWindowBackgroundPixmap(display, root, pixmap);
     XClearWindow(display, root);
     XFlush(display);
+}
+
+}  // namespace
+
+bool SetRootWindowWallpaper(const std::string& path, const std::string& displayName)
+{
+    const QImage picture(FromUtf8(path));
+    if (picture.isNull())
+        return false;
+    const XDisplayPtr connection = OpenXDisplay(displayName.c_str());
+    if (!connection)
+        return false;
+    Display* display = connection.get();
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    const int width = DisplayWidth(display, screen);
+    const int height = DisplayHeight(display, screen);
+    const int depth = DefaultDepth(display, screen);
+
+    const XImagePtr image = ToXImage(display, DefaultVisual(display, screen), depth,
+                                     CentredOnScreen(picture, width, height));
+    if (!image)
+        return false;
+    XPixmapHandle pixmap(display, root, static_cast<unsigned>(width),
+                         static_cast<unsigned>(height), static_cast<unsigned>(depth));
+    {
+        const XGcHandle gc(display, pixmap.Get());
+        XPutImage(display, pixmap.Get(), gc.Get(), image.get(), 0, 0, 0, 0,
+                  static_cast<unsigned>(width), static_cast<unsigned>(height));
+    }
+    PublishRootPixmap(display, root, pixmap.Get());
     // Keep the pixmap after this connection closes: it is the desktop's background now.
     XSetCloseDownMode(display, RetainPermanent);
-    XCloseDisplay(display);
+    pixmap.Release();
     return true;
 }
 

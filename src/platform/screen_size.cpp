@@ -9,6 +9,8 @@
 
 #include <X11/Xlib.h>
 
+#include "platform/x11_handles.h"
+
 namespace rv {
 
 namespace {
@@ -28,11 +30,7 @@ bool XDisplayReachable(const char* displayName)
         if (!displayName || !*displayName)
             return false;
     }
-    Display* display = XOpenDisplay(displayName);
-    if (!display)
-        return false;
-    XCloseDisplay(display);
-    return true;
+    return OpenXDisplay(displayName) != nullptr;
 }
 
 QSize PrimaryScreenSize()
@@ -47,11 +45,9 @@ QSize PrimaryScreenSize()
         }
     }
     if (const char* name = std::getenv("DISPLAY"); name && *name) {
-        if (Display* display = XOpenDisplay(name)) {
-            const int screen = DefaultScreen(display);
-            const QSize size(DisplayWidth(display, screen), DisplayHeight(display, screen));
-            XCloseDisplay(display);
-            return size;
+        if (const XDisplayPtr display = OpenXDisplay(name)) {
+            const int screen = DefaultScreen(display.get());
+            return {DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)};
         }
     }
     return {kFallbackScreenWidth, kFallbackScreenHeight};
