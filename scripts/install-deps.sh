@@ -19,7 +19,7 @@ BUILD_RUN=(
 # drive and photograph it, reference tools the results are compared with, a private CUPS
 # queue, and the checkers of the desktop file and the Debian package.
 TESTS_BENCH=(
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-utils x11-apps xdotool
   dbus dbus-x11 desktop-file-utils lintian
   zip unzip poppler-utils imagemagick libvips-tools
