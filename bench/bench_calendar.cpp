@@ -22,7 +22,8 @@ std::array<rv::TDateTime, kMonths> GridStarts()
     std::array<rv::TDateTime, kMonths> starts{};
     for (int i = 0; i < kMonths; ++i) {
         const rv::TDateTime first = rv::EncodeDate(2020 + i / 12, i % 12 + 1, 1);
-        starts[static_cast<std::size_t>(i)] = first - rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(first));
+        starts[static_cast<std::size_t>(i)] =
+            first - rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(first));
     }
     return starts;
 }

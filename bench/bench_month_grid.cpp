@@ -2,15 +2,15 @@
 // every glyph switched on (notes from a small notes file, flags, moon phases, twelve-hour
 // days, today) and the filled marks blended. May 2026 has flag days and four moon phases.
 
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_codec.h"

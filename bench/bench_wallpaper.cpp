@@ -11,10 +11,10 @@
 #include <random>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "storage/data_folder.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
@@ -98,7 +98,10 @@ void BM_RenderStretchAllFeatures(benchmark::State& state)
         benchmark::DoNotOptimize(c.Result().constBits());
     }
 }
-BENCHMARK(BM_RenderStretchAllFeatures)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderStretchAllFeatures)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void BM_ReadJpeg(benchmark::State& state)
 {
@@ -118,7 +121,10 @@ void BM_LanczosResample(benchmark::State& state)
         benchmark::DoNotOptimize(out.constBits());
     }
 }
-BENCHMARK(BM_LanczosResample)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LanczosResample)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The calendar alone: a picture of the screen's size is used as it is.
 void BM_ComposeOverScreenSizedPicture(benchmark::State& state)

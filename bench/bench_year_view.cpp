@@ -2,14 +2,14 @@
 // buffer with blended day cells, flags and grid lines, and recorded into a picture without the
 // buffer, as the print renderer does.
 
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "storage/data_folder.h"
 #include "views/year_view.h"

@@ -36,9 +36,8 @@ static_assert(EasterDate(2285) == CivilDate{2285, 3, 22});
 constexpr std::int32_t EasterDayNumber(int year) noexcept
 {
     const CivilDate e = EasterDate(year);
-    return FromSysDays(std::chrono::sys_days{std::chrono::year{year} /
-                                             static_cast<unsigned>(e.month) /
-                                             static_cast<unsigned>(e.day)});
+    return FromSysDays(std::chrono::sys_days{
+        std::chrono::year{year} / static_cast<unsigned>(e.month) / static_cast<unsigned>(e.day)});
 }
 static_assert(EasterDayNumber(2008) == 39530);
 

@@ -24,8 +24,8 @@ std::vector<MoonDay> ParseMoonDays(std::string_view text)
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find_first_of("; \r\n", start);
-        const std::string_view item =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view item = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const std::size_t eq = item.find('=');
         if (eq != std::string_view::npos) {
             const std::optional<int> day = WholeNumber(item.substr(0, eq));

@@ -81,28 +81,17 @@ constexpr std::array<DayRule, kHolidayCount> kHolidays = {{
 }};
 
 constexpr std::array<DayRule, kMarkedDayCount> kMarkedDays = {{
-    Fixed(14, 2, L::kValentinsdag),
-    Fixed(23, 6, L::kSankthansaften),
-    Fixed(24, 6, L::kSankthans),
-    Fixed(24, 10, L::kFnDagen),
-    Fixed(31, 10, L::kHalloween),
-    FirstSunday(11, 0, L::kAllehelgensdag),
-    Fixed(21, 6, L::kSommersolverv),
-    Fixed(14, 4, L::kForsteSommerdag),
-    Fixed(19, 3, L::kVarjevndogn),
-    Fixed(23, 9, L::kHostjevndogn),
-    Fixed(24, 12, L::kJulaften),
-    Fixed(13, 12, L::kLucia),
-    Fixed(22, 12, L::kVintersolverv),
-    Fixed(27, 7, L::kSyvsoverdagen),
-    Fixed(14, 10, L::kForsteVinternatt),
-    Fixed(12, 1, L::kMidtvinterdag),
-    Fixed(13, 1, L::kTyvendedagJul),
-    Fixed(1, 4, L::kNarredagen),
-    Fixed(7, 10, L::kMannsdagen),
-    LastSunday(10, L::kBotsOgBededag),
-    FirstSunday(2, 7, L::kMorsdag),
-    FirstSunday(11, 7, L::kFarsdag),
+    Fixed(14, 2, L::kValentinsdag),      Fixed(23, 6, L::kSankthansaften),
+    Fixed(24, 6, L::kSankthans),         Fixed(24, 10, L::kFnDagen),
+    Fixed(31, 10, L::kHalloween),        FirstSunday(11, 0, L::kAllehelgensdag),
+    Fixed(21, 6, L::kSommersolverv),     Fixed(14, 4, L::kForsteSommerdag),
+    Fixed(19, 3, L::kVarjevndogn),       Fixed(23, 9, L::kHostjevndogn),
+    Fixed(24, 12, L::kJulaften),         Fixed(13, 12, L::kLucia),
+    Fixed(22, 12, L::kVintersolverv),    Fixed(27, 7, L::kSyvsoverdagen),
+    Fixed(14, 10, L::kForsteVinternatt), Fixed(12, 1, L::kMidtvinterdag),
+    Fixed(13, 1, L::kTyvendedagJul),     Fixed(1, 4, L::kNarredagen),
+    Fixed(7, 10, L::kMannsdagen),        LastSunday(10, L::kBotsOgBededag),
+    FirstSunday(2, 7, L::kMorsdag),      FirstSunday(11, 7, L::kFarsdag),
 }};
 
 using Table = std::span<const DayRule>;
@@ -148,9 +137,9 @@ struct DayFacts {
     std::int32_t dayNumber;
     int month;
     int day;
-    int weekday;           // 1 = Sunday ... 7 = Saturday
+    int weekday;  // 1 = Sunday ... 7 = Saturday
     int monthLength;
-    std::int32_t easter;   // Easter Sunday's day number; far away outside March..June
+    std::int32_t easter;  // Easter Sunday's day number; far away outside March..June
 };
 
 DayFacts FactsOf(TDateTime date)
@@ -168,10 +157,8 @@ DayFacts FactsOf(TDateTime date)
 constexpr bool Matches(const DayRule& r, const DayFacts& f) noexcept
 {
     switch (r.anchor) {
-    case Anchor::kFixed:
-        return f.month == r.month && f.day == r.value;
-    case Anchor::kEaster:
-        return f.dayNumber - f.easter == r.value;
+    case Anchor::kFixed: return f.month == r.month && f.day == r.value;
+    case Anchor::kEaster: return f.dayNumber - f.easter == r.value;
     case Anchor::kFirstSunday:
         return f.weekday == 1 && f.month == r.month && (f.day - 1) / 7 == r.value / 7;
     case Anchor::kLastSunday:
@@ -199,14 +186,10 @@ TDateTime EntryDate(Table table, int n, int year)
         return -1.0;
     const DayRule& r = table[static_cast<std::size_t>(n - 1)];
     switch (r.anchor) {
-    case Anchor::kFixed:
-        return EncodeDate(year, r.month, r.value);
-    case Anchor::kEaster:
-        return EasterSunday(year) + r.value;
-    case Anchor::kFirstSunday:
-        return FirstWeekdayOfMonth(6, r.month, year) + r.value;
-    case Anchor::kLastSunday:
-        return LastWeekdayOfMonth(6, r.month, year);
+    case Anchor::kFixed: return EncodeDate(year, r.month, r.value);
+    case Anchor::kEaster: return EasterSunday(year) + r.value;
+    case Anchor::kFirstSunday: return FirstWeekdayOfMonth(6, r.month, year) + r.value;
+    case Anchor::kLastSunday: return LastWeekdayOfMonth(6, r.month, year);
     }
     return -1.0;
 }

@@ -2,7 +2,8 @@
 
 namespace rv {
 
-TGuardedDialog::TGuardedDialog(QWidget* parent) : QDialog(parent) {}
+TGuardedDialog::TGuardedDialog(QWidget* parent) : QDialog(parent)
+{}
 
 void TGuardedDialog::StoreFailure(std::exception_ptr failure) noexcept
 {

@@ -1,11 +1,11 @@
 #include "platform/autostart.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
@@ -113,8 +113,10 @@ std::string LogonEntryText(const LogonCommand& command)
            "Type=Application\n"
            "Name=Rondavik Wallpaper\n"
            "Comment=Oppdaterer kalenderbakgrunnen når en ny måned har begynt\n"
-           "Exec=" + QuoteExecArgument(command.runnerPath) + " " +
-           QuoteExecArgument(command.libraryPath) + " " + kExportName + "\n"
+           "Exec=" +
+           QuoteExecArgument(command.runnerPath) + " " + QuoteExecArgument(command.libraryPath) +
+           " " + kExportName +
+           "\n"
            "Terminal=false\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";

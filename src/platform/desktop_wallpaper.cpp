@@ -101,8 +101,8 @@ GVariantPtr CallSessionBus(GDBusConnection* bus, const char* service, const char
 {
     GError* error = nullptr;
     GVariantPtr reply(g_dbus_connection_call_sync(bus, service, object, interface, method, args,
-                                                  replyType, G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                                  5000, nullptr, &error));
+                                                  replyType, G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000,
+                                                  nullptr, &error));
     std::unique_ptr<GError, GErrorFree> guard(error);
     return reply;
 }
@@ -116,8 +116,8 @@ DesktopKind DesktopFromXdgCurrentDesktop(std::string_view value) noexcept
         const std::size_t end = std::min(value.find(':', start), value.size());
         const std::string name = Lower(value.substr(start, end - start));
         if (name == "gnome" || name == "gnome-classic" || name == "gnome-flashback" ||
-            name == "unity" || name == "budgie" || name == "budgie-desktop" ||
-            name == "pantheon" || name == "ubuntu" || name == "pop" || name == "cosmic")
+            name == "unity" || name == "budgie" || name == "budgie-desktop" || name == "pantheon" ||
+            name == "ubuntu" || name == "pop" || name == "cosmic")
             return DesktopKind::Gnome;
         if (name == "x-cinnamon" || name == "cinnamon")
             return DesktopKind::Cinnamon;
@@ -194,7 +194,9 @@ bool SetWallpaperWithPlasma(const std::string& path)
         "  var d = all[i];"
         "  d.wallpaperPlugin = \"org.kde.image\";"
         "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
-        "  d.writeConfig(\"Image\", " + JsStringLiteral(FileUri(path)) + ");"
+        "  d.writeConfig(\"Image\", " +
+        JsStringLiteral(FileUri(path)) +
+        ");"
         "  d.writeConfig(\"FillMode\", 6);"
         "}";
     const GVariantPtr reply =
@@ -224,7 +226,8 @@ bool SetWallpaperWithXfconf(const std::string& path)
         while (g_variant_iter_next(&iter, "{&sv}", &key, &value)) {
             const std::string k = key;
             const std::string suffix = "/last-image";
-            if (k.size() > suffix.size() && k.compare(k.size() - suffix.size(), suffix.size(), suffix) == 0)
+            if (k.size() > suffix.size() &&
+                k.compare(k.size() - suffix.size(), suffix.size(), suffix) == 0)
                 imageKeys.push_back(k.substr(0, k.size() - suffix.size()));
             g_variant_unref(value);
         }
@@ -241,13 +244,14 @@ bool SetWallpaperWithXfconf(const std::string& path)
                             "SetProperty",
                             g_variant_new("(ssv)", "xfce4-desktop", image.c_str(),
                                           g_variant_new_string(path.c_str())),
-                            nullptr) != nullptr && ok;
+                            nullptr) != nullptr &&
+             ok;
         // Image style 1 is "centred".
-        ok = CallSessionBus(bus.get(), "org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf",
-                            "SetProperty",
-                            g_variant_new("(ssv)", "xfce4-desktop", style.c_str(),
-                                          g_variant_new_int32(1)),
-                            nullptr) != nullptr && ok;
+        ok = CallSessionBus(
+                 bus.get(), "org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
+                 g_variant_new("(ssv)", "xfce4-desktop", style.c_str(), g_variant_new_int32(1)),
+                 nullptr) != nullptr &&
+             ok;
     }
     return ok;
 }
@@ -290,7 +294,8 @@ XImagePtr ToXImage(Display* display, Visual* visual, int depth, const QImage& ca
     const int width = canvas.width();
     const int height = canvas.height();
     XImagePtr image(XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0));
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
+                                 0));
     if (!image)
         return nullptr;
     // XDestroyImage frees the buffer with the image.
@@ -328,8 +333,8 @@ Pixmap ReadRootPixmap(Display* display, Window root, Atom atom)
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* raw = nullptr;
-    const int status = XGetWindowProperty(display, root, atom, 0, 1, False, AnyPropertyType,
-                                          &type, &format, &items, &after, &raw);
+    const int status = XGetWindowProperty(display, root, atom, 0, 1, False, AnyPropertyType, &type,
+                                          &format, &items, &after, &raw);
     const XDataPtr data(raw);
     if (status != Success || type != XA_PIXMAP || format != 32 || items != 1 || !data)
         return None;
@@ -378,8 +383,8 @@ bool SetRootWindowWallpaper(const std::string& path, const std::string& displayN
                                      CentredOnScreen(picture, width, height));
     if (!image)
         return false;
-    XPixmapHandle pixmap(display, root, static_cast<unsigned>(width),
-                         static_cast<unsigned>(height), static_cast<unsigned>(depth));
+    XPixmapHandle pixmap(display, root, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                         static_cast<unsigned>(depth));
     {
         const XGcHandle gc(display, pixmap.Get());
         XPutImage(display, pixmap.Get(), gc.Get(), image.get(), 0, 0, 0, 0,
@@ -400,17 +405,10 @@ void InstallDesktopWallpaper(const std::string& path) noexcept
         switch (desktop) {
         case DesktopKind::Gnome:
         case DesktopKind::Cinnamon:
-        case DesktopKind::Mate:
-            SetWallpaperWithGSettings(desktop, path);
-            return;
-        case DesktopKind::Plasma:
-            SetWallpaperWithPlasma(path);
-            return;
-        case DesktopKind::Xfce:
-            SetWallpaperWithXfconf(path);
-            return;
-        case DesktopKind::Other:
-            break;
+        case DesktopKind::Mate: SetWallpaperWithGSettings(desktop, path); return;
+        case DesktopKind::Plasma: SetWallpaperWithPlasma(path); return;
+        case DesktopKind::Xfce: SetWallpaperWithXfconf(path); return;
+        case DesktopKind::Other: break;
         }
         if (const char* display = std::getenv("DISPLAY"); display && display[0] != '\0')
             SetRootWindowWallpaper(path);

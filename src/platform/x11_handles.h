@@ -51,8 +51,7 @@ class XGcHandle {
 public:
     XGcHandle(Display* display, Drawable drawable) noexcept
         : display_(display), gc_(XCreateGC(display, drawable, 0, nullptr))
-    {
-    }
+    {}
     ~XGcHandle()
     {
         if (gc_)
@@ -74,8 +73,7 @@ public:
     XPixmapHandle(Display* display, Drawable drawable, unsigned width, unsigned height,
                   unsigned depth) noexcept
         : display_(display), pixmap_(XCreatePixmap(display, drawable, width, height, depth))
-    {
-    }
+    {}
     ~XPixmapHandle()
     {
         if (pixmap_ != None)

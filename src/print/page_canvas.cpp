@@ -60,8 +60,8 @@ void TPageCanvas::OutlinedTextOut(int x, int y, const QString& text)
     QFont deviceFont = font.font;
     if (font.font.pointSizeF() > 0)
         deviceFont.setPixelSize(std::max(
-            1, static_cast<int>(std::lround(font.font.pointSizeF() * painter_.device()->logicalDpiY() /
-                                            kPointsPerInch))));
+            1, static_cast<int>(std::lround(font.font.pointSizeF() *
+                                            painter_.device()->logicalDpiY() / kPointsPerInch))));
     QPainterPath path;
     path.addText(QPointF(baseline), deviceFont, text);
     painter_.strokePath(path, Pen());

@@ -15,8 +15,8 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 
 // A row of calendars of one size: month indices first..first + count − 1 at the given lefts.
-void AddRow(std::vector<SheetCalendar>& out, int firstMonth, const std::vector<int>& lefts,
-            int top, int width, int height, const PageMetrics& page)
+void AddRow(std::vector<SheetCalendar>& out, int firstMonth, const std::vector<int>& lefts, int top,
+            int width, int height, const PageMetrics& page)
 {
     for (std::size_t i = 0; i < lefts.size(); ++i) {
         SheetCalendar c;
@@ -133,8 +133,7 @@ std::vector<SheetCalendar> SheetCalendars(TCalendarType type, int months, const 
                    page.MmY(40) + row * RowPitch(h, page), w, h, page);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return out;
 }

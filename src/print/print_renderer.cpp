@@ -71,8 +71,7 @@ int ScreenDpiY()
 }
 
 TMURRondavikUtskrift::TMURRondavikUtskrift(const TMURCalSettings& settings) : settings_(settings)
-{
-}
+{}
 
 void TMURRondavikUtskrift::Print()
 {
@@ -185,8 +184,7 @@ void TMURRondavikUtskrift::DrawTitle(TPageCanvas& canvas)
     canvas.font.font = font;
     canvas.font.color = ToQColor(kNavy);
 
-    const QString title =
-        SheetTitle(settings_.CalendarType, settings_.Months, settings_.StartDate);
+    const QString title = SheetTitle(settings_.CalendarType, settings_.Months, settings_.StartDate);
     const QPoint at = TitlePosition(page_, canvas.TextExtent(title).height());
     const QColor penColor = canvas.penColor;
     const int penWidth = canvas.penWidth;
@@ -297,7 +295,8 @@ void TMURRondavikUtskrift::CountSheet() const
 {
     const std::string_view key =
         settings_.CalendarType == ctYearSheet ? kYearSheetCounter : kMonthSheetCounter;
-    WriteIntSetting(kStatsSection, key, ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data) + 1,
+    WriteIntSetting(kStatsSection, key,
+                    ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data) + 1,
                     DataFileKind::Data);
 }
 

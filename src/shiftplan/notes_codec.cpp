@@ -105,12 +105,11 @@ PackedFileTime PackFileTime(TDateTime dateTime) noexcept
     const DateTimeParts p = SplitDateTime(dateTime);
     if (p.year < 1980 || p.year > 2107)
         return 0;
-    const std::uint32_t bits = static_cast<std::uint32_t>(p.year - 1980) << 25 |
-                               static_cast<std::uint32_t>(p.month) << 21 |
-                               static_cast<std::uint32_t>(p.day) << 16 |
-                               static_cast<std::uint32_t>(p.hour) << 11 |
-                               static_cast<std::uint32_t>(p.minute) << 5 |
-                               static_cast<std::uint32_t>(p.second / 2);
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(p.year - 1980) << 25 |
+        static_cast<std::uint32_t>(p.month) << 21 | static_cast<std::uint32_t>(p.day) << 16 |
+        static_cast<std::uint32_t>(p.hour) << 11 | static_cast<std::uint32_t>(p.minute) << 5 |
+        static_cast<std::uint32_t>(p.second / 2);
     return static_cast<PackedFileTime>(bits);
 }
 

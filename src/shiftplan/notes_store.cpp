@@ -51,8 +51,8 @@ std::string ParserMessage(const pugi::xml_parse_result& result, std::string_view
 {
     std::size_t line = 1;
     std::size_t column = 1;
-    const std::size_t end =
-        std::min(bytes.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, result.offset)));
+    const std::size_t end = std::min(
+        bytes.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, result.offset)));
     for (std::size_t i = 0; i < end; ++i) {
         if (bytes[i] == '\n') {
             ++line;
@@ -147,12 +147,10 @@ public:
     {
         int error = 0;
         switch (ReadWholeFile(path, bytes_, &error)) {
-        case FileRead::Missing:
-            return;
+        case FileRead::Missing: return;
         case FileRead::Failed:
             throw NotesFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
-        case FileRead::Ok:
-            break;
+        case FileRead::Ok: break;
         }
         // What lies around the document element is kept as read; the rest is parsed in place,
         // which spares a copy of the whole file.
@@ -259,7 +257,8 @@ std::string EncodedStamp(TDateTime moment)
 
 }  // namespace
 
-NotesDocument::NotesDocument(std::string path) : path_(std::move(path)), now_(Now) {}
+NotesDocument::NotesDocument(std::string path) : path_(std::move(path)), now_(Now)
+{}
 
 void NotesDocument::Check()
 {

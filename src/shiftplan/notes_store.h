@@ -20,16 +20,16 @@ namespace rv {
 // One note, as handed to callers.
 struct TMURMeetingPost {
     std::int32_t id = 0;
-    std::string emne;       // subject, UTF-8
-    std::string sted;       // place, UTF-8
-    TDateTime dato = 0;     // start
-    TDateTime slutt = 0;    // end; 0 when the note has none
+    std::string emne;     // subject, UTF-8
+    std::string sted;     // place, UTF-8
+    TDateTime dato = 0;   // start
+    TDateTime slutt = 0;  // end; 0 when the note has none
     bool alarm = false;
 };
 
 struct TNotesStatistics {
-    std::int32_t count = 0;   // notes in the file
-    TDateTime modified = 0;   // when the file was last changed
+    std::int32_t count = 0;  // notes in the file
+    TDateTime modified = 0;  // when the file was last changed
 };
 
 // An entry of NotesOfMonth: the day of the month in decimal without leading zero, and the note.

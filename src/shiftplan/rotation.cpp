@@ -11,8 +11,7 @@ namespace {
 constexpr std::array<std::string_view, kCrewCount> kCrewLetters = {"A", "B", "C", "D", "E"};
 constexpr std::array<std::string_view, kCrewCount> kCrewNames = {"A-Skift", "B-Skift", "C-Skift",
                                                                  "D-Skift", "E-Skift"};
-constexpr std::array<std::string_view, 4> kShiftNames = {"Fri", "Formiddag", "Ettermiddag",
-                                                         "Natt"};
+constexpr std::array<std::string_view, 4> kShiftNames = {"Fri", "Formiddag", "Ettermiddag", "Natt"};
 constexpr std::array<std::string_view, 4> kShiftShortNames = {"Fri", "Fm", "Em", "Na"};
 
 // Crew c stands 14 x c days behind crew A.
@@ -62,8 +61,8 @@ std::uint8_t ShiftKindOf(TrvSkift crew, TDateTime date) noexcept
         return kFri;
     if (crew >= kCrewCount)
         return ShiftRotationTable[0];
-    const std::int64_t d = std::int64_t{WholeDays(date)} -
-                           g_referenceDay.load(std::memory_order_relaxed);
+    const std::int64_t d =
+        std::int64_t{WholeDays(date)} - g_referenceDay.load(std::memory_order_relaxed);
     return ShiftRotationTable[static_cast<std::size_t>(CyclePosition(d, crew))];
 }
 

@@ -165,20 +165,22 @@ std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
         const std::string date = CompactDate(day);
         if (kind == kFri) {
             if (options.daysOff)
-                AddAllDayEvent(out, day, date + "-" + crewLetter + "-fri@" + std::string(kUidDomain),
+                AddAllDayEvent(out, day,
+                               date + "-" + crewLetter + "-fri@" + std::string(kUidDomain),
                                "Fri (" + crewName + ")", "Fri", stamp);
         } else {
             const bool twelveHour = IsTwelveHourDay(day);
             const ShiftHours hours = HoursOf(kind, twelveHour);
             static constexpr std::string_view kKindCodes[] = {"fri", "fm", "em", "na"};
             out += "BEGIN:VEVENT\r\n";
-            AddLine(out, "UID:" + date + "-" + crewLetter + "-" +
-                             std::string(kKindCodes[kind]) + "@" + std::string(kUidDomain));
+            AddLine(out, "UID:" + date + "-" + crewLetter + "-" + std::string(kKindCodes[kind]) +
+                             "@" + std::string(kUidDomain));
             AddLine(out, "DTSTAMP:" + stamp);
             AddLine(out, "DTSTART;TZID=Europe/Oslo:" + LocalTime(day, hours.startHour));
             AddLine(out, "DTEND;TZID=Europe/Oslo:" +
                              LocalTime(hours.endsNextDay ? day + 1 : day, hours.endHour));
-            AddLine(out, "SUMMARY:" + EscapeIcsText(Summary(kind, twelveHour) + " (" + crewName + ")"));
+            AddLine(out,
+                    "SUMMARY:" + EscapeIcsText(Summary(kind, twelveHour) + " (" + crewName + ")"));
             AddLine(out, "CATEGORIES:" + EscapeIcsText(std::string(ShiftKindName(kind))));
             out += "TRANSP:OPAQUE\r\n";
             out += "END:VEVENT\r\n";

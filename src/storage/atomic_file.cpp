@@ -1,11 +1,11 @@
 #include "storage/atomic_file.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <random>
 
 namespace rv {
 
@@ -111,8 +111,7 @@ void SyncFolder(const std::string& folder) noexcept
 
 WriteError::WriteError(const std::string& path)
     : std::runtime_error("Unable to write to " + path), path_(path)
-{
-}
+{}
 
 PendingFile::PendingFile(const std::string& path) : path_(path)
 {

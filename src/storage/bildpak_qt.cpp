@@ -17,7 +17,8 @@ std::atomic<unsigned> g_nextRoot{1};
 
 }  // namespace
 
-TBildpak::TBildpak(QString file, QString root) : file_(std::move(file)), root_(std::move(root)) {}
+TBildpak::TBildpak(QString file, QString root) : file_(std::move(file)), root_(std::move(root))
+{}
 
 TBildpak::~TBildpak()
 {

@@ -31,9 +31,18 @@ constexpr ColorValue RgbColor(int red, int green, int blue) noexcept
     return static_cast<ColorValue>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
-constexpr int RedOf(ColorValue c) noexcept { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorValue c) noexcept { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorValue c) noexcept { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColorValue c) noexcept
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorValue c) noexcept
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorValue c) noexcept
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 static_assert(RgbColor(0xFF, 0xFF, 0) == 0x00FFFF);  // yellow, the morning-shift default
 

@@ -1,5 +1,6 @@
 #include "storage/data_folder.h"
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <unistd.h>
 
 namespace rv {
 
@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kPortableArgument = "/portable";
 constexpr std::string_view kDataSubfolder = "Tindvik/Rondavik/";
 
-constexpr std::array<std::string_view, 5> kDataFileNames = {
-    "Buddy.rvb", "Data.rvd", "Rondavik.rvn", "Countdowns.rvd", "Wallpaper.rvd"};
+constexpr std::array<std::string_view, 5> kDataFileNames = {"Buddy.rvb", "Data.rvd", "Rondavik.rvn",
+                                                            "Countdowns.rvd", "Wallpaper.rvd"};
 
 std::atomic<bool> g_portable{false};
 

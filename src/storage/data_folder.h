@@ -41,7 +41,10 @@ void DropDataFolderCache() noexcept;
 // DataFolder() followed by the kind's file name; the folder alone for kind 5; empty for any
 // other value.
 std::string DataFilePath(int kind);
-inline std::string DataFilePath(DataFileKind kind) { return DataFilePath(static_cast<int>(kind)); }
+inline std::string DataFilePath(DataFileKind kind)
+{
+    return DataFilePath(static_cast<int>(kind));
+}
 
 // File name of a data file kind, empty for kind 5 and unknown kinds.
 std::string_view DataFileName(int kind) noexcept;

@@ -34,8 +34,8 @@ struct FontRecord {
     std::uint8_t clipPrecision = 0;
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
-    std::string faceName;          // UTF-8; stored as Windows-1252, at most 31 bytes
-    std::uint32_t color = 0;       // colour value (color_value.h)
+    std::string faceName;     // UTF-8; stored as Windows-1252, at most 31 bytes
+    std::uint32_t color = 0;  // colour value (color_value.h)
 
     friend bool operator==(const FontRecord&, const FontRecord&) = default;
 };

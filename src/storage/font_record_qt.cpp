@@ -73,8 +73,9 @@ void ApplyFontRecord(const FontRecord& record, QFont& font, QColor& color)
         result.setPixelSize(record.height);
         const int cell = QFontMetrics(result).height();
         if (cell > 0)
-            result.setPixelSize(
-                std::max(1, static_cast<int>(std::lround(static_cast<double>(record.height) * record.height / cell))));
+            result.setPixelSize(std::max(
+                1, static_cast<int>(
+                       std::lround(static_cast<double>(record.height) * record.height / cell))));
     }
     font = result;
     color = ToQColor(record.color);

@@ -75,7 +75,8 @@ void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPic
 
 void LoadBitmapResource(QImage& picture, std::string_view name)
 {
-    QImage image = Decode(ReadResource(name, nullptr), "bmp").convertToFormat(QImage::Format_ARGB32);
+    QImage image =
+        Decode(ReadResource(name, nullptr), "bmp").convertToFormat(QImage::Format_ARGB32);
     if (!image.isNull() && image.height() > 0) {
         const QRgb transparent = image.pixel(0, image.height() - 1);
         for (int y = 0; y < image.height(); ++y) {

@@ -30,7 +30,8 @@ std::int32_t SettingsFile::ReadInt(std::string_view section, std::string_view ke
     return text && TryStrToInt(Utf8Prefix(*text, kMaxSettingLength), value) ? value : defaultValue;
 }
 
-void SettingsFile::WriteInt(std::string_view section, std::string_view key, std::int32_t value) const
+void SettingsFile::WriteInt(std::string_view section, std::string_view key,
+                            std::int32_t value) const
 {
     WriteIniValue(path_, section, key, std::to_string(value));
 }
@@ -39,7 +40,8 @@ std::string SettingsFile::ReadString(std::string_view section, std::string_view 
                                      std::string_view defaultValue) const
 {
     const std::optional<std::string> text = ReadIniValue(path_, section, key);
-    return std::string(Utf8Prefix(text ? std::string_view(*text) : defaultValue, kMaxSettingLength));
+    return std::string(
+        Utf8Prefix(text ? std::string_view(*text) : defaultValue, kMaxSettingLength));
 }
 
 void SettingsFile::WriteString(std::string_view section, std::string_view key,
@@ -57,7 +59,8 @@ void SettingsFile::Delete(std::string_view section, std::string_view key) const 
     }
 }
 
-std::optional<FontRecord> SettingsFile::ReadFont(std::string_view section, std::string_view key) const
+std::optional<FontRecord> SettingsFile::ReadFont(std::string_view section,
+                                                 std::string_view key) const
 {
     const std::string text = ReadString(section, key, "");
     if (text.empty())
@@ -65,7 +68,8 @@ std::optional<FontRecord> SettingsFile::ReadFont(std::string_view section, std::
     return ParseFontValue(text);
 }
 
-bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, DataFileKind kind)
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue,
+                     DataFileKind kind)
 {
     return SettingsFile::OfKind(kind).ReadBool(section, key, defaultValue);
 }
@@ -81,7 +85,8 @@ std::int32_t ReadIntSetting(std::string_view section, std::string_view key,
     return SettingsFile::OfKind(kind).ReadInt(section, key, defaultValue);
 }
 
-void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, DataFileKind kind)
+void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value,
+                     DataFileKind kind)
 {
     SettingsFile::OfKind(kind).WriteInt(section, key, value);
 }

@@ -50,11 +50,14 @@ private:
 
 inline constexpr std::size_t kMaxSettingLength = 2047;
 
-bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue, DataFileKind kind);
-void WriteBoolSetting(std::string_view section, std::string_view key, bool value, DataFileKind kind);
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue,
+                     DataFileKind kind);
+void WriteBoolSetting(std::string_view section, std::string_view key, bool value,
+                      DataFileKind kind);
 std::int32_t ReadIntSetting(std::string_view section, std::string_view key,
                             std::int32_t defaultValue, DataFileKind kind);
-void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value, DataFileKind kind);
+void WriteIntSetting(std::string_view section, std::string_view key, std::int32_t value,
+                     DataFileKind kind);
 std::string ReadStringSetting(std::string_view section, std::string_view key,
                               std::string_view defaultValue, DataFileKind kind);
 void WriteStringSetting(std::string_view section, std::string_view key, std::string_view value,

@@ -88,13 +88,12 @@ bool TryStrToBool(std::string_view text, bool& value) noexcept
     }
     const std::string_view s = TrimBlanks(text);
     // A decimal fraction such as "0.0" or "-1.5e3"; not the words "inf" or "nan".
-    const bool looksDecimal =
-        !s.empty() && s.front() != '+' &&
-        s.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+    const bool looksDecimal = !s.empty() && s.front() != '+' &&
+                              s.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
     double real = 0;
     if (looksDecimal) {
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real,
-                                               std::chars_format::general);
+        const auto [end, ec] =
+            std::from_chars(s.data(), s.data() + s.size(), real, std::chars_format::general);
         if (ec == std::errc{} && end == s.data() + s.size()) {
             value = real != 0;
             return true;

@@ -29,13 +29,14 @@ constexpr quint32 Div255(quint32 v) noexcept
 {
     return (v + 1 + (v >> 8)) >> 8;
 }
-static_assert(Div255(255 * 255) == 255 && Div255(254) == 0 && Div255(255) == 1 && Div255(510) == 2 &&
-              Div255(509) == 1);
+static_assert(Div255(255 * 255) == 255 && Div255(254) == 0 && Div255(255) == 1 &&
+              Div255(510) == 2 && Div255(509) == 1);
 
 // The area grown by what the pen adds outside a figure's outline.
 QRect WithPen(const QRect& area, const QPen& pen)
 {
-    const int grow = pen.style() == Qt::NoPen ? 0 : static_cast<int>(std::ceil(pen.widthF() / 2)) + 1;
+    const int grow =
+        pen.style() == Qt::NoPen ? 0 : static_cast<int>(std::ceil(pen.widthF() / 2)) + 1;
     return area.adjusted(-grow, -grow, grow, grow);
 }
 

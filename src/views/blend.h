@@ -22,8 +22,8 @@ namespace rv {
 
 // The work images of the blends, owned by their user and reused for every cell.
 struct TBlendScratch {
-    QImage below;   // A: the area as it was
-    QImage over;    // B: the area with the figure drawn on it
+    QImage below;  // A: the area as it was
+    QImage over;   // B: the area with the figure drawn on it
     QImage result;
 };
 

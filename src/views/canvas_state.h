@@ -36,11 +36,9 @@ enum class TCanvasRestore : std::uint8_t { kWhole, kFaceSizeBrushPen };
 // Saves the state when made and restores it when it goes, also when a step fails.
 class TCanvasStateGuard {
 public:
-    explicit TCanvasStateGuard(TCanvasState& canvas,
-                               TCanvasRestore what = TCanvasRestore::kWhole)
+    explicit TCanvasStateGuard(TCanvasState& canvas, TCanvasRestore what = TCanvasRestore::kWhole)
         : canvas_(canvas), saved_(canvas), what_(what)
-    {
-    }
+    {}
     ~TCanvasStateGuard();
     TCanvasStateGuard(const TCanvasStateGuard&) = delete;
     TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;

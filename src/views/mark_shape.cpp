@@ -34,13 +34,17 @@ MarkShape MarkShapeOf(TStil style, const PixelRect& cell, int inset) noexcept
     case stilFyltFirkant: shape = {MarkFigure::kRect, true, cell.ToQRectF(), {}}; break;
     case stilLitenTrekant: {
         const int g = std::min(in.Width() / 3, in.Height());
-        shape = {MarkFigure::kTriangle, true, {},
+        shape = {MarkFigure::kTriangle,
+                 true,
+                 {},
                  QPolygonF({Corner(in.right - g, in.bottom), Corner(in.right, in.bottom - g),
                             Corner(in.right, in.bottom)})};
         break;
     }
     case stilStorTrekant:
-        shape = {MarkFigure::kTriangle, true, {},
+        shape = {MarkFigure::kTriangle,
+                 true,
+                 {},
                  QPolygonF({Corner(in.left, in.bottom), Corner(in.right, in.top),
                             Corner(in.right, in.bottom)})};
         break;
@@ -91,8 +95,7 @@ void DrawMarkFigure(QPainter& painter, const MarkShape& shape, const MarkPens& p
     }
 }
 
-void DrawMark(QPainter& painter, const MarkShape& shape, const QColor& color,
-              const MarkPens& pens)
+void DrawMark(QPainter& painter, const MarkShape& shape, const QColor& color, const MarkPens& pens)
 {
     if (shape.figure == MarkFigure::kNone)
         return;

@@ -51,7 +51,6 @@ void SetMarkPen(QPainter& painter, const MarkShape& shape, const QColor& color,
 // Draws the figure with what the painter holds.
 void DrawMarkFigure(QPainter& painter, const MarkShape& shape, const MarkPens& pens);
 // Both, the painter's state kept.
-void DrawMark(QPainter& painter, const MarkShape& shape, const QColor& color,
-              const MarkPens& pens);
+void DrawMark(QPainter& painter, const MarkShape& shape, const QColor& color, const MarkPens& pens);
 
 }  // namespace rv

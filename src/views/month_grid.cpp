@@ -28,8 +28,9 @@ constexpr int kWheelNotch = 120;
 template <typename F>
 void TmurRondavik::Guarded(F&& body) noexcept
 {
-    rv::Guarded(std::forward<F>(body),
-                [this](const std::exception_ptr& failure) { Q_EMIT OnFailure(FailureText(failure)); });
+    rv::Guarded(std::forward<F>(body), [this](const std::exception_ptr& failure) {
+        Q_EMIT OnFailure(FailureText(failure));
+    });
 }
 
 TmurRondavik::TmurRondavik(QWidget* parent) : QWidget(parent)

@@ -57,25 +57,25 @@ class TmurRondavik : public QWidget {
     Q_PROPERTY(int MerknadGlyphSize READ MerknadGlyphSize WRITE SetMerknadGlyphSize)
     Q_PROPERTY(int FlaggGlyphSize READ FlaggGlyphSize WRITE SetFlaggGlyphSize)
     Q_PROPERTY(bool MarkeringAlphaBlend READ MarkeringAlphaBlend WRITE SetMarkeringAlphaBlend)
-    Q_PROPERTY(int MarkeringAlphaBlendValue READ MarkeringAlphaBlendValue
-                   WRITE SetMarkeringAlphaBlendValue)
+    Q_PROPERTY(int MarkeringAlphaBlendValue READ MarkeringAlphaBlendValue WRITE
+                   SetMarkeringAlphaBlendValue)
     Q_PROPERTY(QImage Background READ Background WRITE SetBackground)
     Q_PROPERTY(bool BackgroundTransparent READ BackgroundTransparent WRITE SetBackgroundTransparent)
     Q_PROPERTY(QImage BackgroundTile READ BackgroundTile WRITE SetBackgroundTile)
-    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment
-                   WRITE SetBackgroundAlignment)
-    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout
-                   WRITE SetBackgroundLayout)
+    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment WRITE
+                   SetBackgroundAlignment)
+    Q_PROPERTY(
+        rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout WRITE SetBackgroundLayout)
     Q_PROPERTY(bool BackgroundStretch READ BackgroundStretch WRITE SetBackgroundStretch)
-    Q_PROPERTY(bool BackgroundProportional READ BackgroundProportional
-                   WRITE SetBackgroundProportional)
+    Q_PROPERTY(
+        bool BackgroundProportional READ BackgroundProportional WRITE SetBackgroundProportional)
     Q_PROPERTY(QImage BackgroundLogo READ BackgroundLogo WRITE SetBackgroundLogo)
     Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundLogoAlignment READ BackgroundLogoAlignment
                    WRITE SetBackgroundLogoAlignment)
-    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLogoLayout READ BackgroundLogoLayout
-                   WRITE SetBackgroundLogoLayout)
-    Q_PROPERTY(bool BackgroundLogoTransparent READ BackgroundLogoTransparent
-                   WRITE SetBackgroundLogoTransparent)
+    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLogoLayout READ BackgroundLogoLayout WRITE
+                   SetBackgroundLogoLayout)
+    Q_PROPERTY(bool BackgroundLogoTransparent READ BackgroundLogoTransparent WRITE
+                   SetBackgroundLogoTransparent)
     Q_PROPERTY(bool Doublebuffered READ Doublebuffered WRITE SetDoublebuffered)
     Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
     Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)

@@ -131,8 +131,8 @@ void TGridBackgroundCache::Rebuild(const TGridBackground& background,
                                    : background.picture;
         if (background.stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(
-                StretchedPictureRect(picture.size(), background.proportional, place), picture);
+            painter.drawImage(StretchedPictureRect(picture.size(), background.proportional, place),
+                              picture);
         } else {
             painter.drawImage(PlacedPictureTopLeft(picture.size(), background.alignment,
                                                    background.layout, place),
@@ -140,8 +140,8 @@ void TGridBackgroundCache::Rebuild(const TGridBackground& background,
         }
     }
     if (!background.logo.isNull()) {
-        const QImage logo = background.logoTransparent ? WithoutTransparentColor(background.logo)
-                                                       : background.logo;
+        const QImage logo =
+            background.logoTransparent ? WithoutTransparentColor(background.logo) : background.logo;
         painter.drawImage(
             LogoTopLeft(logo.size(), background.logoAlignment, background.logoLayout, place), logo);
     }

@@ -97,8 +97,7 @@ TMonthGridCellPainter::TMonthGridCellPainter(const TMonthGridLook& look,
                                              const TMonthGridLayout& layout,
                                              TMonthGridPaintTools& tools, TDateTime today)
     : look_(look), month_(month), layout_(layout), tools_(tools), today_(today)
-{
-}
+{}
 
 void TMonthGridCellPainter::PaintGrid(QPainter& painter)
 {
@@ -215,8 +214,8 @@ bool TMonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, Col
     return look_.alwaysTextStilText;
 }
 
-void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r,
-                                      const MarkShape& shape, const QColor& color)
+void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
+                                      const QColor& color)
 {
     const int alpha = look_.markeringAlphaBlendValue;
     painter.save();
@@ -228,10 +227,10 @@ void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r,
     case MarkFigure::kTriangle: {
         // The blend takes the corners relative to the cell.
         const QPolygonF corners = shape.polygon.translated(-r.left, -r.top);
-        BlendPolygon(painter, r.ToQRect(),
-                     std::span<const QPointF>(corners.constData(),
-                                              static_cast<std::size_t>(corners.size())),
-                     alpha, tools_.scratch);
+        BlendPolygon(
+            painter, r.ToQRect(),
+            std::span<const QPointF>(corners.constData(), static_cast<std::size_t>(corners.size())),
+            alpha, tools_.scratch);
         break;
     }
     case MarkFigure::kNone: break;

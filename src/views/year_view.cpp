@@ -31,8 +31,9 @@ bool Assign(T& field, const T& value)
 template <typename F>
 void TmurRondavikYear::Guarded(F&& body) noexcept
 {
-    rv::Guarded(std::forward<F>(body),
-                [this](const std::exception_ptr& failure) { Q_EMIT OnFailure(FailureText(failure)); });
+    rv::Guarded(std::forward<F>(body), [this](const std::exception_ptr& failure) {
+        Q_EMIT OnFailure(FailureText(failure));
+    });
 }
 
 TmurRondavikYear::TmurRondavikYear(QWidget* parent) : QWidget(parent)
@@ -419,8 +420,8 @@ void TmurRondavikYear::Paint(QPainter& painter, QSize size)
 {
     layout_ = TYearLayout(MetricsFor(size));
     fonts_.day = Font();
-    const TYearPaintInput input{look_,    fonts_,  background_, cells_,    days_,
-                                year_,    layout_, gridPen_,    palette(), Today()};
+    const TYearPaintInput input{look_, fonts_,  background_, cells_,    days_,
+                                year_, layout_, gridPen_,    palette(), Today()};
     if (!doubleBuffer_) {
         TYearViewPainter(input, tools_).Paint(painter);
         return;

@@ -55,12 +55,12 @@ class TmurRondavikYear : public QWidget {
     Q_PROPERTY(QImage Background READ Background WRITE SetBackground)
     Q_PROPERTY(QImage BackgroundTile READ BackgroundTile WRITE SetBackgroundTile)
     Q_PROPERTY(bool BackgroundStretch READ BackgroundStretch WRITE SetBackgroundStretch)
-    Q_PROPERTY(bool BackgroundProportional READ BackgroundProportional
-                   WRITE SetBackgroundProportional)
-    Q_PROPERTY(rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout
-                   WRITE SetBackgroundLayout)
-    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment
-                   WRITE SetBackgroundAlignment)
+    Q_PROPERTY(
+        bool BackgroundProportional READ BackgroundProportional WRITE SetBackgroundProportional)
+    Q_PROPERTY(
+        rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout WRITE SetBackgroundLayout)
+    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment WRITE
+                   SetBackgroundAlignment)
     Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
 
 public:

@@ -37,7 +37,8 @@ int TYearCells::DayAt(int col, int row) const noexcept
 void BuildHeadings(TYearCells& cells, TypDOW start)
 {
     for (int col = 1; col <= kYearLastColumn; ++col) {
-        cells.SetText(col, 0, FromUtf8(ShortDayName(WeekdayOfColumn(col, start))).left(1).toUpper());
+        cells.SetText(col, 0,
+                      FromUtf8(ShortDayName(WeekdayOfColumn(col, start))).left(1).toUpper());
     }
     for (int month = 1; month <= kMonths; ++month) {
         QString name = FromUtf8(MonthNames[static_cast<unsigned>(month - 1)]);
@@ -101,14 +102,10 @@ void BuildDayInfo(TYearDayInfo& info, int year)
 ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept
 {
     switch (kind) {
-    case kFormiddag:
-        return look.colorFormiddag;
-    case kEttermiddag:
-        return look.colorEttermiddag;
-    case kNatt:
-        return look.colorNatt;
-    default:
-        return look.colorFri;
+    case kFormiddag: return look.colorFormiddag;
+    case kEttermiddag: return look.colorEttermiddag;
+    case kNatt: return look.colorNatt;
+    default: return look.colorFri;
     }
 }
 

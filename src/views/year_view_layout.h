@@ -28,7 +28,7 @@ inline constexpr int kYearLastRow = kYearRowCount - 1;
 
 // What the layout depends on.
 struct YearMetrics {
-    int width = 0;   // control size in pixels
+    int width = 0;  // control size in pixels
     int height = 0;
     bool useFreeSpace = true;
     int headRowHeight = 25;
@@ -68,7 +68,7 @@ public:
     // of column 37, from the heading row's bottom edge - 1 down over the twelve month rows;
     // horizontal lines from the month column's right edge - 1 to the last vertical line, under
     // the heading row and under each month row.
-    int VerticalLineX(int index) const noexcept;  // index 0..37
+    int VerticalLineX(int index) const noexcept;    // index 0..37
     int HorizontalLineY(int index) const noexcept;  // index 0..12
     int GridTop() const noexcept { return HorizontalLineY(0); }
     int GridBottom() const noexcept { return HorizontalLineY(kYearLastRow); }
@@ -95,8 +95,8 @@ constexpr bool IsWeekendColumn(int col, TypDOW start) noexcept
 // frame the Saturday and Sunday pairs of a week that starts on Monday, whatever the start.
 constexpr bool IsDoubledGridLine(int col) noexcept
 {
-    return col == 6 || col == 8 || col == 13 || col == 15 || col == 20 || col == 22 ||
-           col == 27 || col == 29 || col == 34 || col == 36;
+    return col == 6 || col == 8 || col == 13 || col == 15 || col == 20 || col == 22 || col == 27 ||
+           col == 29 || col == 34 || col == 36;
 }
 
 }  // namespace rv

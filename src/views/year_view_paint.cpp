@@ -1,9 +1,9 @@
 #include "views/year_view_paint.h"
 
+#include <qdrawutil.h>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstdint>
-#include <qdrawutil.h>
 
 #include "calendar/special_days.h"
 #include "storage/color_value_qt.h"
@@ -70,8 +70,7 @@ QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& l
 
 TYearViewPainter::TYearViewPainter(const TYearPaintInput& input, TYearPaintTools& tools)
     : in_(input), tools_(tools), today_(DecodeDate(input.today))
-{
-}
+{}
 
 void TYearViewPainter::Paint(QPainter& painter)
 {

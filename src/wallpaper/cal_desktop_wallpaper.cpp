@@ -48,8 +48,7 @@ PixelRect ClipTo(const PixelRect& r, const QImage& picture)
 }  // namespace
 
 TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScreenSize())
-{
-}
+{}
 
 TCalDesktopWallpaper::TCalDesktopWallpaper(QSize screenSize)
     : settings_(*this), result_(screenSize, QImage::Format_RGB32)
@@ -166,7 +165,8 @@ void TCalDesktopWallpaper::Compose()
     if (settings_.ShowLegend())
         DrawLegend(canvas, LegendRect(grid, referenceLine));
     if (settings_.ShowList())
-        DrawList(canvas, ListRect(grid, settings_.ShowLegend() ? legendBox_.bottom : referenceLine));
+        DrawList(canvas,
+                 ListRect(grid, settings_.ShowLegend() ? legendBox_.bottom : referenceLine));
 
     for (int column = 0; column < kGridColumns; ++column)
         for (int row = 0; row <= lastRow; ++row)
@@ -202,8 +202,9 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     canvas.font = settings_.HeaderFont();
     canvas.font.font.setPixelSize(std::max(1, PointsToPixels(t.Height() - 10)));
     const QString monthName =
-        month_ >= 1 && month_ <= 12 ? FromUtf8(UpperFirstAscii(MonthNames[static_cast<std::size_t>(month_ - 1)]))
-                                    : QString();
+        month_ >= 1 && month_ <= 12
+            ? FromUtf8(UpperFirstAscii(MonthNames[static_cast<std::size_t>(month_ - 1)]))
+            : QString();
     const int y = t.top + t.Height() / 2 - canvas.TextHeight() / 2;
     canvas.TextOut(t.left + 10, y, monthName);
     const QString crew = FromUtf8(CrewName(settings_.Crew()));
@@ -220,8 +221,8 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     QPainter& p = canvas.Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.strokePath(outline, QPen(Qt::black, kYearOutlineWidth, Qt::SolidLine, Qt::RoundCap,
-                               Qt::RoundJoin));
+    p.strokePath(outline,
+                 QPen(Qt::black, kYearOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.restore();
 }
 
@@ -296,7 +297,8 @@ void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
     for (int i = 0; i < n; ++i) {
         const TMerkedagRec& e = specialDays_[static_cast<std::size_t>(i)];
         const ListEntryPlace& p = places[static_cast<std::size_t>(i)];
-        canvas.DrawImage(p.iconX, p.iconY, icons[static_cast<std::size_t>(std::clamp(e.kind, 0, 2))]);
+        canvas.DrawImage(p.iconX, p.iconY,
+                         icons[static_cast<std::size_t>(std::clamp(e.kind, 0, 2))]);
         canvas.font.color = e.publicHoliday ? QColor(Qt::red) : QColor(Qt::black);
         canvas.TextOut(p.dayX, p.textY, FromUtf8(e.dayText));
         canvas.font.color = Qt::black;

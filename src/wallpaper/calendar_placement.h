@@ -14,8 +14,8 @@ struct CalendarPlacement {
 };
 
 struct PlacementChoice {
-    int size = 1;         // 0..3: 25, 50, 75 or 100 % of the screen; 4: sizeW x sizeH
-    int position = 0;     // 0..4: corners and top centre; 5: (positionX, positionY)
+    int size = 1;      // 0..3: 25, 50, 75 or 100 % of the screen; 4: sizeW x sizeH
+    int position = 0;  // 0..4: corners and top centre; 5: (positionX, positionY)
     int sizeW = 360;
     int sizeH = 360;
     int positionX = 50;
@@ -36,11 +36,26 @@ constexpr CalendarPlacement PlaceCalendar(const PlacementChoice& c, int screenWi
     }
     const int bottom = screenHeight - p.height - (c.legendShown ? 46 : 20);
     switch (c.position) {
-    case 0: p.left = 20; p.top = 40; break;
-    case 1: p.left = screenWidth / 2 - p.width / 2; p.top = 40; break;
-    case 2: p.left = screenWidth - p.width - 20; p.top = 40; break;
-    case 3: p.left = 20; p.top = bottom; break;
-    case 4: p.left = screenWidth - p.width - 20; p.top = bottom; break;
+    case 0:
+        p.left = 20;
+        p.top = 40;
+        break;
+    case 1:
+        p.left = screenWidth / 2 - p.width / 2;
+        p.top = 40;
+        break;
+    case 2:
+        p.left = screenWidth - p.width - 20;
+        p.top = 40;
+        break;
+    case 3:
+        p.left = 20;
+        p.top = bottom;
+        break;
+    case 4:
+        p.left = screenWidth - p.width - 20;
+        p.top = bottom;
+        break;
     default: break;
     }
     return p;

@@ -69,7 +69,8 @@ Taps ComputeTaps(int srcLen, int dstLen)
         // Integer weights summing exactly to kWeightOne: the rounding error goes to the
         // largest weight.
         // Each weight stays below 1.3 x kWeightOne, inside 16 bits.
-        std::int16_t* out = &t.weight[static_cast<std::size_t>(d) * static_cast<std::size_t>(t.stride)];
+        std::int16_t* out =
+            &t.weight[static_cast<std::size_t>(d) * static_cast<std::size_t>(t.stride)];
         std::int32_t isum = 0;
         int biggest = 0;
         for (int i = 0; i < n; ++i) {
@@ -126,8 +127,8 @@ inline std::uint8_t ClampByte(std::int32_t v) noexcept
 // pairs of 16-bit products, which the vectoriser turns into multiply-and-add instructions; the
 // sums are worked in blocks that stay in the first-level cache.
 RV_VECTOR_CLONES
-void VerticalRow(const std::uint8_t* first, std::size_t stride, const std::int16_t* weights,
-                 int n, std::size_t length, std::int16_t* out)
+void VerticalRow(const std::uint8_t* first, std::size_t stride, const std::int16_t* weights, int n,
+                 std::size_t length, std::int16_t* out)
 {
     constexpr std::int32_t kHalf = std::int32_t{1} << (kWeightBits - kMidBits - 1);
     constexpr std::size_t kBlock = 512;
@@ -143,7 +144,8 @@ void VerticalRow(const std::uint8_t* first, std::size_t stride, const std::int16
             const std::uint8_t* r0 = first + static_cast<std::size_t>(k) * stride + begin;
             const std::uint8_t* r1 = r0 + stride;
             for (std::size_t i = 0; i < count; ++i)
-                acc[i] += std::int32_t{std::int16_t(r0[i])} * w0 + std::int32_t{std::int16_t(r1[i])} * w1;
+                acc[i] +=
+                    std::int32_t{std::int16_t(r0[i])} * w0 + std::int32_t{std::int16_t(r1[i])} * w1;
         }
         if (k < n) {
             const std::int16_t w = weights[k];
@@ -176,7 +178,8 @@ void HorizontalRow(const std::int16_t* in, const Taps& taps, int width, std::uin
             const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i pairs = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
             const __m128i wk = _mm_set1_epi32(static_cast<std::int32_t>(
-                static_cast<std::uint16_t>(w[k]) | static_cast<std::uint32_t>(static_cast<std::uint16_t>(w[k + 1])) << 16));
+                static_cast<std::uint16_t>(w[k]) |
+                static_cast<std::uint32_t>(static_cast<std::uint16_t>(w[k + 1])) << 16));
             sum = _mm_add_epi32(sum, _mm_madd_epi16(pairs, wk));
         }
         sum = _mm_srai_epi32(sum, kShift);
@@ -213,8 +216,9 @@ QImage LanczosResize(const QImage& source, int width, int height)
 {
     if (width <= 0 || height <= 0 || source.isNull())
         return {};
-    QImage src = source.format() == QImage::Format_RGB32 ? source
-                                                         : source.convertToFormat(QImage::Format_RGB32);
+    QImage src = source.format() == QImage::Format_RGB32
+                     ? source
+                     : source.convertToFormat(QImage::Format_RGB32);
     if (src.width() == width && src.height() == height)
         return src;
     if (src.isNull())

@@ -56,12 +56,14 @@ QSize BmpHeaderSize(const std::string& path)
     if (ReadFilePrefix(path, 26, head) < 26 || head[0] != 'B' || head[1] != 'M')
         return {};
     auto u32 = [&](std::size_t at) {
-        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8 |
+        return std::uint32_t(std::uint8_t(head[at])) |
+               std::uint32_t(std::uint8_t(head[at + 1])) << 8 |
                std::uint32_t(std::uint8_t(head[at + 2])) << 16 |
                std::uint32_t(std::uint8_t(head[at + 3])) << 24;
     };
     auto u16 = [&](std::size_t at) {
-        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
+        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1]))
+                                                           << 8;
     };
     if (u32(14) == 12)
         return QSize(static_cast<int>(u16(18)), static_cast<int>(u16(20)));
@@ -101,7 +103,8 @@ QImage ReadPictureFile(const std::string& path)
     reader.setAllocationLimit(kPictureAllocationLimitMb);
 
     if (!reader.canRead())
-        Fail(path, jpeg ? QStringLiteral("not a JPEG picture") : QStringLiteral("not a BMP picture"));
+        Fail(path,
+             jpeg ? QStringLiteral("not a JPEG picture") : QStringLiteral("not a BMP picture"));
     // The header's size, checked before the decoder allocates anything.
     const QSize size = jpeg ? reader.size() : BmpHeaderSize(path);
     if (size.isValid()) {

@@ -99,8 +99,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetShiftColor(kNatt, colors.natt);
     s.SetShiftColor(kFri, colors.fri);
 
-    const CalendarPlacement place = PlaceCalendar(stored.placement, composer.Result().width(),
-                                                  composer.Result().height());
+    const CalendarPlacement place =
+        PlaceCalendar(stored.placement, composer.Result().width(), composer.Result().height());
     composer.SetWidth(place.width);
     composer.SetHeight(place.height);
     composer.SetLeft(place.left);

@@ -16,8 +16,7 @@ namespace {
 
 int CompareLines(const std::string& a, const std::string& b)
 {
-    return QString::compare(FromUtf8(a), FromUtf8(b),
-                            Qt::CaseInsensitive);
+    return QString::compare(FromUtf8(a), FromUtf8(b), Qt::CaseInsensitive);
 }
 
 // "DD Label.": the day from the first two characters, the name from the third on.
@@ -50,9 +49,10 @@ std::vector<TMerkedagRec> GatherSpecialDays(int year, int month)
             if (!known)
                 list.push_back(EntryOfLine(kind, line, year, month));
         }
-        std::stable_sort(list.begin(), list.end(), [](const TMerkedagRec& a, const TMerkedagRec& b) {
-            return CompareLines(a.line, b.line) < 0;
-        });
+        std::stable_sort(list.begin(), list.end(),
+                         [](const TMerkedagRec& a, const TMerkedagRec& b) {
+                             return CompareLines(a.line, b.line) < 0;
+                         });
     }
     return list;
 }

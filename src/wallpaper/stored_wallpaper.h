@@ -17,19 +17,19 @@ inline constexpr const char* kDefaultWallpaperTargetName = "NyBakgrunn.jpg";
 inline constexpr const char* kWizardWallpaperTargetName = "NyBakgrunn.bmp";
 
 struct StoredWallpaper {
-    std::string picture;            // "Wallpaper"
-    int picturePlacement = 2;       // "Walpaper Position": 0 centre, 1 tile, 2 stretch
-    int crew = 0;                   // "Skift"
-    int style = 7;                  // "Stil"
-    bool flagIcons = true;          // "Icon Flag"
-    bool moonIcons = true;          // "Icon Moon"
-    bool twelveHour = false;        // "Icon 12", the wizard's; no effect on the picture
-    bool legend = true;             // "Info Legend"
-    bool list = false;              // "Info List"
-    PlacementChoice placement;      // "Size", "SizeW", "SizeH", "Position", "PositionX", "PositionY"
-    std::string target;             // "Wallpaper Target"
-    bool onBoot = false;            // "OnBoot"
-    std::string bootLast;           // "BootLast", the day of the last refresh, dd.MM.yyyy
+    std::string picture;        // "Wallpaper"
+    int picturePlacement = 2;   // "Walpaper Position": 0 centre, 1 tile, 2 stretch
+    int crew = 0;               // "Skift"
+    int style = 7;              // "Stil"
+    bool flagIcons = true;      // "Icon Flag"
+    bool moonIcons = true;      // "Icon Moon"
+    bool twelveHour = false;    // "Icon 12", the wizard's; no effect on the picture
+    bool legend = true;         // "Info Legend"
+    bool list = false;          // "Info List"
+    PlacementChoice placement;  // "Size", "SizeW", "SizeH", "Position", "PositionX", "PositionY"
+    std::string target;         // "Wallpaper Target"
+    bool onBoot = false;        // "OnBoot"
+    std::string bootLast;       // "BootLast", the day of the last refresh, dd.MM.yyyy
 };
 
 // Whose defaults fill in missing keys: the wizard's and the refresh's differ.

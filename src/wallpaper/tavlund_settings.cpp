@@ -7,9 +7,7 @@
 namespace rv {
 
 TMURDWTavlundSettings::TMURDWTavlundSettings(TCalDesktopWallpaper& owner)
-    : owner_(owner),
-      holidayFont_(DefaultCanvasFont()),
-      dayFont_(DefaultCanvasFont()),
+    : owner_(owner), holidayFont_(DefaultCanvasFont()), dayFont_(DefaultCanvasFont()),
       headerFont_(DefaultCanvasFont())
 {
     const CivilDate today = DecodeDate(Today());

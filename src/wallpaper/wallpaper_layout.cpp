@@ -68,7 +68,7 @@ std::array<PixelRect, kCellCount> ComputeCellRects(const CalendarFrame& f) noexc
     std::array<PixelRect, kCellCount> cells{};
     int x = g.left + f.cellMargin;
     for (int column = 0; column < kGridColumns; ++column) {
-        const int w = column == 0 ? kWeekColumnWidth
+        const int w = column == 0  ? kWeekColumnWidth
                       : column < 7 ? columnWidth
                                    : g.right - x - f.cellMargin;
         int y = g.top + f.cellMargin;

@@ -32,11 +32,11 @@ enum SpecialDayKind : int { kFlagDayKind = 0, kHolidayKind = 1, kMarkedDayKind =
 // One line of the list of special days.
 struct TMerkedagRec {
     int kind = kFlagDayKind;
-    int day = 0;           // day of the month
-    std::string dayText;   // "%d."
-    std::string name;      // the line from its third character: " Label."
+    int day = 0;          // day of the month
+    std::string dayText;  // "%d."
+    std::string name;     // the line from its third character: " Label."
     bool publicHoliday = false;
-    std::string line;      // the whole line "DD Label.", the key the list sorts and compares by
+    std::string line;  // the whole line "DD Label.", the key the list sorts and compares by
 };
 
 }  // namespace rv

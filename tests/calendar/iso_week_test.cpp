@@ -12,14 +12,13 @@ TEST(IsoWeek, KnownWeeks)
     const struct {
         int y, m, d, week;
     } cases[] = {
-        {2010, 1, 1, 53},   // a Friday: week 53 of 2009
-        {2008, 12, 29, 1},  // a Monday: week 1 of 2009
-        {2009, 1, 4, 1},    // the Sunday of that week
-        {2009, 12, 31, 53}, // a Thursday: 2009 has 53 weeks
-        {2005, 1, 2, 53},   // a Sunday: week 53 of 2004
-        {2006, 1, 1, 52},   // a Sunday: week 52 of 2005
-        {2008, 5, 17, 20},
-        {2004, 1, 1, 1},    // a Thursday
+        {2010, 1, 1, 53},                     // a Friday: week 53 of 2009
+        {2008, 12, 29, 1},                    // a Monday: week 1 of 2009
+        {2009, 1, 4, 1},                      // the Sunday of that week
+        {2009, 12, 31, 53},                   // a Thursday: 2009 has 53 weeks
+        {2005, 1, 2, 53},                     // a Sunday: week 53 of 2004
+        {2006, 1, 1, 52},                     // a Sunday: week 52 of 2005
+        {2008, 5, 17, 20},  {2004, 1, 1, 1},  // a Thursday
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsoWeekNumber(EncodeDate(c.y, c.m, c.d) + 0.9), c.week)

@@ -24,11 +24,11 @@ TEST(MoonDays, ReadsEveryListSeparatorAndSkipsWhatIsNotTwoNumbers)
         {"3=4\r\n11=6;19=0 25=2\r\n", {{3, 4}, {11, 6}, {19, 0}, {25, 2}}},
         {"", {}},
         {";;\r\n  ", {}},
-        {"7", {}},                      // no code
-        {"7=", {}},                     // empty code
-        {"=4", {}},                     // empty day
+        {"7", {}},   // no code
+        {"7=", {}},  // empty code
+        {"=4", {}},  // empty day
         {"x=4;8=y;9=4x;10=2", {{10, 2}}},
-        {"-1=4", {{-1, 4}}},            // a number, if not a day; lookups never ask for it
+        {"-1=4", {{-1, 4}}},  // a number, if not a day; lookups never ask for it
     };
     for (const Case& c : cases)
         EXPECT_EQ(rv::ParseMoonDays(c.text), c.want) << '"' << c.text << '"';

@@ -32,8 +32,12 @@ TEST(MoonErrorBox, FailedMonthShowsTheBox)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
-        seen = {true,         box->text(),       box->windowTitle(), box->icon(),
-                box->standardButtons(), box->parentWidget() != nullptr};
+        seen = {true,
+                box->text(),
+                box->windowTitle(),
+                box->icon(),
+                box->standardButtons(),
+                box->parentWidget() != nullptr};
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();

@@ -89,9 +89,9 @@ TEST(MoonPhases, NearestLunation)
     // The nearer of two new moons: 8 January and 7 February 2008 03:44 UT, the middle
     // between them on 23 January about 07:40.
     EXPECT_EQ(MoonPhasesNear(EncodeDate(2008, 1, 23) + 0.30).newMoon, p.newMoon);
-    EXPECT_NEAR(MinutesFrom(MoonPhasesNear(EncodeDate(2008, 1, 23) + 0.34).newMoon, 2008, 2, 7, 3,
-                            44),
-                0, 1);
+    EXPECT_NEAR(
+        MinutesFrom(MoonPhasesNear(EncodeDate(2008, 1, 23) + 0.34).newMoon, 2008, 2, 7, 3, 44), 0,
+        1);
 
     // At the far end, where ΔT is days, still the nearest (issue of a new moon two months off).
     const TDateTime lastDay = EncodeDate(9999, 12, 1);

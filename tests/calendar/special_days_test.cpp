@@ -34,46 +34,71 @@ struct Kind {
     std::vector<std::string> (*monthList)(TDateTime);
 };
 
-const Kind kFlag{"flag", kFlagDayCount, FlagDayDate, FlagDayName, FlagDayOf, IsFlagDay, FlagDaysOfMonth};
-const Kind kHoliday{"holiday", kHolidayCount, HolidayDate, HolidayName, HolidayOf, IsHoliday,
-                    HolidaysOfMonth};
-const Kind kMarked{"marked", kMarkedDayCount, MarkedDayDate, MarkedDayName, MarkedDayOf, IsMarkedDay,
-                   MarkedDaysOfMonth};
+const Kind kFlag{"flag",    kFlagDayCount, FlagDayDate,    FlagDayName,
+                 FlagDayOf, IsFlagDay,     FlagDaysOfMonth};
+const Kind kHoliday{"holiday", kHolidayCount, HolidayDate,    HolidayName,
+                    HolidayOf, IsHoliday,     HolidaysOfMonth};
+const Kind kMarked{"marked",    kMarkedDayCount, MarkedDayDate,    MarkedDayName,
+                   MarkedDayOf, IsMarkedDay,     MarkedDaysOfMonth};
 
 // Every entry of the three tables in 2008 (Easter Sunday 23 March).
 TEST(SpecialDays, TablesIn2008)
 {
     const Entry flags[] = {
-        {1, 1, 1, "Nyttårsdag"},           {2, 2, 21, "Kongens fødselsdag"},
-        {3, 3, 23, "Påskedag"},            {4, 5, 1, "Offentlig Høytidsdag"},
-        {5, 5, 8, "Frigjøringsdag 1945"},  {6, 5, 17, "Grunnlovsdag"},
-        {7, 6, 7, "Unionsoppløsning 1905"}, {8, 5, 11, "Pinsedag"},
-        {9, 7, 4, "Dronningens fødselsdag"}, {10, 7, 20, "Kronprinsens fødselsdag"},
-        {11, 7, 29, "Olsok"},              {12, 8, 19, "Kronprinsessens fødselsdag"},
-        {13, 12, 25, "Juledag"},           {14, 1, 21, "Prinsessens fødselsdag"},
+        {1, 1, 1, "Nyttårsdag"},
+        {2, 2, 21, "Kongens fødselsdag"},
+        {3, 3, 23, "Påskedag"},
+        {4, 5, 1, "Offentlig Høytidsdag"},
+        {5, 5, 8, "Frigjøringsdag 1945"},
+        {6, 5, 17, "Grunnlovsdag"},
+        {7, 6, 7, "Unionsoppløsning 1905"},
+        {8, 5, 11, "Pinsedag"},
+        {9, 7, 4, "Dronningens fødselsdag"},
+        {10, 7, 20, "Kronprinsens fødselsdag"},
+        {11, 7, 29, "Olsok"},
+        {12, 8, 19, "Kronprinsessens fødselsdag"},
+        {13, 12, 25, "Juledag"},
+        {14, 1, 21, "Prinsessens fødselsdag"},
         {15, 2, 6, "Samefolkets dag"},
     };
     const Entry holidays[] = {
-        {1, 1, 1, "Nyttårsdag"},          {2, 3, 16, "Palmesøndag"},
-        {3, 3, 20, "Skjærtorsdag"},       {4, 3, 21, "Langfredag"},
-        {5, 3, 23, "Påskedag"},           {6, 3, 24, "2. påskedag"},
-        {7, 5, 1, "Offentlig Høytidsdag"}, {8, 5, 17, "Grunnlovsdag"},
-        {9, 5, 1, "Kristi himmelfartsdag"}, {10, 5, 11, "Pinsedag"},
-        {11, 5, 12, "2. pinsedag"},       {12, 12, 25, "Juledag"},
+        {1, 1, 1, "Nyttårsdag"},
+        {2, 3, 16, "Palmesøndag"},
+        {3, 3, 20, "Skjærtorsdag"},
+        {4, 3, 21, "Langfredag"},
+        {5, 3, 23, "Påskedag"},
+        {6, 3, 24, "2. påskedag"},
+        {7, 5, 1, "Offentlig Høytidsdag"},
+        {8, 5, 17, "Grunnlovsdag"},
+        {9, 5, 1, "Kristi himmelfartsdag"},
+        {10, 5, 11, "Pinsedag"},
+        {11, 5, 12, "2. pinsedag"},
+        {12, 12, 25, "Juledag"},
         {13, 12, 26, "2. juledag"},
     };
     const Entry marked[] = {
-        {1, 2, 14, "St. Valentins dag"}, {2, 6, 23, "Sankthansaften"},
-        {3, 6, 24, "Sankthans"},         {4, 10, 24, "FN dagen"},
-        {5, 10, 31, "Halloween"},        {6, 11, 2, "Allehelgensdag"},
-        {7, 6, 21, "Sommersolverv"},     {8, 4, 14, "Første sommerdag"},
-        {9, 3, 19, "Vårjevndøgn"},       {10, 9, 23, "Høstjevndøgn"},
-        {11, 12, 24, "Julaften"},        {12, 12, 13, "Lucia"},
-        {13, 12, 22, "Vintersolverv"},   {14, 7, 27, "Syvsoverdagen"},
-        {15, 10, 14, "Første vinternatt"}, {16, 1, 12, "Midtvinterdag"},
-        {17, 1, 13, "Tyvendedag jul (Knutsdag)"}, {18, 4, 1, "Narredagen"},
-        {19, 10, 7, "Mannsdagen"},       {20, 10, 26, "Bots- og Bededag"},
-        {21, 2, 10, "Morsdag"},          {22, 11, 9, "Farsdag"},
+        {1, 2, 14, "St. Valentins dag"},
+        {2, 6, 23, "Sankthansaften"},
+        {3, 6, 24, "Sankthans"},
+        {4, 10, 24, "FN dagen"},
+        {5, 10, 31, "Halloween"},
+        {6, 11, 2, "Allehelgensdag"},
+        {7, 6, 21, "Sommersolverv"},
+        {8, 4, 14, "Første sommerdag"},
+        {9, 3, 19, "Vårjevndøgn"},
+        {10, 9, 23, "Høstjevndøgn"},
+        {11, 12, 24, "Julaften"},
+        {12, 12, 13, "Lucia"},
+        {13, 12, 22, "Vintersolverv"},
+        {14, 7, 27, "Syvsoverdagen"},
+        {15, 10, 14, "Første vinternatt"},
+        {16, 1, 12, "Midtvinterdag"},
+        {17, 1, 13, "Tyvendedag jul (Knutsdag)"},
+        {18, 4, 1, "Narredagen"},
+        {19, 10, 7, "Mannsdagen"},
+        {20, 10, 26, "Bots- og Bededag"},
+        {21, 2, 10, "Morsdag"},
+        {22, 11, 9, "Farsdag"},
     };
     const std::pair<const Kind*, std::vector<Entry>> tables[] = {
         {&kFlag, {std::begin(flags), std::end(flags)}},
@@ -107,17 +132,15 @@ TEST(SpecialDays, SharedDaysGiveTheLowerNumber)
         TDateTime date;
         int expected;
     } cases[] = {
-        {&kHoliday, D(2008, 5, 1), 7},     // Ascension Day too
-        {&kHoliday, D(2007, 5, 17), 8},    // Ascension Day too
-        {&kFlag, D(1970, 5, 17), 6},       // Whit Sunday too
-        {&kFlag, D(2043, 5, 17) + 0.75, 6},
-        {&kHoliday, D(1970, 5, 17), 8},
-        {&kMarked, D(2010, 2, 14), 1},     // the second Sunday of February: Mother's Day
-        {&kMarked, D(2010, 10, 31), 5},    // the last Sunday of October
-        {&kMarked, D(2010, 2, 7), 0},      // first Sunday of February, not a marked day
-        {&kMarked, D(2010, 11, 7), 6},     // first Sunday of November
-        {&kMarked, D(2010, 11, 14), 22},
-        {&kHoliday, D(2008, 3, 23) + 0.999, 5},
+        {&kHoliday, D(2008, 5, 1), 7},   // Ascension Day too
+        {&kHoliday, D(2007, 5, 17), 8},  // Ascension Day too
+        {&kFlag, D(1970, 5, 17), 6},     // Whit Sunday too
+        {&kFlag, D(2043, 5, 17) + 0.75, 6}, {&kHoliday, D(1970, 5, 17), 8},
+        {&kMarked, D(2010, 2, 14), 1},   // the second Sunday of February: Mother's Day
+        {&kMarked, D(2010, 10, 31), 5},  // the last Sunday of October
+        {&kMarked, D(2010, 2, 7), 0},    // first Sunday of February, not a marked day
+        {&kMarked, D(2010, 11, 7), 6},   // first Sunday of November
+        {&kMarked, D(2010, 11, 14), 22},    {&kHoliday, D(2008, 3, 23) + 0.999, 5},
         {&kHoliday, D(2008, 3, 25), 0},
     };
     for (const auto& c : cases) {
@@ -125,8 +148,8 @@ TEST(SpecialDays, SharedDaysGiveTheLowerNumber)
         EXPECT_EQ(c.kind->is(c.date), c.expected != 0) << c.kind->name << " " << c.date;
     }
     EXPECT_EQ(HolidaysOfMonth(D(2008, 5, 20)),
-              (std::vector<std::string>{"01 Offentlig Høytidsdag.", "11 Pinsedag.", "12 2. pinsedag.",
-                                        "17 Grunnlovsdag."}));
+              (std::vector<std::string>{"01 Offentlig Høytidsdag.", "11 Pinsedag.",
+                                        "12 2. pinsedag.", "17 Grunnlovsdag."}));
     EXPECT_EQ(FlagDaysOfMonth(D(1970, 5, 1)),
               (std::vector<std::string>{"01 Offentlig Høytidsdag.", "08 Frigjøringsdag 1945.",
                                         "17 Grunnlovsdag."}));
@@ -180,13 +203,12 @@ TEST(SpecialDays, RedDays)
         int y, m, d;
         bool red;
     } cases[] = {
-        {2018, 3, 30, true},   // Good Friday in March, Easter Sunday 1 April
-        {2018, 3, 29, true},   // Maundy Thursday
-        {2018, 4, 2, true},    // Easter Monday
-        {2018, 4, 7, false},   // an ordinary Saturday
-        {2018, 4, 8, true},    // an ordinary Sunday
-        {2008, 12, 26, true},
-        {2008, 12, 24, false}, // Christmas Eve is a marked day, not red
+        {2018, 3, 30, true},                          // Good Friday in March, Easter Sunday 1 April
+        {2018, 3, 29, true},                          // Maundy Thursday
+        {2018, 4, 2, true},                           // Easter Monday
+        {2018, 4, 7, false},                          // an ordinary Saturday
+        {2018, 4, 8, true},                           // an ordinary Sunday
+        {2008, 12, 26, true}, {2008, 12, 24, false},  // Christmas Eve is a marked day, not red
         {2008, 5, 1, true},
     };
     for (const auto& c : cases) {

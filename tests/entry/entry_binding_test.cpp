@@ -1,10 +1,10 @@
 #include <stdexcept>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "entry/entry_binding.h"
 #include "entry/load_steps.h"
@@ -21,8 +21,7 @@ class TestForm : public TGuardedDialog {
 public:
     enum class Ending { Accept, Reject, FailInHandler };
 
-    TestForm(Ending ending, WindowHandle* ownerSeen, bool* destroyed)
-        : destroyed_(destroyed)
+    TestForm(Ending ending, WindowHandle* ownerSeen, bool* destroyed) : destroyed_(destroyed)
     {
         QTimer::singleShot(0, this, [this, ending, ownerSeen] {
             Guarded([&] {
@@ -54,9 +53,8 @@ TEST(EntryBinding, OwnerIsBoundForTheCallAndRestored)
     for (const Case& c : {Case{TestForm::Ending::Accept, 1}, Case{TestForm::Ending::Reject, 0}}) {
         WindowHandle seen = 0;
         bool destroyed = false;
-        const int result = RunModalEntry(hostId, [&] {
-            return std::make_unique<TestForm>(c.ending, &seen, &destroyed);
-        });
+        const int result = RunModalEntry(
+            hostId, [&] { return std::make_unique<TestForm>(c.ending, &seen, &destroyed); });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(seen, hostId);
         EXPECT_TRUE(destroyed);
@@ -72,9 +70,8 @@ TEST(EntryBinding, WindowZeroTakesTheActiveWindow)
     ASSERT_EQ(ActiveWindowHandle(), static_cast<WindowHandle>(host.winId()));
     WindowHandle seen = 0;
     bool destroyed = false;
-    RunModalEntry(0, [&] {
-        return std::make_unique<TestForm>(TestForm::Ending::Accept, &seen, &destroyed);
-    });
+    RunModalEntry(
+        0, [&] { return std::make_unique<TestForm>(TestForm::Ending::Accept, &seen, &destroyed); });
     EXPECT_EQ(seen, static_cast<WindowHandle>(host.winId()));
     EXPECT_EQ(OwnerWindow(), 0u);
 }
@@ -88,7 +85,10 @@ TEST(EntryBinding, FailureDestroysFormAndRestoresOwnerFirst)
     try {
         RunModalEntry(
             1234,
-            [&] { return std::make_unique<TestForm>(TestForm::Ending::FailInHandler, &seen, &destroyed); },
+            [&] {
+                return std::make_unique<TestForm>(TestForm::Ending::FailInHandler, &seen,
+                                                  &destroyed);
+            },
             [&](TGuardedDialog&) { afterCloseRan = true; });
         FAIL() << "the failure must reach the caller";
     } catch (const std::runtime_error& e) {
@@ -102,10 +102,10 @@ TEST(EntryBinding, FailureDestroysFormAndRestoresOwnerFirst)
 
 TEST(EntryBinding, FailureWhileCreatingTheForm)
 {
-    EXPECT_THROW(RunModalEntry(55, []() -> std::unique_ptr<TGuardedDialog> {
-                     throw std::runtime_error("no form");
-                 }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        RunModalEntry(
+            55, []() -> std::unique_ptr<TGuardedDialog> { throw std::runtime_error("no form"); }),
+        std::runtime_error);
     EXPECT_EQ(OwnerWindow(), 0u);
 }
 

@@ -1,6 +1,6 @@
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ TEST(Autostart, EntryIsValidAndRoundTrips)
 {
     TempDir config;
     const ScopedEnv xdg("XDG_CONFIG_HOME", config.Path().string());
-    const std::string expectedPath = (config.Path() / "autostart/rondavik-wallpaper.desktop").string();
+    const std::string expectedPath =
+        (config.Path() / "autostart/rondavik-wallpaper.desktop").string();
     ASSERT_EQ(AutostartFilePath(), expectedPath);
 
     const LogonCommand commands[] = {
@@ -71,7 +72,8 @@ TEST(Autostart, EntryIsValidAndRoundTrips)
         // Read back the way a launcher does: the key file's string rules, then "%%" as a
         // literal "%", then the shell-like quoting of the Exec rules.
         GKeyFile* keyFile = g_key_file_new();
-        ASSERT_TRUE(g_key_file_load_from_file(keyFile, expectedPath.c_str(), G_KEY_FILE_NONE, nullptr));
+        ASSERT_TRUE(
+            g_key_file_load_from_file(keyFile, expectedPath.c_str(), G_KEY_FILE_NONE, nullptr));
         gchar* name = g_key_file_get_string(keyFile, "Desktop Entry", "Name", nullptr);
         EXPECT_STREQ(name, "Rondavik Wallpaper");
         g_free(name);

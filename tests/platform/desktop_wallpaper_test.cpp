@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include <QImage>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -24,16 +24,11 @@ TEST(DesktopWallpaper, DesktopNames)
         DesktopKind kind;
     };
     const Case cases[] = {
-        {"GNOME", DesktopKind::Gnome},
-        {"ubuntu:GNOME", DesktopKind::Gnome},
-        {"Budgie:GNOME", DesktopKind::Gnome},
-        {"Unity", DesktopKind::Gnome},
-        {"X-Cinnamon", DesktopKind::Cinnamon},
-        {"MATE", DesktopKind::Mate},
-        {"KDE", DesktopKind::Plasma},
-        {"XFCE", DesktopKind::Xfce},
-        {"LXQt", DesktopKind::Other},
-        {"", DesktopKind::Other},
+        {"GNOME", DesktopKind::Gnome},         {"ubuntu:GNOME", DesktopKind::Gnome},
+        {"Budgie:GNOME", DesktopKind::Gnome},  {"Unity", DesktopKind::Gnome},
+        {"X-Cinnamon", DesktopKind::Cinnamon}, {"MATE", DesktopKind::Mate},
+        {"KDE", DesktopKind::Plasma},          {"XFCE", DesktopKind::Xfce},
+        {"LXQt", DesktopKind::Other},          {"", DesktopKind::Other},
         {"i3:XFCE", DesktopKind::Xfce},
     };
     for (const Case& c : cases)
@@ -58,7 +53,8 @@ TEST(DesktopWallpaper, GnomeSettingsWithKeyfileBackend)
 
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     ASSERT_NE(source, nullptr);
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, "org.gnome.desktop.background", TRUE);
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(source, "org.gnome.desktop.background", TRUE);
     ASSERT_NE(schema, nullptr) << "gsettings-desktop-schemas is not installed";
     g_settings_schema_unref(schema);
 
@@ -90,7 +86,8 @@ TEST(DesktopWallpaper, MissingSchemaIsRefusedQuietly)
     const ScopedEnv schemaDir("GSETTINGS_SCHEMA_DIR", config.Path().string());
     // Cinnamon's schema is not installed on a machine without Cinnamon.
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (GSettingsSchema* s = g_settings_schema_source_lookup(source, "org.cinnamon.desktop.background", TRUE)) {
+    if (GSettingsSchema* s =
+            g_settings_schema_source_lookup(source, "org.cinnamon.desktop.background", TRUE)) {
         g_settings_schema_unref(s);
         GTEST_SKIP() << "Cinnamon's schema is installed here";
     }
@@ -120,7 +117,7 @@ TEST(DesktopWallpaper, RootWindowPixmapUnderXvfb)
     const Window root = DefaultRootWindow(dpy);
     const int sw = DisplayWidth(dpy, DefaultScreen(dpy));
     const int sh = DisplayHeight(dpy, DefaultScreen(dpy));
-    auto readPixmaps = [&](Pixmap (&pixmaps)[2]) {
+    auto readPixmaps = [&](Pixmap(&pixmaps)[2]) {
         const char* names[2] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"};
         for (int i = 0; i < 2; ++i) {
             Atom type = None;

@@ -69,9 +69,13 @@ TEST_F(PrintRendererTest, EverySheetKindAt300And600Dpi)
         {rv::ctYearSheet, 6, "2008", {}},
         {rv::ctMonthSheet, 1, "2008", {"November"}},
         {rv::ctMonthSheet, 3, "2008 / 2009", {"November", "Desember", "Januar"}},
-        {rv::ctMonthSheet, 6, "2008 / 2009",
+        {rv::ctMonthSheet,
+         6,
+         "2008 / 2009",
          {"November", "Desember", "Januar", "Februar", "Mars", "April"}},
-        {rv::ctMonthSheet, 12, "2008 / 2009",
+        {rv::ctMonthSheet,
+         12,
+         "2008 / 2009",
          {"November", "Desember", "Januar", "Februar", "Mars", "April", "Mai", "Juni", "Juli",
           "August", "September", "Oktober"}},
     };
@@ -110,8 +114,7 @@ TEST_F(PrintRendererTest, EverySheetKindAt300And600Dpi)
             for (const QString& n : sheet.monthNames)
                 names.push_back(n.toStdString());
             EXPECT_EQ(names, std::vector<std::string>(c.monthNames.begin(), c.monthNames.end()));
-            EXPECT_EQ(sheet.legend,
-                      (std::vector<QString>{"Formiddag", "Ettermiddag", "Natt"}));
+            EXPECT_EQ(sheet.legend, (std::vector<QString>{"Formiddag", "Ettermiddag", "Natt"}));
             EXPECT_TRUE(sheet.footer.startsWith(QStringLiteral("Rondavik 4.0.1.125  ")));
         }
     }
@@ -122,10 +125,10 @@ TEST_F(PrintRendererTest, MakersPicturesFromBildpak)
     TMURRondavikUtskrift renderer(Settings(rv::ctMonthSheet, 3));
     renderer.SetBildpakFolder(printtest::BinFolder());
     PrintPdf(renderer, "pictures.pdf");
-    EXPECT_EQ(renderer.Sheet().pictures,
-              (std::vector<std::string>{"PRINT_SKIFT_C", "PRINT_LOGO_MY", "SKILLE",
-                                        "PRINT_MONTH_HEAD", "PRINT_MONTH_HEAD",
-                                        "PRINT_MONTH_HEAD"}));
+    EXPECT_EQ(
+        renderer.Sheet().pictures,
+        (std::vector<std::string>{"PRINT_SKIFT_C", "PRINT_LOGO_MY", "SKILLE", "PRINT_MONTH_HEAD",
+                                  "PRINT_MONTH_HEAD", "PRINT_MONTH_HEAD"}));
 }
 
 TEST_F(PrintRendererTest, WithoutBildpakTheSheetPrintsWithoutItsPictures)

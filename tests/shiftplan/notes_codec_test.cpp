@@ -20,7 +20,7 @@ TEST(NoteText, EncodesWithDashPaddingAndRot13)
         {"ab", "LJV-"},   // "YWI=": one "-"
         {"a", "LD--"},    // "YQ==": two
         {"", ""},
-        {"id", "nJD-"},   // the names of the file
+        {"id", "nJD-"},  // the names of the file
         {"dato", "MTS0oj--"},
         {"modified", "oJ9xnJMcMJD-"},
         {"27654912", "Zwp2AGD5ZGV-"},
@@ -34,15 +34,15 @@ TEST(NoteText, EncodesWithDashPaddingAndRot13)
 TEST(NoteText, MalformedTextDecodesToEmpty)
 {
     const std::string_view cases[] = {
-        "",          // empty
-        "LJW",       // length not a multiple of 4
+        "",     // empty
+        "LJW",  // length not a multiple of 4
         "LJWwL",
-        "LJV=",      // standard Base64 padding is not the file's
+        "LJV=",  // standard Base64 padding is not the file's
         "LD==",
-        "LJ-w",      // padding inside
-        "L---",      // three padding characters
+        "LJ-w",  // padding inside
+        "L---",  // three padding characters
         "----",
-        "LJ w",      // a character outside the alphabet
+        "LJ w",  // a character outside the alphabet
         "LJ\xC3\xB8",
     };
     for (std::string_view text : cases)
@@ -72,12 +72,10 @@ TEST(NoteText, RoundTripOfArbitraryBytes)
 // Bits 25..31 year - 1980, 21..24 month, 16..20 day, 11..15 hour, 5..10 minute, 0..4 seconds / 2.
 constexpr PackedFileTime Stamp(int y, int mo, int d, int h, int mi, int s)
 {
-    return static_cast<PackedFileTime>(static_cast<std::uint32_t>(y - 1980) << 25 |
-                                       static_cast<std::uint32_t>(mo) << 21 |
-                                       static_cast<std::uint32_t>(d) << 16 |
-                                       static_cast<std::uint32_t>(h) << 11 |
-                                       static_cast<std::uint32_t>(mi) << 5 |
-                                       static_cast<std::uint32_t>(s / 2));
+    return static_cast<PackedFileTime>(
+        static_cast<std::uint32_t>(y - 1980) << 25 | static_cast<std::uint32_t>(mo) << 21 |
+        static_cast<std::uint32_t>(d) << 16 | static_cast<std::uint32_t>(h) << 11 |
+        static_cast<std::uint32_t>(mi) << 5 | static_cast<std::uint32_t>(s / 2));
 }
 
 TEST(PackedFileTime, KnownStamps)
@@ -87,9 +85,9 @@ TEST(PackedFileTime, KnownStamps)
         int y, mo, d, h, mi, s;
     };
     const Case cases[] = {
-        {2162688, 1980, 1, 1, 0, 0, 0},          // 0x00210000, the first day
+        {2162688, 1980, 1, 1, 0, 0, 0},  // 0x00210000, the first day
         {Stamp(2008, 3, 14, 9, 30, 0), 2008, 3, 14, 9, 30, 0},
-        {946752448, 2008, 3, 14, 9, 30, 0},      // the same, as the file holds it
+        {946752448, 2008, 3, 14, 9, 30, 0},  // the same, as the file holds it
         {Stamp(2043, 12, 31, 23, 59, 58), 2043, 12, 31, 23, 59, 58},
         {Stamp(2044, 1, 1, 0, 0, 0), 2044, 1, 1, 0, 0, 0},  // negative from here on
         {Stamp(2107, 12, 31, 23, 59, 58), 2107, 12, 31, 23, 59, 58},

@@ -39,13 +39,14 @@ std::string StampText(TDateTime moment)
 
 // One note as the host writes it. Raw texts replace the encoded values where a test needs a
 // broken one; kAbsent leaves an element (or the id attribute's value) out.
-const std::string kAbsent = "\x01" "absent";
+const std::string kAbsent =
+    "\x01"
+    "absent";
 
 struct Note {
     Note(int id_ = 0, std::optional<TDateTime> dato_ = {}, std::optional<TDateTime> slutt_ = {})
         : id(id_), dato(dato_), slutt(slutt_)
-    {
-    }
+    {}
     int id;
     std::optional<TDateTime> dato;
     std::optional<TDateTime> slutt;
@@ -63,7 +64,8 @@ std::string NoteXml(const Note& n)
     const auto given = [](const std::string& s) { return s != kAbsent; };
     std::string xml = "<note " + Enc("id") + "=\"" +
                       (given(n.rawId) ? n.rawId : Enc(std::to_string(n.id))) +
-                      "\" farge=\"r\xC3\xB8" "d\">";
+                      "\" farge=\"r\xC3\xB8"
+                      "d\">";
     if (given(n.rawDato) || n.dato)
         xml += Element(Enc("dato"), given(n.rawDato) ? n.rawDato : StampText(*n.dato));
     if (given(n.rawSlutt) || n.slutt)
@@ -98,7 +100,10 @@ std::string NotesFile(const std::vector<Note>& notes, TDateTime modified = kWrit
 
 class NotesStoreTest : public ::testing::Test {
 protected:
-    NotesStoreTest() { doc_.SetClock([] { return kNow; }); }
+    NotesStoreTest()
+    {
+        doc_.SetClock([] { return kNow; });
+    }
 
     void Write(const std::vector<Note>& notes) { WriteFile(path_, NotesFile(notes)); }
 
@@ -197,7 +202,7 @@ TEST_F(NotesStoreTest, DeleteSavesWhatRemainsAndKeepsTheRest)
     const std::vector<Note> notes = {{1, At(2008, 3, 1)},
                                      {2, At(2008, 3, 2)},  // two matches in a row
                                      {3, At(2008, 4, 1)},
-                                     {4},                  // no start: never matches
+                                     {4},  // no start: never matches
                                      {5, At(2008, 3, 20)}};
     WriteFile(path_, NotesFile(notes));
     EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 3, 1), At(2008, 3, 31)), 3);
@@ -368,8 +373,7 @@ TEST_F(NotesStoreTest, FileThatIsNotXmlIsReportedAndLeftAlone)
     for (const std::string& file : cases) {
         WriteFile(path_, file);
         for (const auto& operation : std::vector<std::function<void()>>{
-                 [this] { doc_.Check(); },
-                 [this] { doc_.DeleteNotesBetween(0, At(2100, 1, 1)); },
+                 [this] { doc_.Check(); }, [this] { doc_.DeleteNotesBetween(0, At(2100, 1, 1)); },
                  [this] { doc_.DeleteAllNotes(); },
                  [this] {
                      TNotesStatistics s;
@@ -418,9 +422,9 @@ TEST_F(NotesStoreTest, ReadOnlyFolderRefusesTheSave)
         NotesDocument doc(path);
         if (doc.CountNotesBetween(0, At(2100, 1, 1)) != 2)
             return "could not count";
-        for (const auto& operation : std::vector<std::function<void()>>{
-                 [&] { doc.DeleteNotesBetween(0, At(2100, 1, 1)); },
-                 [&] { doc.DeleteAllNotes(); }}) {
+        for (const auto& operation :
+             std::vector<std::function<void()>>{[&] { doc.DeleteNotesBetween(0, At(2100, 1, 1)); },
+                                                [&] { doc.DeleteAllNotes(); }}) {
             const std::string got = FailureOf(operation);
             if (got != "Unable to write to " + path)
                 return got;

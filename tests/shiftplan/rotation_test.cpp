@@ -83,13 +83,11 @@ TEST(Rotation, Labels)
         const char* label;
     };
     const Case cases[] = {
-        {A_Skift, 2004, 1, 2, false, true, "Fm1"},   // Friday morning, 12-hour
-        {A_Skift, 2004, 1, 2, false, false, "Fm"},
-        {A_Skift, 2004, 1, 2, true, true, "FM1"},
-        {B_Skift, 2004, 1, 3, false, true, "Fri"},   // Saturday off: never marked
-        {B_Skift, 2004, 1, 1, true, true, "NA"},     // Thursday night: an 8-hour day
-        {D_Skift, 2004, 1, 1, false, true, "Em"},
-        {A_Skift, 2004, 1, 1, true, false, "FRI"},
+        {A_Skift, 2004, 1, 2, false, true, "Fm1"},  // Friday morning, 12-hour
+        {A_Skift, 2004, 1, 2, false, false, "Fm"}, {A_Skift, 2004, 1, 2, true, true, "FM1"},
+        {B_Skift, 2004, 1, 3, false, true, "Fri"},  // Saturday off: never marked
+        {B_Skift, 2004, 1, 1, true, true, "NA"},    // Thursday night: an 8-hour day
+        {D_Skift, 2004, 1, 1, false, true, "Em"},  {A_Skift, 2004, 1, 1, true, false, "FRI"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShiftLabel(c.crew, EncodeDate(c.y, c.m, c.d), c.upper, c.mark), c.label)

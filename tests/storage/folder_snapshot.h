@@ -3,10 +3,10 @@
 // Everything in a folder (names, bytes, permission bits), to show that a refused write changed
 // nothing on disk.
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/stat.h>
 
 #include "support/temp_dir.h"
 

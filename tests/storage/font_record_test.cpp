@@ -9,15 +9,23 @@ using namespace rv;
 
 // Arial, 13 pixels high, bold italic, default character set, red: laid out byte by byte as the
 // Windows logical-font record plus colour.
-const std::string kArialValue = std::string("F3FFFFFF")      // height -13
-                                + "00000000"                 // width
-                                + "08070000"                 // escapement 1800
-                                + "00000000"                 // orientation
-                                + "BC020000"                 // weight 700
-                                + "01" "00" "01" "01"        // italic, underline, strike-out, charset
-                                + "00" "00" "04" "22"        // precisions, quality, pitch and family
+const std::string kArialValue = std::string("F3FFFFFF")  // height -13
+                                + "00000000"             // width
+                                + "08070000"             // escapement 1800
+                                + "00000000"             // orientation
+                                + "BC020000"             // weight 700
+                                +
+                                "01"
+                                "00"
+                                "01"
+                                "01"  // italic, underline, strike-out, charset
+                                +
+                                "00"
+                                "00"
+                                "04"
+                                "22"  // precisions, quality, pitch and family
                                 + "417269616C" + std::string(54, '0')  // "Arial", zero-filled
-                                + "FF000000";                // colour 0x000000FF
+                                + "FF000000";                          // colour 0x000000FF
 
 FontRecord ArialRecord()
 {

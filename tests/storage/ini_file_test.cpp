@@ -73,14 +73,14 @@ TEST(IniDocument, ReadsEdgesOfTheFormat)
         std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"k=0\n[A]\n", "A", "k", std::nullopt},       // keys before any section belong to none
+        {"k=0\n[A]\n", "A", "k", std::nullopt},        // keys before any section belong to none
         {"[A]\nk=1\nk=2\n[a]\nk=3\n", "a", "K", "1"},  // first section, first key
         {"[A]\nk\n", "A", "k", std::nullopt},          // a line without "=" is not a key
         {"[A]\nk=\n", "A", "k", ""},
         {"[A]\nk=  \"quoted\" ; not a comment  \n", "A", "k", "\"quoted\" ; not a comment"},
         {"  [ A ]  \n  k  =v\n", "A", "k", "v"},
         {"[Skrift]\nFØRSTE=1\n", "SKRIFT", "første", "1"},  // letters of the ANSI code page
-        {"[A]\nk=1\r\n[B]\rk=2", "B", "k", "2"},  // mixed line ends, no final line end
+        {"[A]\nk=1\r\n[B]\rk=2", "B", "k", "2"},            // mixed line ends, no final line end
         {"\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
         {"", "A", "k", std::nullopt},
     };
@@ -99,14 +99,12 @@ TEST(IniDocument, WritesKeepEverythingElseByteForByte)
     const Case cases[] = {
         {"replace", [](IniDocument& d) { d.SetValue("col", "E", "255"); },
          Replaced(kHostFile, "e=16711680", "e=255")},
-        {"replace keeps the name as written",
-         [](IniDocument& d) { d.SetValue("Col", "F", "1"); },
+        {"replace keeps the name as written", [](IniDocument& d) { d.SetValue("Col", "F", "1"); },
          Replaced(kHostFile, "f = 65535 ", "f =1")},
         {"add to section, before its trailing comment and blank line",
          [](IniDocument& d) { d.SetValue("Col", "n", "255"); },
          Replaced(kHostFile, "e=16711680\r\n", "e=16711680\r\nn=255\r\n")},
-        {"add section at the end",
-         [](IniDocument& d) { d.SetValue("Oppstart", "Mark", "3"); },
+        {"add section at the end", [](IniDocument& d) { d.SetValue("Oppstart", "Mark", "3"); },
          std::string(kHostFile) + "[Oppstart]\r\nMark=3\r\n"},
         {"remove", [](IniDocument& d) { EXPECT_TRUE(d.Remove("COL", "bf")); },
          Replaced(kHostFile, "bf=1\r\n", "")},
@@ -179,7 +177,10 @@ TEST(IniFile, RefusesWhatCannotBeStored)
     };
     const Case cases[] = {
         {"Col", "f", "1\r\n[Evil]\r\nx=1"},
-        {"Col", "f", std::string_view("1\0" "2", 3)},
+        {"Col", "f",
+         std::string_view("1\0"
+                          "2",
+                          3)},
         {"Col", "a=b", "1"},
         {"Col", "  ", "1"},
         {"Col", "[x", "1"},

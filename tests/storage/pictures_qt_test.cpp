@@ -71,12 +71,12 @@ struct Raster {
 std::vector<Raster> OwnPngs()
 {
     std::vector<Raster> list = {
-        {"PNGGLYPH_FLAGG16", 16, 16},          {"PNGGLYPH_HELLIGDAG16", 16, 16},
-        {"PNGGLYPH_HINT_ICON", 16, 16},        {"PNGGLYPH_INFO16", 16, 16},
-        {"PNGGLYPH_INFO24", 24, 24},           {"PNGGLYPH_MERKEDAG", 16, 16},
-        {"PNGGLYPH_MERKNAD16", 16, 16},        {"PNGGLYPH_SKIFT12TIMERS16", 16, 16},
-        {"PNGGLYPH_TODAY24", 24, 24},          {"PNGGLYPH_TODAY32", 32, 32},
-        {"PNGPREVIEW_MONTH", 200, 150},        {"PNGPREVIEW_YEAR", 200, 150},
+        {"PNGGLYPH_FLAGG16", 16, 16},   {"PNGGLYPH_HELLIGDAG16", 16, 16},
+        {"PNGGLYPH_HINT_ICON", 16, 16}, {"PNGGLYPH_INFO16", 16, 16},
+        {"PNGGLYPH_INFO24", 24, 24},    {"PNGGLYPH_MERKEDAG", 16, 16},
+        {"PNGGLYPH_MERKNAD16", 16, 16}, {"PNGGLYPH_SKIFT12TIMERS16", 16, 16},
+        {"PNGGLYPH_TODAY24", 24, 24},   {"PNGGLYPH_TODAY32", 32, 32},
+        {"PNGPREVIEW_MONTH", 200, 150}, {"PNGPREVIEW_YEAR", 200, 150},
         {"PNGPROGRAMICON", 48, 48},
     };
     static const std::vector<std::string> styles = [] {
@@ -98,13 +98,13 @@ std::vector<Raster> OwnPngs()
     return list;
 }
 
-const std::vector<const char*> kOwnVectors = {"MOON0_V", "MOON2_V", "MOON4_V", "MOON6_V",
+const std::vector<const char*> kOwnVectors = {"MOON0_V", "MOON2_V", "MOON4_V",         "MOON6_V",
                                               "TODAY_V", "FLAGG_V", "SKIFT12TIMERS_V", "MERKNAD_V"};
 
 const std::vector<Raster> kOwnBitmaps = {
-    {"MOON0", 11, 11},    {"MOON2", 11, 11},    {"MOON4", 11, 11},    {"MOON6", 11, 11},
-    {"BBOK", 32, 16},     {"BBCANCEL", 32, 16}, {"BBABORT", 32, 16},  {"BBRETRY", 32, 16},
-    {"BBIGNORE", 32, 16}, {"BBYES", 32, 16},    {"BBNO", 32, 16},     {"BBHELP", 32, 16},
+    {"MOON0", 11, 11},    {"MOON2", 11, 11},    {"MOON4", 11, 11},   {"MOON6", 11, 11},
+    {"BBOK", 32, 16},     {"BBCANCEL", 32, 16}, {"BBABORT", 32, 16}, {"BBRETRY", 32, 16},
+    {"BBIGNORE", 32, 16}, {"BBYES", 32, 16},    {"BBNO", 32, 16},    {"BBHELP", 32, 16},
     {"BBCLOSE", 32, 16},  {"BBALL", 32, 16},    {"MURARROW", 7, 4},
 };
 
@@ -264,7 +264,8 @@ TEST(OwnPictures, LogoFramesTurnEvenlyAndLoop)
     for (int i = 0; i < kFrames; ++i) {
         SCOPED_TRACE(i);
         const QImage& next = frames[static_cast<std::size_t>((i + 1) % kFrames)];
-        const double step = MeanDifference(turned(frames[static_cast<std::size_t>(i)], 360.0 / kFrames), next);
+        const double step =
+            MeanDifference(turned(frames[static_cast<std::size_t>(i)], 360.0 / kFrames), next);
         const double still = MeanDifference(frames[static_cast<std::size_t>(i)], next);
         EXPECT_LT(step, 6.0);
         EXPECT_GT(still, step * 3);
@@ -280,14 +281,41 @@ struct Failure {
 TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
 {
     const std::vector<Failure> cases = {
-        {"png", [] { QImage i; LoadPngResource(i, "NOPE", nullptr); }, "Resource NOPE not found"},
-        {"jpeg", [] { QImage i; LoadJpegResource(i, "WIZARD", nullptr); },
+        {"png",
+         [] {
+             QImage i;
+             LoadPngResource(i, "NOPE", nullptr);
+         },
+         "Resource NOPE not found"},
+        {"jpeg",
+         [] {
+             QImage i;
+             LoadJpegResource(i, "WIZARD", nullptr);
+         },
          "Resource WIZARD not found"},
-        {"vector", [] { TVectorPicture p; LoadGraphicResource(nullptr, "SKILLE", p); },
+        {"vector",
+         [] {
+             TVectorPicture p;
+             LoadGraphicResource(nullptr, "SKILLE", p);
+         },
          "Resource SKILLE not found"},
-        {"bitmap", [] { QImage i; LoadBitmapResource(i, "MOON1"); }, "Resource MOON1 not found"},
-        {"empty name", [] { QImage i; LoadPngResource(i, "", nullptr); }, "Resource  not found"},
-        {"path in the name", [] { QImage i; LoadPngResource(i, "../rvwiz/PNGGLYPH_FLAGG16", nullptr); },
+        {"bitmap",
+         [] {
+             QImage i;
+             LoadBitmapResource(i, "MOON1");
+         },
+         "Resource MOON1 not found"},
+        {"empty name",
+         [] {
+             QImage i;
+             LoadPngResource(i, "", nullptr);
+         },
+         "Resource  not found"},
+        {"path in the name",
+         [] {
+             QImage i;
+             LoadPngResource(i, "../rvwiz/PNGGLYPH_FLAGG16", nullptr);
+         },
          "Resource ../rvwiz/PNGGLYPH_FLAGG16 not found"},
     };
     for (const Failure& c : cases) {
@@ -304,10 +332,30 @@ TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
 TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
 {
     const std::vector<Failure> cases = {
-        {"PNG read as JPEG", [] { QImage i; LoadJpegResource(i, "PNGGLYPH_FLAGG16", nullptr); }, ""},
-        {"SVG read as PNG", [] { QImage i; LoadPngResource(i, "MOON0_V", nullptr); }, ""},
-        {"PNG read as SVG", [] { TVectorPicture p; LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", p); }, ""},
-        {"PNG read as bitmap", [] { QImage i; LoadBitmapResource(i, "PNGGLYPH_INFO16"); }, ""},
+        {"PNG read as JPEG",
+         [] {
+             QImage i;
+             LoadJpegResource(i, "PNGGLYPH_FLAGG16", nullptr);
+         },
+         ""},
+        {"SVG read as PNG",
+         [] {
+             QImage i;
+             LoadPngResource(i, "MOON0_V", nullptr);
+         },
+         ""},
+        {"PNG read as SVG",
+         [] {
+             TVectorPicture p;
+             LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", p);
+         },
+         ""},
+        {"PNG read as bitmap",
+         [] {
+             QImage i;
+             LoadBitmapResource(i, "PNGGLYPH_INFO16");
+         },
+         ""},
     };
     for (const Failure& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,7 +388,7 @@ TEST(OwnPictures, SharedLibraryAndCommandLineCarryThePictures)
         utf16 += c;
     }
     for (const std::string& file : {std::string(RVWIZ_BUILD_DIR) + "/lib/librvwiz.so",
-                                   std::string(RVWIZ_BUILD_DIR) + "/bin/rvcal"}) {
+                                    std::string(RVWIZ_BUILD_DIR) + "/bin/rvcal"}) {
         SCOPED_TRACE(file);
         const std::string bytes = rvtest::ReadFile(file);
         ASSERT_FALSE(bytes.empty());
@@ -471,7 +519,8 @@ TEST(ContactSheet, ShowsEveryPicture)
         for (const QSize size : {QSize(11, 11), QSize(16, 16), QSize(64, 64)}) {
             // The flag is drawn 4 wider than high.
             const QSize s = QString(name) == "FLAGG_V" ? size + QSize(4, 0) : size;
-            items.push_back({QStringLiteral("%1 %2").arg(name).arg(s.height()), picture.ToImage(s)});
+            items.push_back(
+                {QStringLiteral("%1 %2").arg(name).arg(s.height()), picture.ToImage(s)});
         }
     }
     QImage image;

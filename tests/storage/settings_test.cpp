@@ -59,11 +59,24 @@ TEST_F(SettingsTest, IntegerValues)
     };
     constexpr std::int32_t kDefault = -99;
     const Case cases[] = {
-        {"0x1F", 31}, {"0X1f", 31}, {"$1F", 31}, {"-5", -5}, {"+5", 5}, {"42", 42},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$1F", 31},
+        {"-5", -5},
+        {"+5", 5},
+        {"42", 42},
         {"0xFF000018", static_cast<std::int32_t>(kInfoBackgroundColor)},  // system colours
-        {"$FFFFFFFF", -1}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-        {"0x", kDefault}, {"$", kDefault}, {"12ab", kDefault}, {"2147483648", kDefault},
-        {"0x100000000", kDefault}, {"", kDefault}, {"word", kDefault}, {"1.5", kDefault},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"0x", kDefault},
+        {"$", kDefault},
+        {"12ab", kDefault},
+        {"2147483648", kDefault},
+        {"0x100000000", kDefault},
+        {"", kDefault},
+        {"word", kDefault},
+        {"1.5", kDefault},
     };
     for (const Case& c : cases) {
         WriteStringSetting("Stats", "PrintY", c.stored, kData);
@@ -82,7 +95,7 @@ TEST_F(SettingsTest, BooleanValues)
         bool withTrue, withFalse;  // results with default true and with default false
     };
     const Case cases[] = {
-        {"2", true, true}, {"1", true, true}, {"-1", true, true}, {"0", false, false},
+        {"2", true, true},     {"1", true, true},     {"-1", true, true},  {"0", false, false},
         {"0x0", false, false}, {"True", true, false}, {"ja", true, false}, {"", true, false},
     };
     for (const Case& c : cases) {
@@ -145,7 +158,8 @@ TEST_F(SettingsTest, MissingDataFolder)
     EXPECT_EQ(ReadIntSetting("Col", "f", 0x00FFFF, kData), 0x00FFFF);
     EXPECT_EQ(ReadFontRecordSetting("SkriftType", "Days", kData), std::nullopt);
     const std::string expected = "Unable to write to " + DataPath();
-    EXPECT_EQ(WriteFailure([] { WriteBoolSetting("Diverse", "FormFade", false, kData); }), expected);
+    EXPECT_EQ(WriteFailure([] { WriteBoolSetting("Diverse", "FormFade", false, kData); }),
+              expected);
     EXPECT_EQ(WriteFailure([] { WriteIntSetting("Stats", "PrintM", 1, kData); }), expected);
     EXPECT_EQ(WriteFailure([] { WriteStringSetting("A", "k", "v", kData); }), expected);
     DeleteSetting("A", "k", kData);  // ignored

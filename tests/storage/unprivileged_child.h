@@ -5,11 +5,11 @@
 // that first drops to the unprivileged "nobody" user (uid and gid 65534) when the test runs as
 // root, and as the test's own user otherwise.
 
-#include <functional>
 #include <grp.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
+#include <string>
 
 namespace rvtest {
 

@@ -1,8 +1,8 @@
 // main() of the test programs that need Qt: one QApplication for the whole run (offscreen
 // platform unless the environment asks for another).
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

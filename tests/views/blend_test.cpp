@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QPicture>
 #include <array>
-#include <gtest/gtest.h>
 
 #include "views/blend.h"
 
@@ -81,7 +81,7 @@ TEST_F(BlendFigureTest, PolygonAndEllipse)
     rv::BlendPolygon(painter, QRect(30, 10, 21, 21), triangle, 255, scratch_);
     rv::BlendEllipse(painter, QRectF(0, 0, 20, 20), 0, scratch_);
     painter.end();
-    EXPECT_EQ(image_.pixel(48, 28), qRgb(0, 0, 255));   // inside, alpha 255: the colour
+    EXPECT_EQ(image_.pixel(48, 28), qRgb(0, 0, 255));      // inside, alpha 255: the colour
     EXPECT_EQ(image_.pixel(33, 13), qRgb(255, 255, 255));  // above the diagonal
     EXPECT_EQ(image_.pixel(10, 10), qRgb(255, 255, 255));  // alpha 0: invisible
 }

@@ -3,9 +3,9 @@
 // Shared pieces of the month grid tests: a fixture that keeps the grid away from the user's
 // data folder, renders into an image, and writes a notes file.
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

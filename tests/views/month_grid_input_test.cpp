@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QTest>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "grid_test_support.h"
 
@@ -81,8 +81,8 @@ TEST_F(MonthGridInput, WheelOutsideTheClientDoesNothing)
 TEST_F(MonthGridInput, FineWheelStepsAddUpToANotch)
 {
     for (int i = 0; i < 3; ++i) {
-        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -40),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -40), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&grid_, &event);
         EXPECT_EQ(grid_.Skift(), i < 2 ? C_Skift : D_Skift);
     }
@@ -118,7 +118,8 @@ TEST_F(MonthGridInput, RightButtonWheelGestureOpensNoMenu)
 TEST_F(MonthGridInput, MenuRequestAfterTheGestureIsSuppressed)
 {
     const auto request = [this] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), grid_.mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                grid_.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&grid_, &event);
     };
     Wheel(true, Qt::RightButton);

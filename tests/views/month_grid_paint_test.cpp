@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QPicture>
 #include <functional>
-#include <gtest/gtest.h>
 #include <optional>
 
 #include "calendar/moon_phases.h"
@@ -41,8 +41,7 @@ struct Edges {
         : L(cell.left()), T(cell.top()), R(cell.left() + cell.width()),
           B(cell.top() + cell.height()), L2(L + 2), T2(T + 2), R2(R - 2), B2(B - 2),
           mx(L2 + (R2 - L2) / 2), my(T2 + (B2 - T2) / 2), iw(R2 - L2), ih(B2 - T2)
-    {
-    }
+    {}
     int L, T, R, B, L2, T2, R2, B2, mx, my, iw, ih;
 };
 
@@ -65,35 +64,43 @@ int LitenG(const Edges& e)
 const std::vector<StyleCase>& StyleCases()
 {
     static const std::vector<StyleCase> cases = {
-        {stilSirkel, false,
+        {stilSirkel,
+         false,
          {{[](const Edges& e) { return QPoint(e.mx, e.T2); }, true},
           {[](const Edges& e) { return QPoint(e.L2, e.my); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 3, e.T2 + 3); }, false}}},
-        {stilFirkant, false,
+        {stilFirkant,
+         false,
          {{[](const Edges& e) { return QPoint(e.L2, e.my); }, true},
           {[](const Edges& e) { return QPoint(e.mx, e.B2); }, true},
           {[](const Edges& e) { return QPoint(e.mx, e.my); }, false}}},
-        {stilRuter, false,
+        {stilRuter,
+         false,
          {{[](const Edges& e) { return QPoint((e.L2 + e.mx) / 2, (e.T2 + e.my) / 2); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 3, e.T2 + 3); }, false}}},
-        {stilFyltRuter, true,
+        {stilFyltRuter,
+         true,
          {{[](const Edges& e) { return QPoint(e.mx, e.my - e.ih / 4); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 3, e.B2 - 3); }, false}}},
-        {stilFyltSirkel, true,
+        {stilFyltSirkel,
+         true,
          {{[](const Edges& e) { return QPoint(e.mx, e.my - e.ih / 4); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 2, e.T2 + 2); }, false}}},
-        {stilFyltFirkant, true,
+        {stilFyltFirkant,
+         true,
          {{[](const Edges& e) { return QPoint(e.R - 3, e.B - 3); }, true},
           {[](const Edges& e) { return QPoint(e.L, e.B - 1); }, true},
           {[](const Edges& e) { return QPoint(e.R - 1, e.T); }, true}}},
         // g = min(inner width div 3, inner height): the triangle's legs.
-        {stilLitenTrekant, true,
+        {stilLitenTrekant,
+         true,
          {{[](const Edges& e) { return QPoint(e.R2 - 2, e.B2 - 2); }, true},
           {[](const Edges& e) { return QPoint(e.R2 - LitenG(e) + 3, e.B2 - 1); }, true},
           {[](const Edges& e) { return QPoint(e.R2 - 1, e.B2 - LitenG(e) + 3); }, true},
           {[](const Edges& e) { return QPoint(e.R2 - LitenG(e) - 2, e.B2 - 1); }, false},
           {[](const Edges& e) { return QPoint(e.R2 - 1, e.B2 - LitenG(e) - 2); }, false}}},
-        {stilStorTrekant, true,
+        {stilStorTrekant,
+         true,
          {{[](const Edges& e) { return QPoint(e.R2 - 5, e.B2 - 5); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 3, e.B2 - 1); }, true},
           {[](const Edges& e) { return QPoint(e.L2 + 3 * e.iw / 8, e.T2 + e.ih / 4); }, false}}},
@@ -206,8 +213,8 @@ TEST_F(MonthGridPaint, EachStyleDrawsItsFigureWhereTheGeometrySays)
             for (std::size_t i = 0; i < c.probes.size(); ++i) {
                 const QPoint p = c.probes[i].at(e);
                 EXPECT_EQ(image.pixel(p), c.probes[i].onFigure ? figure : kWhite)
-                    << "style " << int(c.stil) << " probe " << i << " at " << p.x() << ","
-                    << p.y() << (blending ? " blended" : "");
+                    << "style " << int(c.stil) << " probe " << i << " at " << p.x() << "," << p.y()
+                    << (blending ? " blended" : "");
             }
         }
     }
@@ -224,7 +231,8 @@ TEST_F(MonthGridPaint, LitenTrekantLegsFollowTheInnerRectangle)
     grid_.SetMarkeringAlphaBlend(false);
     grid_.SetHeightHeader(10);
     const int day = WorkDay();
-    for (const Case& c : {Case{{7 * 64 + 6, 10 + 6 * 16 + 6}, 12}, Case{{7 * 34 + 6, 10 + 6 * 44 + 6}, 10}}) {
+    for (const Case& c :
+         {Case{{7 * 64 + 6, 10 + 6 * 16 + 6}, 12}, Case{{7 * 34 + 6, 10 + 6 * 44 + 6}, 10}}) {
         grid_.resize(c.size);
         const QImage image = rvtest::Render(grid_);
         const Edges e(CellOf(day));
@@ -243,8 +251,8 @@ TEST_F(MonthGridPaint, LitenTrekantLegsFollowTheInnerRectangle)
 
 TEST_F(MonthGridPaint, FullAlphaLooksUnblendedAndZeroAlphaInvisible)
 {
-    for (const TStil stil : {stilFyltRuter, stilFyltSirkel, stilFyltFirkant, stilLitenTrekant,
-                             stilStorTrekant}) {
+    for (const TStil stil :
+         {stilFyltRuter, stilFyltSirkel, stilFyltFirkant, stilLitenTrekant, stilStorTrekant}) {
         grid_.SetStil(stil);
         grid_.SetMarkeringAlphaBlend(false);
         const QImage plain = RenderNow();
@@ -270,10 +278,10 @@ TEST_F(MonthGridPaint, NoneColourDrawsNoFigure)
         const QImage image = RenderNow();
         const QRect cell = CellOf(day);
         const Edges e(cell);
-        const bool centred = s == stilSirkel || s == stilRuter || s == stilFyltRuter ||
-                             s == stilFyltSirkel;
-        const QRect number = centred ? QRect(e.mx - 15, (e.T + e.B) / 2 - 14, 30, 28)
-                                     : QRect(e.L + 3, e.T, 30, 24);
+        const bool centred =
+            s == stilSirkel || s == stilRuter || s == stilFyltRuter || s == stilFyltSirkel;
+        const QRect number =
+            centred ? QRect(e.mx - 15, (e.T + e.B) / 2 - 14, 30, 28) : QRect(e.L + 3, e.T, 30, 24);
         EXPECT_EQ(InkOutside(image, cell, number), 0) << "style " << s;
         EXPECT_GT(InkOutside(image, number, QRect()), 0) << "style " << s;
     }
@@ -445,7 +453,8 @@ TEST_F(MonthGridPaint, TwelveHourAndTodayGlyphs)
     const int weekendWork = FindDay([](TDateTime d, int kind) {
         return (kind == kFormiddag || kind == kNatt) && IsTwelveHourDay(d);
     });
-    const int weekendOff = FindDay([](TDateTime d, int kind) { return kind == 0 && IsTwelveHourDay(d); });
+    const int weekendOff =
+        FindDay([](TDateTime d, int kind) { return kind == 0 && IsTwelveHourDay(d); });
     ASSERT_NE(weekendWork, 0);
     ASSERT_NE(weekendOff, 0);
     const TGridGlyph twelve = LoadGridGlyph(GlyphKind::kTwelveHour, false);
@@ -538,8 +547,9 @@ TEST_F(MonthGridPaint, RecordedPictureMatchesTheImage)
             for (int x = 0; x < kSize.width(); ++x) {
                 const QRgb a = direct.pixel(x, y);
                 const QRgb b = played.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b))});
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
                 slightly += d > 3 ? 1 : 0;
                 clearly += d > 64 ? 1 : 0;
             }

@@ -93,7 +93,8 @@ TEST_F(MonthGridProperties, SkiftFiresOnEveryAssignmentAndCrewsWrap)
     grid_.NextCrew();
     grid_.PreviousCrew();
     grid_.PreviousCrew();
-    EXPECT_EQ(crews_, (std::vector<TrvSkift>{C_Skift, C_Skift, E_Skift, A_Skift, E_Skift, D_Skift}));
+    EXPECT_EQ(crews_,
+              (std::vector<TrvSkift>{C_Skift, C_Skift, E_Skift, A_Skift, E_Skift, D_Skift}));
 }
 
 TEST_F(MonthGridProperties, DateElementWrites)
@@ -157,9 +158,9 @@ TEST_F(MonthGridProperties, CurrentCellFollowsTheShownDay)
         GridCell cell;
     };
     const Case cases[] = {
-        {1, 1, false, {6, 1}}, {1, 0, false, {0, 1}}, {1, 1, true, {7, 1}},
+        {1, 1, false, {6, 1}}, {1, 0, false, {0, 1}},  {1, 1, true, {7, 1}},
         {29, 1, true, {7, 5}},  // a Sunday in the last column, not the week column
-        {31, 1, true, {2, 6}},  {31, 1, false, {1, 6}}, {31, 3, false, {6, 5}},
+        {31, 1, true, {2, 6}}, {31, 1, false, {1, 6}}, {31, 3, false, {6, 5}},
     };
     for (const Case& c : cases) {
         grid_.SetStartOfWeek(c.startOfWeek);
@@ -206,12 +207,11 @@ TEST_F(MonthGridProperties, WeekNumbersAtYearEnds)
     };
     const Case cases[] = {
         {2010, 1, 1, 1, "53"},  // 1 January 2010 is a Friday
-        {2010, 1, 1, 2, "1"},   {2021, 1, 1, 1, "53"},
-        {2011, 1, 1, 1, "52"},  // a Saturday
-        {2008, 12, 1, 5, "1"},  // Monday 29 December 2008 starts week 1
+        {2010, 1, 1, 2, "1"},   {2021, 1, 1, 1, "53"}, {2011, 1, 1, 1, "52"},  // a Saturday
+        {2008, 12, 1, 5, "1"},   // Monday 29 December 2008 starts week 1
         {2008, 12, 0, 5, "52"},  // from Sunday 28 December
         {2008, 12, 0, 6, ""},   {2008, 12, 1, 6, ""},  {2026, 3, 1, 1, "9"},
-        {2026, 2, 1, 6, ""},   // February 2026 ends in row 5
+        {2026, 2, 1, 6, ""},  // February 2026 ends in row 5
     };
     grid_.SetWeeknumbers(true);
     for (const Case& c : cases) {

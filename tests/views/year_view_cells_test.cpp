@@ -1,5 +1,5 @@
-#include <array>
 #include <gtest/gtest.h>
+#include <array>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/special_days.h"
@@ -126,8 +126,8 @@ TEST(YearCells, ALeapYearsTwentyNinthIsClearedForACommonYear)
 
 TEST_F(GridTest, DayInfoHoldsDatesFlagDaysAndNotes)
 {
-    WriteNotes({EncodeDate(2008, 5, 17), EncodeDate(2008, 5, 17),
-                EncodeDate(2008, 12, 31), EncodeDate(2009, 1, 1)});
+    WriteNotes({EncodeDate(2008, 5, 17), EncodeDate(2008, 5, 17), EncodeDate(2008, 12, 31),
+                EncodeDate(2009, 1, 1)});
     TYearDayInfo info{};
     info[2][30].date = 1;
     BuildDayInfo(info, 2008);
@@ -147,7 +147,7 @@ TEST_F(GridTest, DayInfoHoldsDatesFlagDaysAndNotes)
     EXPECT_EQ(info[5][17].flagDay, 1);
     EXPECT_EQ(info[5][17].noteRef, 1);  // the first of the day's two notes
     EXPECT_EQ(info[12][31].noteRef, 3);
-    EXPECT_EQ(info[1][1].noteRef, 0);   // the note of 2009 is not this year's
+    EXPECT_EQ(info[1][1].noteRef, 0);  // the note of 2009 is not this year's
     EXPECT_EQ(info[5][18].noteRef, 0);
 }
 
@@ -211,9 +211,9 @@ TEST_F(CellColour, FollowsTheCellsKindAndColumn)
     EXPECT_EQ(At(1, 0), 0x000004u);
     EXPECT_EQ(At(6, 0), 0x000005u);
     EXPECT_EQ(At(7, 0), 0x000005u);
-    EXPECT_EQ(At(4, 1), 0x000001u);  // a day not yet coloured
-    EXPECT_EQ(At(1, 1), 0x000002u);  // empty
-    EXPECT_EQ(At(6, 1), 0x000003u);  // 3 January, a Saturday
+    EXPECT_EQ(At(4, 1), 0x000001u);   // a day not yet coloured
+    EXPECT_EQ(At(1, 1), 0x000002u);   // empty
+    EXPECT_EQ(At(6, 1), 0x000003u);   // 3 January, a Saturday
     EXPECT_EQ(At(35, 1), 0x000003u);  // empty weekend cell
     look_.noDayPriority = true;
     EXPECT_EQ(At(35, 1), 0x000002u);

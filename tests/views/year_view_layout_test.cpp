@@ -66,8 +66,8 @@ TEST(YearLayout, CellAtCountsInWidthsOfTheFirstDayColumn)
         YearCell cell;
     };
     const Case cases[] = {
-        {0, 0, {0, 0}},       {96, 24, {0, 0}},      {97, 25, {1, 1}},
-        {110, 46, {1, 1}},    {111, 47, {2, 2}},     {97 + 36 * 14, 25 + 11 * 22, {37, 12}},
+        {0, 0, {0, 0}},       {96, 24, {0, 0}},       {97, 25, {1, 1}},
+        {110, 46, {1, 1}},    {111, 47, {2, 2}},      {97 + 36 * 14, 25 + 11 * 22, {37, 12}},
         {614, 299, {37, 12}}, {5000, 5000, {37, 12}}, {-5, -5, {0, 0}},
         {96, 100, {0, 4}},    {200, 10, {8, 0}},
     };
@@ -85,10 +85,10 @@ TEST(YearLayout, CellAtCountsInWidthsOfTheFirstDayColumn)
 TEST(YearLayout, GridLinesLieOnePixelInsideTheCellEdges)
 {
     const TYearLayout l = LayoutOf(615, 300);
-    EXPECT_EQ(l.VerticalLineX(0), 96);                     // left of column 1
-    EXPECT_EQ(l.VerticalLineX(1), 96 + 14);                // left of column 2
-    EXPECT_EQ(l.VerticalLineX(kYearLastColumn), 614);      // right of column 37
-    EXPECT_EQ(l.HorizontalLineY(0), 24);                   // under the heading row
+    EXPECT_EQ(l.VerticalLineX(0), 96);                 // left of column 1
+    EXPECT_EQ(l.VerticalLineX(1), 96 + 14);            // left of column 2
+    EXPECT_EQ(l.VerticalLineX(kYearLastColumn), 614);  // right of column 37
+    EXPECT_EQ(l.HorizontalLineY(0), 24);               // under the heading row
     EXPECT_EQ(l.HorizontalLineY(kYearLastRow), 24 + 12 * 22);
     EXPECT_EQ(l.GridTop(), 24);
     EXPECT_EQ(l.GridBottom() - l.GridTop(), 12 * 22);
@@ -97,13 +97,13 @@ TEST(YearLayout, GridLinesLieOnePixelInsideTheCellEdges)
 TEST(YearLayout, WeekendColumnsForEveryStartDay)
 {
     const std::vector<int> expected[7] = {
-        {6, 7, 13, 14, 20, 21, 27, 28, 34, 35},      // Monday
-        {5, 6, 12, 13, 19, 20, 26, 27, 33, 34},      // Tuesday
-        {4, 5, 11, 12, 18, 19, 25, 26, 32, 33},      // Wednesday
-        {3, 4, 10, 11, 17, 18, 24, 25, 31, 32},      // Thursday
-        {2, 3, 9, 10, 16, 17, 23, 24, 30, 31, 37},   // Friday
+        {6, 7, 13, 14, 20, 21, 27, 28, 34, 35},        // Monday
+        {5, 6, 12, 13, 19, 20, 26, 27, 33, 34},        // Tuesday
+        {4, 5, 11, 12, 18, 19, 25, 26, 32, 33},        // Wednesday
+        {3, 4, 10, 11, 17, 18, 24, 25, 31, 32},        // Thursday
+        {2, 3, 9, 10, 16, 17, 23, 24, 30, 31, 37},     // Friday
         {1, 2, 8, 9, 15, 16, 22, 23, 29, 30, 36, 37},  // Saturday
-        {1, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36},   // Sunday
+        {1, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36},     // Sunday
     };
     for (int start = ypMonday; start <= ypSunday; ++start) {
         std::vector<int> got;

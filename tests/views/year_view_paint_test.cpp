@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 #include "calendar/special_days.h"
@@ -102,7 +102,7 @@ TEST_F(YearTest, HeadingsAndOddMonthNamesAreTintedAtAlpha35)
     view_.SetWeekendHeadingColor(0xFFFFFF);
     const QImage image = Render();
     EXPECT_EQ(image.pixel(1, 5 * 25 + 1), Blended(kGray, qRgb(255, 0, 0), 35));  // Mai
-    EXPECT_EQ(image.pixel(1, 6 * 25 + 1), kGray);                               // Juni
+    EXPECT_EQ(image.pixel(1, 6 * 25 + 1), kGray);                                // Juni
     EXPECT_EQ(image.pixel(1, 1), Blended(kGray, qRgb(0, 255, 0), 35));
     EXPECT_EQ(image.pixel(InCell(1, 0)), Blended(kGray, qRgb(0, 0, 255), 35));
     EXPECT_EQ(image.pixel(InCell(6, 0)), Blended(kGray, qRgb(255, 255, 255), 35));
@@ -232,9 +232,9 @@ TEST_F(YearTest, RedDaysUseTheHolidayFont)
             }
         return false;
     };
-    EXPECT_TRUE(hasRedInk(5, 17));   // Grunnlovsdag
-    EXPECT_TRUE(hasRedInk(3, 1));    // a Sunday
-    EXPECT_FALSE(hasRedInk(3, 2));   // a Monday
+    EXPECT_TRUE(hasRedInk(5, 17));  // Grunnlovsdag
+    EXPECT_TRUE(hasRedInk(3, 1));   // a Sunday
+    EXPECT_FALSE(hasRedInk(3, 2));  // a Monday
     EXPECT_TRUE(hasRedInk(12, 25));
     EXPECT_FALSE(hasRedInk(12, 24));
 }

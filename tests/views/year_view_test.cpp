@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,8 +29,7 @@ TEST_F(GridTest, ANewPlannerShowsCrewAOfTheCurrentYear)
     // The days already carry crew A's colours.
     const TDateTime first = EncodeDate(view.Year(), 1, 1);
     EXPECT_EQ(view.DayInfo()[1][1].coloured, 1);
-    EXPECT_EQ(view.DayInfo()[1][1].color,
-              ShiftColorOf(TYearLook{}, ShiftKindOf(A_Skift, first)));
+    EXPECT_EQ(view.DayInfo()[1][1].color, ShiftColorOf(TYearLook{}, ShiftKindOf(A_Skift, first)));
     EXPECT_EQ(view.YearCells().Text(1, 0), QStringLiteral("M"));
     EXPECT_TRUE(view.YearCells().Text(0, 0).isEmpty());
 }
@@ -38,9 +37,8 @@ TEST_F(GridTest, ANewPlannerShowsCrewAOfTheCurrentYear)
 TEST_F(YearTest, ChangingTheYearFiresBeforeAndAfterAndRebuilds)
 {
     std::vector<std::string> events;
-    QObject::connect(&view_, &TmurRondavikYear::OnYearChange, [&] {
-        events.push_back("change " + std::to_string(view_.Year()));
-    });
+    QObject::connect(&view_, &TmurRondavikYear::OnYearChange,
+                     [&] { events.push_back("change " + std::to_string(view_.Year())); });
     QObject::connect(&view_, &TmurRondavikYear::OnYearChanged, [&] {
         // The day numbers and dates are the new year's already.
         events.push_back("changed " + std::to_string(view_.Year()) + " " +

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QRect>
-#include <gtest/gtest.h>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
@@ -186,7 +186,8 @@ TEST_F(ComposerTest, PicturePlacements)
 
     const auto tile = render(1, QSize(200, 150));
     for (const QPoint p : {QPoint(0, 0), QPoint(43, 33), QPoint(199, 149), QPoint(120, 30)})
-        EXPECT_EQ(tile->Result().pixel(p), picture.pixel(p.x() % 40, p.y() % 30)) << p.x() << "," << p.y();
+        EXPECT_EQ(tile->Result().pixel(p), picture.pixel(p.x() % 40, p.y() % 30))
+            << p.x() << "," << p.y();
 
     // Stretching to the picture's own size leaves it as it is.
     const auto same = render(2, QSize(40, 30));
@@ -250,7 +251,8 @@ TEST_F(ComposerTest, BackgroundsAreBlendedOrOpaque)
         // Outside the calendar the picture is untouched.
         EXPECT_EQ(c.Result().pixel(600, 450), grey);
         // The title band is always blended, at the mark alpha, whatever the switches.
-        EXPECT_EQ(c.Result().pixel(54, 63), MixRgb(grey, ToQColor(kInfoBackgroundColor).rgb(), 128));
+        EXPECT_EQ(c.Result().pixel(54, 63),
+                  MixRgb(grey, ToQColor(kInfoBackgroundColor).rgb(), 128));
     }
 }
 
@@ -319,10 +321,10 @@ TEST_F(ComposerTest, DayNumberPlaces)
         int style;
         bool centred;
     };
-    for (const Case k : {Case{stilFirkant, false}, Case{stilFyltFirkant, false},
-                         Case{stilLitenTrekant, false}, Case{stilStorTrekant, false},
-                         Case{stilTekst, false}, Case{stilSirkel, true}, Case{stilRuter, true},
-                         Case{stilFyltRuter, true}, Case{stilFyltSirkel, true}}) {
+    for (const Case k :
+         {Case{stilFirkant, false}, Case{stilFyltFirkant, false}, Case{stilLitenTrekant, false},
+          Case{stilStorTrekant, false}, Case{stilTekst, false}, Case{stilSirkel, true},
+          Case{stilRuter, true}, Case{stilFyltRuter, true}, Case{stilFyltSirkel, true}}) {
         TCalDesktopWallpaper c(QSize(800, 600));
         Plain(c, 2026, 3, k.style);
         c.SetPictureFileName(path);

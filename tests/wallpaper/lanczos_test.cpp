@@ -1,9 +1,9 @@
 #include <cmath>
 #include <random>
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 #include "wallpaper/lanczos.h"
@@ -19,7 +19,8 @@ QImage PhotoLike(int w, int h)
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            double r = 255.0 * x / w, g = 255.0 * y / h, b = 128 + 100 * std::sin(x * 0.05 + y * 0.03);
+            double r = 255.0 * x / w, g = 255.0 * y / h,
+                   b = 128 + 100 * std::sin(x * 0.05 + y * 0.03);
             const double dx = x - w * 0.6, dy = y - h * 0.4;
             if (dx * dx + dy * dy < (h * 0.2) * (h * 0.2))
                 r = 250, g = 240, b = 30;
@@ -43,7 +44,8 @@ QImage ReferenceResize(const QImage& src, int w, int h)
         const double centre = (d + 0.5) * scale - 0.5;
         out.clear();
         double sum = 0;
-        for (int s = static_cast<int>(std::floor(centre - 3 * f)); s <= std::ceil(centre + 3 * f); ++s) {
+        for (int s = static_cast<int>(std::floor(centre - 3 * f)); s <= std::ceil(centre + 3 * f);
+             ++s) {
             const double k = rv::LanczosKernel((s - centre) / f);
             if (k == 0)
                 continue;
@@ -111,7 +113,8 @@ TEST(Lanczos, MatchesTheTextbookFormWhenShrinkingAndGrowing)
     struct Case {
         int w, h;
     };
-    for (const Case c : {Case{192, 108}, Case{131, 97}, Case{640, 360}, Case{400, 150}, Case{173, 300}}) {
+    for (const Case c :
+         {Case{192, 108}, Case{131, 97}, Case{640, 360}, Case{400, 150}, Case{173, 300}}) {
         const QImage ours = rv::LanczosResize(src, c.w, c.h);
         ASSERT_EQ(ours.size(), QSize(c.w, c.h));
         const QImage ref = ReferenceResize(src, c.w, c.h);
@@ -133,10 +136,10 @@ TEST(Lanczos, MatchesImageMagick)
     for (const Case c : {Case{192, 108}, Case{131, 97}, Case{640, 360}}) {
         const QString out = QString::fromStdString(dir.File("out.png"));
         const QString size = QStringLiteral("%1x%2!").arg(c.w).arg(c.h);
-        const int rc = QProcess::execute(QStringLiteral("convert"),
-                                         {in, QStringLiteral("-filter"), QStringLiteral("Lanczos"),
-                                          QStringLiteral("-resize"), size, QStringLiteral("-depth"),
-                                          QStringLiteral("8"), QStringLiteral("PNG24:") + out});
+        const int rc = QProcess::execute(
+            QStringLiteral("convert"),
+            {in, QStringLiteral("-filter"), QStringLiteral("Lanczos"), QStringLiteral("-resize"),
+             size, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("PNG24:") + out});
         ASSERT_EQ(rc, 0) << "ImageMagick's convert did not run";
         const QImage magick = QImage(out).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(magick.size(), QSize(c.w, c.h));

@@ -1,8 +1,8 @@
 #include <cstring>
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 #include "wallpaper/picture_file.h"
@@ -47,11 +47,11 @@ TEST(PictureFile, CodecFollowsTheExtension)
         PictureCodec codec;
     };
     const Case cases[] = {
-        {"/p/foto.jpg", PictureCodec::Jpeg},  {"/p/foto.JPG", PictureCodec::Jpeg},
-        {"/p/foto.JpEg", PictureCodec::Jpeg}, {"/p/foto.jpeg", PictureCodec::Jpeg},
-        {"/p/foto.bmp", PictureCodec::Bmp},   {"/p/foto.png", PictureCodec::Bmp},
+        {"/p/foto.jpg", PictureCodec::Jpeg},    {"/p/foto.JPG", PictureCodec::Jpeg},
+        {"/p/foto.JpEg", PictureCodec::Jpeg},   {"/p/foto.jpeg", PictureCodec::Jpeg},
+        {"/p/foto.bmp", PictureCodec::Bmp},     {"/p/foto.png", PictureCodec::Bmp},
         {"/p/foto.jpg.bmp", PictureCodec::Bmp}, {"/p/foto", PictureCodec::Bmp},
-        {"/p.jpg/foto", PictureCodec::Bmp},   {"/p/.jpg", PictureCodec::Jpeg},
+        {"/p.jpg/foto", PictureCodec::Bmp},     {"/p/.jpg", PictureCodec::Jpeg},
         {"foto.jpe", PictureCodec::Bmp},
     };
     for (const Case& c : cases)
@@ -95,8 +95,9 @@ TEST(PictureFile, HostileHeadersAreRefused)
     std::memcpy(&bmp[18], &huge, 4);  // biWidth
     std::memcpy(&bmp[22], &huge, 4);  // biHeight
     rvtest::WriteFile(dir.Path() / "huge.bmp", bmp);
-    EXPECT_NE(ErrorOf(dir.File("huge.bmp")).find("50000 x 50000 pixels is larger than the 1024 MB limit"),
-              std::string::npos)
+    EXPECT_NE(
+        ErrorOf(dir.File("huge.bmp")).find("50000 x 50000 pixels is larger than the 1024 MB limit"),
+        std::string::npos)
         << ErrorOf(dir.File("huge.bmp"));
 
     // A JPEG whose frame header claims 65000 x 65000.

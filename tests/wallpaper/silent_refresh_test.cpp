@@ -1,5 +1,5 @@
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "calendar/tdatetime.h"
 #include "storage/color_value.h"
@@ -61,8 +61,7 @@ protected:
 
     std::string BootLast() const
     {
-        return ReadStringSetting(kWallpaperSection, "BootLast", "<none>",
-                                 DataFileKind::Wallpaper);
+        return ReadStringSetting(kWallpaperSection, "BootLast", "<none>", DataFileKind::Wallpaper);
     }
 
     TempDir home_;
@@ -154,8 +153,9 @@ TEST_F(RefreshTest, NothingIsWrittenWhenTheRunEnds)
 
 TEST_F(RefreshTest, AFailedSaveIsNeitherInstalledNorRecorded)
 {
-    WriteWallpaperSettings("OnBoot=1\nBootLast=28.02.2026\nWallpaper Target=" +
-                           home_.File("gone/ny.bmp") + "\n", false);
+    WriteWallpaperSettings(
+        "OnBoot=1\nBootLast=28.02.2026\nWallpaper Target=" + home_.File("gone/ny.bmp") + "\n",
+        false);
     EXPECT_EQ(Run(kMarch15), RefreshOutcome::SaveFailed);
     EXPECT_EQ(BootLast(), "28.02.2026");
 }
@@ -251,12 +251,13 @@ TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
 // screen, and fonts, colours and blending from Data.rvd.
 TEST_F(RefreshTest, ComposerInputs)
 {
-    WriteWallpaperSettings("Walpaper Position=0\nPosition=2\nSize=0\nSkift=2\nStil=3\n"
-                           "Icon Flag=0\nInfo List=1\n");
+    WriteWallpaperSettings(
+        "Walpaper Position=0\nPosition=2\nSize=0\nSkift=2\nStil=3\n"
+        "Icon Flag=0\nInfo List=1\n");
     {
         TCalDesktopWallpaper c(QSize(1920, 1080));
         ConfigureComposer(c, ReadStoredWallpaper(), kMarch15);
-        EXPECT_EQ(c.PicturePlacement(), 0);  // the picture centred ...
+        EXPECT_EQ(c.PicturePlacement(), 0);    // the picture centred ...
         EXPECT_EQ(c.Left(), 1920 - 480 - 20);  // ... and the calendar at the top right
         EXPECT_EQ(c.Top(), 40);
         EXPECT_EQ(c.Width(), 480);
@@ -300,7 +301,8 @@ TEST_F(RefreshTest, ComposerInputs)
     rvtest::WriteFile(DataFilePath(DataFileKind::Data),
                       "[Col]\na=0\nav=200\nbf=0\nbr=1\nr=16711935\n"
                       "[Diverse]\nWallpaperLegendBkgColor=65280\nWallpaperLegendBkgAV=60\n"
-                      "[SkriftType]\nDays=" + FormatFontValue(days) + "\nHoliday=12AB\n");
+                      "[SkriftType]\nDays=" +
+                          FormatFontValue(days) + "\nHoliday=12AB\n");
     WriteWallpaperSettings("Position=3\nSize=0\n");
     TCalDesktopWallpaper c(QSize(1920, 1080));
     ConfigureComposer(c, ReadStoredWallpaper(), kMarch15);

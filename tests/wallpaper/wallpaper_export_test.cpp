@@ -1,5 +1,5 @@
-#include <cstdint>
 #include <dlfcn.h>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ TEST(WallpaperExport, ReturnsOneWhateverHappens)
     const std::string picture = "Wallpaper=" + home.File("foto.jpg") + "\n";
 
     const std::string cases[] = {
-        "",                                                   // no picture stored
-        "[WallWizLast]\nOnBoot=1\nBootLast=not a date\n",     // ends with a date error
-        "[WallWizLast]\n" + picture,                          // ends with a picture error
+        "",                                                // no picture stored
+        "[WallWizLast]\nOnBoot=1\nBootLast=not a date\n",  // ends with a date error
+        "[WallWizLast]\n" + picture,                       // ends with a picture error
     };
     for (const std::string& text : cases) {
         rvtest::WriteFile(settings, text);

@@ -182,16 +182,16 @@ TEST(WallpaperLayout, SizeAndPositionTables)
         CalendarPlacement expected;
     };
     const Case cases[] = {
-        {0, 3, true, {20, 764, 480, 270}},         // the 1920 x 1080 example
+        {0, 3, true, {20, 764, 480, 270}},  // the 1920 x 1080 example
         {0, 3, false, {20, 790, 480, 270}},
         {1, 0, true, {20, 40, 960, 540}},
         {2, 1, true, {960 - 720, 40, 1440, 810}},
         {3, 2, true, {1920 - 1920 - 20, 40, 1920, 1080}},
         {1, 4, true, {1920 - 960 - 20, 1080 - 540 - 46, 960, 540}},
         {1, 4, false, {1920 - 960 - 20, 1080 - 540 - 20, 960, 540}},
-        {4, 5, true, {70, 80, 300, 200}},           // custom size and position
+        {4, 5, true, {70, 80, 300, 200}},  // custom size and position
         {4, 2, true, {1920 - 300 - 20, 40, 300, 200}},
-        {7, 9, true, {70, 80, 300, 200}},           // out of range: the custom values stay
+        {7, 9, true, {70, 80, 300, 200}},  // out of range: the custom values stay
         {-1, -1, true, {70, 80, 300, 200}},
     };
     for (const Case& c : cases) {

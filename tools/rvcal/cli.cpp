@@ -24,9 +24,9 @@ rv::TDateTime ParseIsoDate(std::string_view text)
 {
     int y = 0, m = 0, d = 0;
     rv::TDateTime date = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseDigits(text.substr(0, 4), y) ||
-        !ParseDigits(text.substr(5, 2), m) || !ParseDigits(text.substr(8, 2), d) ||
-        !rv::TryEncodeDate(y, m, d, date))
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
+        !ParseDigits(text.substr(0, 4), y) || !ParseDigits(text.substr(5, 2), m) ||
+        !ParseDigits(text.substr(8, 2), d) || !rv::TryEncodeDate(y, m, d, date))
         throw UsageError("not a date (YYYY-MM-DD): " + std::string(text));
     return date;
 }

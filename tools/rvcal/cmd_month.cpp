@@ -51,14 +51,10 @@ constexpr const char* kToday = "7";
 const char* ShiftStyle(int kind)
 {
     switch (kind) {
-    case rv::kFormiddag:
-        return "33";
-    case rv::kEttermiddag:
-        return "36";
-    case rv::kNatt:
-        return "35";
-    default:
-        return kDim;
+    case rv::kFormiddag: return "33";
+    case rv::kEttermiddag: return "36";
+    case rv::kNatt: return "35";
+    default: return kDim;
     }
 }
 
@@ -155,9 +151,9 @@ int CmdMonth(const Args& args)
     const int gridWidth = kWeekWidth + 1 + 7 * kCellWidth;
 
     std::string out;
-    const std::string title = std::string(rv::MonthNames[static_cast<std::size_t>(month.month - 1)]) +
-                              " " + std::to_string(month.year) + " · " +
-                              std::string(rv::CrewName(crew));
+    const std::string title =
+        std::string(rv::MonthNames[static_cast<std::size_t>(month.month - 1)]) + " " +
+        std::to_string(month.year) + " · " + std::string(rv::CrewName(crew));
     out += Pad((gridWidth - Width(title)) / 2) + paint(title, kBold) + "\n\n";
 
     out += paint(" Uke ", kDim) + "│";
@@ -209,7 +205,8 @@ int CmdMonth(const Args& args)
             shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
         }
         char week[16];
-        std::snprintf(week, sizeof week, "%4d ", rv::IsoWeekNumber(first + (start < 1 ? 0 : start - 1)));
+        std::snprintf(week, sizeof week, "%4d ",
+                      rv::IsoWeekNumber(first + (start < 1 ? 0 : start - 1)));
         out += paint(week, kDim) + "│" + TrimRight(numbers) + "\n";
         out += Pad(kWeekWidth) + "│" + TrimRight(shifts) + "\n";
     }
@@ -223,8 +220,7 @@ int CmdMonth(const Args& args)
             continue;
         char head[32];
         std::snprintf(head, sizeof head, "%3d. %s  ", d,
-                      std::string(rv::ShortDayName(rv::WeekdayOf(date)))
-                          .c_str());
+                      std::string(rv::ShortDayName(rv::WeekdayOf(date))).c_str());
         std::string marks;
         if (rv::IsRedDay(date))
             marks += " " + paint(kRedMark, kRed);

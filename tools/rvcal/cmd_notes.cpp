@@ -43,8 +43,8 @@ int CmdNotes(const Args& args)
             throw UsageError(action + " expects FROM TO");
         const rv::TDateTime from = ParseIsoDate(args[1]);
         const rv::TDateTime to = ParseIsoDate(args[2]);
-        const std::int32_t n = action == "count" ? rv::CountNotesBetween(from, to)
-                                                 : rv::DeleteNotesBetween(from, to);
+        const std::int32_t n =
+            action == "count" ? rv::CountNotesBetween(from, to) : rv::DeleteNotesBetween(from, to);
         std::printf("%d\n", n);
         return 0;
     }

@@ -123,9 +123,7 @@ int CmdPrint(const Args& args)
     s.Crew = crew;
     s.Weeknumbers = weeknumbers;
     // The wizard starts at the host's own marking style.
-    int stil = style ? *style
-                     : rv::ReadIntSetting("Oppstart", "Mark", 0,
-                                          rv::DataFileKind::Data);
+    int stil = style ? *style : rv::ReadIntSetting("Oppstart", "Mark", 0, rv::DataFileKind::Data);
     if (stil < 0 || stil >= rv::kStilCount)
         stil = rv::stilSirkel;
     s.Stil = static_cast<rv::TStil>(stil);

@@ -115,7 +115,8 @@ int CmdRenderWallpaper(const Args& args)
         throw UsageError("missing -o FILE.bmp");
     stored.placement.legendShown = stored.legend;
     if (stored.picture.empty())
-        throw std::runtime_error("no picture: none is stored in Wallpaper.rvd and --picture is not given");
+        throw std::runtime_error(
+            "no picture: none is stored in Wallpaper.rvd and --picture is not given");
 
     rv::ChooseQtPlatformForDisplay();
     rv::EnsureApplication();

@@ -42,7 +42,8 @@ int CmdRenderYear(const Args& args)
         else if (a == "--crew")
             crew = ParseCrew(OptionValue(args, i));
         else if (a == "--week-start")
-            weekStart = ParseInt(OptionValue(args, i), rv::ypMonday, rv::ypSunday, "the week start");
+            weekStart =
+                ParseInt(OptionValue(args, i), rv::ypMonday, rv::ypSunday, "the week start");
         else if (a == "--flags")
             flags = true;
         else if (a == "--print-look")

@@ -20,7 +20,8 @@ constexpr Command kCommands[] = {
      "[--notes] [--vector] [--today] -o FILE.png",
      rvcal::CmdRender},
     {"render",
-     "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement centre|tile|stretch] "
+     "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement "
+     "centre|tile|stretch] "
      "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
      "[--list on|off] -o FILE.bmp",
      rvcal::CmdRender},

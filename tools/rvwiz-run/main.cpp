@@ -4,9 +4,9 @@
 // (window, instance, command-line text, show state), the way the logon entry calls
 // WallpaperApplySilently. Exit 0 after the call; 2 when the library or the export is missing.
 
+#include <dlfcn.h>
 #include <cstdint>
 #include <cstdio>
-#include <dlfcn.h>
 
 namespace {
 

@@ -63,7 +63,8 @@ QSize ParseSize(const QString& text)
     const QStringList parts = text.split(u'x');
     bool okW = false;
     bool okH = false;
-    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
+    const QSize size =
+        parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
     if (!okW || !okH || size.isEmpty())
         Fail(QStringLiteral("bad size \"%1\"").arg(text));
     return size;
@@ -152,7 +153,9 @@ QImage ToKeyedBitmap(const QImage& argb, const std::optional<QColor>& matte)
             QRgb v = kKeyColour;
             if (a >= 128) {
                 if (matte) {
-                    const auto mix = [a](int c, int m) { return (c * a + m * (255 - a) + 127) / 255; };
+                    const auto mix = [a](int c, int m) {
+                        return (c * a + m * (255 - a) + 127) / 255;
+                    };
                     v = qRgb(mix(qRed(p), matte->red()), mix(qGreen(p), matte->green()),
                              mix(qBlue(p), matte->blue()));
                 } else {

@@ -21,15 +21,15 @@ RVWIZ_EXPORT int WallpaperApplySilently(std::uintptr_t window, void* /*instance*
             const rv::OwnerWindowScope owner(window);
             // The Qt application is created only when the month is to be composed: a logon in
             // a month already done reads one settings file and ends.
-            const rv::RefreshOutcome outcome =
-                rv::ApplyStoredWallpaper(true, rv::Now(), [] {
-                    rv::ChooseQtPlatformForDisplay();
-                    rv::EnsureApplication();
-                    return rv::PrimaryScreenSize();
-                });
+            const rv::RefreshOutcome outcome = rv::ApplyStoredWallpaper(true, rv::Now(), [] {
+                rv::ChooseQtPlatformForDisplay();
+                rv::EnsureApplication();
+                return rv::PrimaryScreenSize();
+            });
             if (outcome == rv::RefreshOutcome::SaveFailed)
-                std::fprintf(stderr, "rvwiz: WallpaperApplySilently: the wallpaper could not be "
-                                     "written; nothing was installed\n");
+                std::fprintf(stderr,
+                             "rvwiz: WallpaperApplySilently: the wallpaper could not be "
+                             "written; nothing was installed\n");
             return 1;
         },
         1);
