@@ -13,7 +13,7 @@ run() {
   "$rvcal" "$@" >"$tmp/out" 2>"$tmp/err"; local rc=$?
   if [ $rc -ne "$want" ]; then echo "FAILED: rvcal $* -> rc=$rc, want $want"; cat "$tmp/err"; fail=1; fi
 }
-bmp_size() { od -An -tu4 -j18 -N8 "$1" | awk '{print $1 "x" $2}'; }
+source "$(dirname "$0")/lib/pictures.sh"
 
 export XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen
 folder="$XDG_DATA_HOME/Tindvik/Rondavik"

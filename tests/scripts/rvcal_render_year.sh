@@ -9,54 +9,7 @@ export XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=offscreen
 fail=0
 source "$(dirname "$0")/lib/expect.sh"
-
-# Prints "WIDTH HEIGHT" of a PNG file (8-bit RGB or RGBA), then the RGB of each pixel x,y.
-png_probe() {
-  python3 - "$@" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
-pos, idat = 8, b''
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b'IHDR':
-        width, height, depth, ctype = struct.unpack('>IIBB', body[:10])
-        assert depth == 8
-        channels = {2: 3, 6: 4}[ctype]
-    elif kind == b'IDAT':
-        idat += body
-    pos += 12 + length
-raw, stride = zlib.decompress(idat), width * channels
-rows, prev, i = [], bytearray(stride), 0
-for _ in range(height):
-    f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-    i += 1 + stride
-    for x in range(stride):
-        a = line[x - channels] if x >= channels else 0
-        b, c = prev[x], prev[x - channels] if x >= channels else 0
-        if f == 1: line[x] = (line[x] + a) & 255
-        elif f == 2: line[x] = (line[x] + b) & 255
-        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line)
-    prev = line
-out = [f'{width} {height}']
-for point in sys.argv[2:]:
-    x, y = map(int, point.split(','))
-    out.append('%d,%d,%d' % tuple(rows[y][x * channels:x * channels + 3]))
-print(' '.join(out))
-PY
-}
-
-expect_probe() {
-  local want="$1" file="$2"; shift 2
-  local got; got=$(png_probe "$file" "$@")
-  if [ "$got" != "$want" ]; then echo "FAILED: $file $* -> $got, want $want"; fail=1; fi
-}
+source "$(dirname "$0")/lib/pictures.sh"
 
 # Distinct colours for the four shift kinds, days off marked too (0x00BBGGRR): red, blue,
 # green, yellow.

@@ -44,8 +44,7 @@ OnBoot=1
 Info List=1
 EOF
 
-# Width and height from a BMP's header.
-bmp_size() { od -An -tu4 -j18 -N8 "$1" | awk '{print $1 "x" $2}'; }
+source "$(dirname "$0")/lib/pictures.sh"
 # The colour of one pixel, as ImageMagick writes it.
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
 root_pixmap() { xprop -root "$1" 2>/dev/null | awk '{print $NF}'; }
