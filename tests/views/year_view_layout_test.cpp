@@ -116,11 +116,13 @@ TEST(YearLayout, WeekendColumnsForEveryStartDay)
 
 TEST(YearLayout, DoubledLinesFrameTheMondayWeekWeekends)
 {
-    std::vector<int> doubled;
-    for (int col = 1; col <= kYearColumnCount; ++col)
-        if (IsDoubledGridLine(col))
-            doubled.push_back(col);
-    EXPECT_EQ(doubled, (std::vector<int>{6, 8, 13, 15, 20, 22, 27, 29, 34, 36}));
+    // A line is doubled exactly where a week that starts on Monday passes into its weekend or
+    // out of it; the first day column has no line left of it to double.
+    EXPECT_FALSE(IsDoubledGridLine(1));
+    for (int col = 2; col <= kYearLastColumn; ++col) {
+        const bool edge = IsWeekendColumn(col, ypMonday) != IsWeekendColumn(col - 1, ypMonday);
+        EXPECT_EQ(IsDoubledGridLine(col), edge) << "column " << col;
+    }
 }
 
 }  // namespace
