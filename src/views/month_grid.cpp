@@ -15,6 +15,7 @@
 #include "calendar/moon_phases.h"
 #include "storage/color_value_qt.h"
 #include "views/guarded.h"
+#include "views/property_setter.h"
 
 namespace rv {
 
@@ -55,6 +56,7 @@ TmurRondavik::~TmurRondavik() = default;
 
 // --- Crew, style, colours, fonts ------------------------------------------------------------
 
+// Every write rebuilds the month and tells OnChangeSkift, also a write of the crew it holds.
 void TmurRondavik::SetSkift(TrvSkift value)
 {
     look_.skift = value;
@@ -64,12 +66,12 @@ void TmurRondavik::SetSkift(TrvSkift value)
 
 void TmurRondavik::SetStil(TStil value)
 {
-    if (value == look_.stil)
+    if (!Assign(look_.stil, value))
         return;
-    look_.stil = value;
     RebuildMonth();
 }
 
+// The four shift colours rebuild the month on every write, also of the colour they hold.
 void TmurRondavik::SetColorFormiddag(ColorValue value)
 {
     look_.colorFormiddag = value;
@@ -94,6 +96,7 @@ void TmurRondavik::SetColorFri(ColorValue value)
     RebuildMonth();
 }
 
+// Repaints on every write.
 void TmurRondavik::SetAlwaysTextStilText(bool value)
 {
     look_.alwaysTextStilText = value;
@@ -105,6 +108,8 @@ TGridFont TmurRondavik::Font() const
     return {font(), palette().color(QPalette::WindowText)};
 }
 
+// The fonts copy the given font on every write; the control's own font repaints, the others
+// rebuild the month.
 void TmurRondavik::SetFont(const TGridFont& value)
 {
     setFont(value.font);
@@ -189,23 +194,22 @@ void TmurRondavik::SetShownDate(TDateTime value)
 
 void TmurRondavik::SetStartOfWeek(TDayOfWeek value)
 {
-    if (value < 0 || value > 6 || value == look_.startOfWeek)
+    if (value < 0 || value > 6 || !Assign(look_.startOfWeek, value))
         return;
-    look_.startOfWeek = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetUseCurrentDate(bool value)
 {
-    if (value == useCurrentDate_)
+    if (!Assign(useCurrentDate_, value))
         return;
-    useCurrentDate_ = value;
     if (value) {
         shownDate_ = Today();
         RebuildMonth();
     }
 }
 
+// Stored on every write; nothing drawn depends on it.
 void TmurRondavik::SetReadOnly(bool value)
 {
     readOnly_ = value;
@@ -215,9 +219,8 @@ void TmurRondavik::SetReadOnly(bool value)
 
 void TmurRondavik::SetWeeknumbers(bool value)
 {
-    if (value == look_.weekNumbers)
+    if (!Assign(look_.weekNumbers, value))
         return;
-    look_.weekNumbers = value;
     RebuildMonth();
     Relayout();
 }
@@ -225,12 +228,12 @@ void TmurRondavik::SetWeeknumbers(bool value)
 void TmurRondavik::SetHeightHeader(int value)
 {
     value = std::clamp(value, 0, 255);
-    if (value == heightHeader_)
+    if (!Assign(heightHeader_, value))
         return;
-    heightHeader_ = value;
     Relayout();
 }
 
+// Stored on every write, and laid out again only while the week numbers are shown.
 void TmurRondavik::SetWidthWeekColumn(int value)
 {
     widthWeekColumn_ = std::clamp(value, 0, 255);
@@ -241,12 +244,12 @@ void TmurRondavik::SetWidthWeekColumn(int value)
 void TmurRondavik::SetGridLineWidth(int value)
 {
     value = std::max(value, 0);
-    if (value == gridLineWidth_)
+    if (!Assign(gridLineWidth_, value))
         return;
-    gridLineWidth_ = value;
     Relayout();
 }
 
+// Stored on every write; nothing drawn depends on it.
 void TmurRondavik::SetMouseWheelAction(TWheelAction value)
 {
     wheelAction_ = value;
@@ -301,6 +304,7 @@ void TmurRondavik::RebuildBackground()
 
 // --- Glyphs and blending --------------------------------------------------------------------
 
+// The twelve-hour, today and notes switches repaint on every write.
 void TmurRondavik::SetMarkere12Timers(bool value)
 {
     look_.markere12Timers = value;
@@ -315,17 +319,15 @@ void TmurRondavik::SetShowToday(bool value)
 
 void TmurRondavik::SetShowFlags(bool value)
 {
-    if (value == look_.showFlags)
+    if (!Assign(look_.showFlags, value))
         return;
-    look_.showFlags = value;
     update();
 }
 
 void TmurRondavik::SetShowMoon(bool value)
 {
-    if (value == look_.showMoon)
+    if (!Assign(look_.showMoon, value))
         return;
-    look_.showMoon = value;
     RefillMoonDays();
     update();
 }
@@ -338,63 +340,57 @@ void TmurRondavik::SetShowMerknader(bool value)
 
 void TmurRondavik::SetMoonGlyphSize(int value)
 {
-    if (value == look_.moonGlyphSize)
+    if (!Assign(look_.moonGlyphSize, value))
         return;
-    look_.moonGlyphSize = value;
     update();
 }
 
 void TmurRondavik::SetTodayGlyphSize(int value)
 {
-    if (value == look_.todayGlyphSize)
+    if (!Assign(look_.todayGlyphSize, value))
         return;
-    look_.todayGlyphSize = value;
     ReloadGlyphs();
     update();
 }
 
 void TmurRondavik::SetTwelvTimersGlyphSize(int value)
 {
-    if (value == look_.twelvTimersGlyphSize)
+    if (!Assign(look_.twelvTimersGlyphSize, value))
         return;
-    look_.twelvTimersGlyphSize = value;
     ReloadGlyphs();
     update();
 }
 
 void TmurRondavik::SetMerknadGlyphSize(int value)
 {
-    if (value == look_.merknadGlyphSize)
+    if (!Assign(look_.merknadGlyphSize, value))
         return;
-    look_.merknadGlyphSize = value;
     update();
 }
 
 void TmurRondavik::SetFlaggGlyphSize(int value)
 {
-    if (value == look_.flaggGlyphSize)
+    if (!Assign(look_.flaggGlyphSize, value))
         return;
-    look_.flaggGlyphSize = value;
     update();
 }
 
 void TmurRondavik::SetMarkeringAlphaBlend(bool value)
 {
-    if (value == look_.markeringAlphaBlend)
+    if (!Assign(look_.markeringAlphaBlend, value))
         return;
-    look_.markeringAlphaBlend = value;
     update();
 }
 
 void TmurRondavik::SetMarkeringAlphaBlendValue(int value)
 {
     value = std::clamp(value, 0, 255);
-    if (value == look_.markeringAlphaBlendValue)
+    if (!Assign(look_.markeringAlphaBlendValue, value))
         return;
-    look_.markeringAlphaBlendValue = value;
     update();
 }
 
+// Internal switches of the print renderer: they act on every write.
 void TmurRondavik::SetVectorGlyphs(bool value)
 {
     look_.vectorGlyphs = value;
@@ -435,6 +431,7 @@ void TmurRondavik::RefillMoonDays()
 
 // --- Background -----------------------------------------------------------------------------
 
+// The pictures compare by identity: the very picture already held is ignored.
 void TmurRondavik::SetBackground(const QImage& value)
 {
     if (value.cacheKey() == background_.picture.cacheKey())
@@ -444,6 +441,7 @@ void TmurRondavik::SetBackground(const QImage& value)
     update();
 }
 
+// Rebuilds the background on every write.
 void TmurRondavik::SetBackgroundTransparent(bool value)
 {
     background_.pictureTransparent = value;
@@ -462,31 +460,29 @@ void TmurRondavik::SetBackgroundTile(const QImage& value)
 
 void TmurRondavik::SetBackgroundAlignment(TmurBackgroundAlignment value)
 {
-    if (value == background_.alignment)
+    if (!Assign(background_.alignment, value))
         return;
-    background_.alignment = value;
     RebuildBackground();
     update();
 }
 
 void TmurRondavik::SetBackgroundLayout(TmurBackgroundLayout value)
 {
-    if (value == background_.layout)
+    if (!Assign(background_.layout, value))
         return;
-    background_.layout = value;
     RebuildBackground();
     update();
 }
 
 void TmurRondavik::SetBackgroundStretch(bool value)
 {
-    if (value == background_.stretch)
+    if (!Assign(background_.stretch, value))
         return;
-    background_.stretch = value;
     RebuildBackground();
     update();
 }
 
+// The proportional switch and the logo rebuild the background on every write.
 void TmurRondavik::SetBackgroundProportional(bool value)
 {
     background_.proportional = value;
@@ -503,31 +499,29 @@ void TmurRondavik::SetBackgroundLogo(const QImage& value)
 
 void TmurRondavik::SetBackgroundLogoAlignment(TmurBackgroundAlignment value)
 {
-    if (value == background_.logoAlignment)
+    if (!Assign(background_.logoAlignment, value))
         return;
-    background_.logoAlignment = value;
     RebuildBackground();
     update();
 }
 
 void TmurRondavik::SetBackgroundLogoLayout(TmurBackgroundLayout value)
 {
-    if (value == background_.logoLayout)
+    if (!Assign(background_.logoLayout, value))
         return;
-    background_.logoLayout = value;
     RebuildBackground();
     update();
 }
 
 void TmurRondavik::SetBackgroundLogoTransparent(bool value)
 {
-    if (value == background_.logoTransparent)
+    if (!Assign(background_.logoTransparent, value))
         return;
-    background_.logoTransparent = value;
     RebuildBackground();
     update();
 }
 
+// Stored on every write; switching it off drops the off-screen image.
 void TmurRondavik::SetDoublebuffered(bool value)
 {
     doubleBuffered_ = value;
@@ -537,9 +531,8 @@ void TmurRondavik::SetDoublebuffered(bool value)
 
 void TmurRondavik::SetColor(ColorValue value)
 {
-    if (value == color_)
+    if (!Assign(color_, value))
         return;
-    color_ = value;
     RebuildBackground();
     update();
 }

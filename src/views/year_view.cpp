@@ -7,6 +7,7 @@
 #include "calendar/date_arithmetic.h"
 #include "storage/picture_loader_qt.h"
 #include "views/guarded.h"
+#include "views/property_setter.h"
 
 namespace rv {
 
@@ -15,16 +16,6 @@ namespace {
 constexpr QSize kInitialSize(615, 300);
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
-
-// Assigns and tells whether the value changed.
-template <typename T>
-bool Assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 }  // namespace
 
@@ -58,6 +49,8 @@ TmurRondavikYear::~TmurRondavikYear() = default;
 
 // --- Year, crew, week start -----------------------------------------------------------------
 
+// The one setter that emits before it assigns: OnYearChange announces the year that is about to
+// go, OnYearChanged the new one once the tables are rebuilt.
 void TmurRondavikYear::SetYear(int value)
 {
     if (value == year_)
@@ -74,17 +67,15 @@ void TmurRondavikYear::SetYear(int value)
 
 void TmurRondavikYear::SetSkift(TrvSkift value)
 {
-    if (value == look_.skift)
+    if (!Assign(look_.skift, value))
         return;
-    look_.skift = value;
     RefreshShifts();
 }
 
 void TmurRondavikYear::SetStartDayOfWeek(TypDOW value)
 {
-    if (value == look_.startDayOfWeek || value > ypSunday)
+    if (value > ypSunday || !Assign(look_.startDayOfWeek, value))
         return;
-    look_.startDayOfWeek = value;
     BuildHeadings();
     BuildDayNumbers();
     BuildDayInfo();
@@ -176,6 +167,7 @@ void TmurRondavikYear::SetYearColor(ColorValue value)
         update();
 }
 
+// Repaints on every write, also of the value it holds.
 void TmurRondavikYear::SetMarkCurrentMonth(bool value)
 {
     look_.markCurrentMonth = value;
@@ -200,10 +192,10 @@ void TmurRondavikYear::SetGridLines(bool value)
         update();
 }
 
+// Repaints on every write, also of the pen it holds.
 void TmurRondavikYear::SetGridPen(const QPen& value)
 {
-    if (value != gridPen_)
-        gridPen_ = value;
+    Assign(gridPen_, value);
     update();
 }
 
@@ -264,6 +256,7 @@ TGridFont TmurRondavikYear::Font() const
     return {font(), palette().color(QPalette::WindowText)};
 }
 
+// The control's own font and palette hold the value; compared with what they give back.
 void TmurRondavikYear::SetFont(const TGridFont& value)
 {
     if (value == Font())
@@ -281,6 +274,7 @@ void TmurRondavikYear::SetMonthFont(const TGridFont& value)
         update();
 }
 
+// Copies the given font and repaints on every write.
 void TmurRondavikYear::SetHelligdagFont(const TGridFont& value)
 {
     fonts_.helligdag = value;
@@ -289,6 +283,7 @@ void TmurRondavikYear::SetHelligdagFont(const TGridFont& value)
 
 // --- Background -----------------------------------------------------------------------------
 
+// The pictures compare by identity: the very picture already held is ignored.
 void TmurRondavikYear::SetBackground(const QImage& value)
 {
     if (value.cacheKey() == background_.picture.cacheKey())
