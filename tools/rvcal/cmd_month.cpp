@@ -122,20 +122,22 @@ std::string SpecialDayText(rv::TDateTime day)
     return text;
 }
 
-}  // namespace
+struct MonthChoice {
+    rv::TDateTime first = 0;  // the 1st of the month
+    rv::TrvSkift crew = rv::A_Skift;
+};
 
-int CmdMonth(const Args& args)
+MonthChoice ParseMonthChoice(const Args& args)
 {
     if (args.empty())
         throw UsageError("expected YYYY-MM [--crew X]");
-    rv::TDateTime first = 0;
+    MonthChoice choice;
     bool haveMonth = false;
-    rv::TrvSkift crew = rv::A_Skift;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--crew") {
-            crew = ParseCrew(OptionValue(args, i));
+            choice.crew = ParseCrew(OptionValue(args, i));
         } else if (!haveMonth) {
-            first = ParseIsoMonth(args[i]);
+            choice.first = ParseIsoMonth(args[i]);
             haveMonth = true;
         } else {
             throw UsageError("unexpected argument: " + args[i]);
@@ -143,18 +145,19 @@ int CmdMonth(const Args& args)
     }
     if (!haveMonth)
         throw UsageError("expected YYYY-MM [--crew X]");
+    return choice;
+}
 
-    const Painter paint{UseColour()};
-    const rv::CivilDate month = rv::DecodeDate(first);
-    const int length = rv::DaysInMonth(month.year, month.month);
-    const std::int32_t today = rv::WholeDays(rv::Today());
-    const int gridWidth = kWeekWidth + 1 + 7 * kCellWidth;
+constexpr int kGridWidth = kWeekWidth + 1 + 7 * kCellWidth;
 
-    std::string out;
+// The title centred over the grid, the weekday names and the rule under them.
+std::string GridHead(const MonthChoice& c, const Painter& paint)
+{
+    const rv::CivilDate month = rv::DecodeDate(c.first);
     const std::string title =
         std::string(rv::MonthNames[static_cast<std::size_t>(month.month - 1)]) + " " +
-        std::to_string(month.year) + " · " + std::string(rv::CrewName(crew));
-    out += Pad((gridWidth - Width(title)) / 2) + paint(title, kBold) + "\n\n";
+        std::to_string(month.year) + " · " + std::string(rv::CrewName(c.crew));
+    std::string out = Pad((kGridWidth - Width(title)) / 2) + paint(title, kBold) + "\n\n";
 
     out += paint(" Uke ", kDim) + "│";
     std::string header;
@@ -169,10 +172,44 @@ int CmdMonth(const Args& args)
     rule += "┼";
     for (int i = 0; i < 7 * kCellWidth; ++i)
         rule += "─";
-    out += paint(rule, kDim) + "\n";
+    return out + paint(rule, kDim) + "\n";
+}
 
-    // Weeks from the Monday on or before the 1st until the week holding the last day.
-    const int leading = rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(first));
+// One day's two cells: the number with its marks, and the crew's shift under it.
+void AppendDay(const MonthChoice& c, rv::TDateTime date, int day, std::int32_t today,
+               const Painter& paint, std::string& numbers, std::string& shifts)
+{
+    const bool red = rv::IsRedDay(date);
+    const bool flag = rv::IsFlagDay(date);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%2d", day);
+    const char* style = rv::WholeDays(date) == today ? kToday : red ? kRed : nullptr;
+    std::string cell = " " + paint(digits, style);
+    int used = 3;
+    if (red) {
+        cell += paint(kRedMark, kRed);
+        ++used;
+    }
+    if (flag) {
+        cell += paint(kFlagMark, kFlag);
+        ++used;
+    }
+    numbers += cell + Pad(kCellWidth - used);
+
+    const int kind = rv::ShiftKindOf(c.crew, date);
+    const std::string label = rv::ShiftLabel(c.crew, date, false, true);
+    shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
+}
+
+// Weeks from the Monday on or before the 1st until the week holding the last day: a line of
+// day numbers under the ISO week and a line of shifts.
+std::string WeekRows(const MonthChoice& c, const Painter& paint)
+{
+    const rv::CivilDate month = rv::DecodeDate(c.first);
+    const int length = rv::DaysInMonth(month.year, month.month);
+    const int leading = rv::DaysFromTo(std::chrono::Monday, rv::WeekdayOf(c.first));
+    const std::int32_t today = rv::WholeDays(rv::Today());
+    std::string out;
     for (int start = 1 - leading; start <= length; start += 7) {
         std::string numbers, shifts;
         for (int col = 0; col < 7; ++col) {
@@ -182,39 +219,25 @@ int CmdMonth(const Args& args)
                 shifts += Pad(kCellWidth);
                 continue;
             }
-            const rv::TDateTime date = first + d - 1;
-            const bool red = rv::IsRedDay(date);
-            const bool flag = rv::IsFlagDay(date);
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%2d", d);
-            const char* style = rv::WholeDays(date) == today ? kToday : red ? kRed : nullptr;
-            std::string cell = " " + paint(digits, style);
-            int used = 3;
-            if (red) {
-                cell += paint(kRedMark, kRed);
-                ++used;
-            }
-            if (flag) {
-                cell += paint(kFlagMark, kFlag);
-                ++used;
-            }
-            numbers += cell + Pad(kCellWidth - used);
-
-            const int kind = rv::ShiftKindOf(crew, date);
-            const std::string label = rv::ShiftLabel(crew, date, false, true);
-            shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
+            AppendDay(c, c.first + d - 1, d, today, paint, numbers, shifts);
         }
         char week[16];
         std::snprintf(week, sizeof week, "%4d ",
-                      rv::IsoWeekNumber(first + (start < 1 ? 0 : start - 1)));
+                      rv::IsoWeekNumber(c.first + (start < 1 ? 0 : start - 1)));
         out += paint(week, kDim) + "│" + TrimRight(numbers) + "\n";
         out += Pad(kWeekWidth) + "│" + TrimRight(shifts) + "\n";
     }
+    return out;
+}
 
-    // The month's special days, then what the marks mean.
+// The month's special days, one a line; empty when it has none.
+std::string SpecialDayList(const MonthChoice& c, const Painter& paint)
+{
+    const rv::CivilDate month = rv::DecodeDate(c.first);
+    const int length = rv::DaysInMonth(month.year, month.month);
     std::string list;
     for (int d = 1; d <= length; ++d) {
-        const rv::TDateTime date = first + d - 1;
+        const rv::TDateTime date = c.first + d - 1;
         const std::string text = SpecialDayText(date);
         if (text.empty())
             continue;
@@ -228,13 +251,28 @@ int CmdMonth(const Args& args)
             marks += " " + paint(kFlagMark, kFlag);
         list += std::string(head) + text + marks + "\n";
     }
-    if (!list.empty())
-        out += "\n" + list;
+    return list;
+}
 
-    out += "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
+// What the marks mean.
+std::string Legend(const Painter& paint)
+{
+    return "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
            paint("Em", ShiftStyle(rv::kEttermiddag)) + " ettermiddag  " +
            paint("Na", ShiftStyle(rv::kNatt)) + " natt  Fm1 Na1 12-timersskift  " +
            paint(kRedMark, kRed) + " rød dag  " + paint(kFlagMark, kFlag) + " flaggdag\n";
+}
+
+}  // namespace
+
+int CmdMonth(const Args& args)
+{
+    const MonthChoice choice = ParseMonthChoice(args);
+    const Painter paint{UseColour()};
+    std::string out = GridHead(choice, paint) + WeekRows(choice, paint);
+    if (const std::string list = SpecialDayList(choice, paint); !list.empty())
+        out += "\n" + list;
+    out += Legend(paint);
     std::fputs(out.c_str(), stdout);
     return 0;
 }

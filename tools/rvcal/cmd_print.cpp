@@ -5,11 +5,12 @@
 // colours from "Col", fonts from "SkriftType" of Data.rvd) and the options are the user's
 // choices. A year sheet is always landscape, as the wizard makes it.
 
-#include <QApplication>
+#include <QtGlobal>
 #include <optional>
 
 #include "calendar/date_arithmetic.h"
 #include "commands.h"
+#include "entry/entry_binding.h"
 #include "print/cal_settings.h"
 #include "print/print_renderer.h"
 #include "storage/data_folder.h"
@@ -41,107 +42,129 @@ int ParseMonths(const std::string& text)
     return months;
 }
 
-}  // namespace
-
-int CmdPrint(const Args& args)
-{
+// The command's options as given.
+struct PrintOptions {
     std::optional<rv::TCalendarType> type;
     std::optional<rv::TDateTime> start;
     std::optional<int> year;
-    std::optional<std::string> pdf, printer;
+    std::optional<std::string> pdf;
+    std::optional<std::string> printer;
     int months = 6;
     int copies = 1;
     std::optional<int> style;
     rv::TrvSkift crew = rv::A_Skift;
-    bool weeknumbers = false, flags = false, moon = false, twelveHour = false, legend = false;
+    bool weeknumbers = false;
+    bool flags = false;
+    bool moon = false;
+    bool twelveHour = false;
+    bool legend = false;
     bool landscape = false;
+};
+
+PrintOptions ParsePrintOptions(const Args& args)
+{
+    PrintOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--type")
-            type = ParseType(OptionValue(args, i));
+            o.type = ParseType(OptionValue(args, i));
         else if (a == "--months")
-            months = ParseMonths(OptionValue(args, i));
+            o.months = ParseMonths(OptionValue(args, i));
         else if (a == "--start")
-            start = ParseIsoMonth(OptionValue(args, i));
+            o.start = ParseIsoMonth(OptionValue(args, i));
         else if (a == "--year")
-            year = ParseInt(OptionValue(args, i), kFirstYear, kLastYear, "--year");
+            o.year = ParseInt(OptionValue(args, i), kFirstYear, kLastYear, "--year");
         else if (a == "--crew")
-            crew = ParseCrew(OptionValue(args, i));
+            o.crew = ParseCrew(OptionValue(args, i));
         else if (a == "--style")
-            style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "--style");
+            o.style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "--style");
         else if (a == "--copies")
-            copies = ParseInt(OptionValue(args, i), 1, 50, "--copies");
+            o.copies = ParseInt(OptionValue(args, i), 1, 50, "--copies");
         else if (a == "--pdf")
-            pdf = OptionValue(args, i);
+            o.pdf = OptionValue(args, i);
         else if (a == "--printer")
-            printer = OptionValue(args, i);
+            o.printer = OptionValue(args, i);
         else if (a == "--weeknumbers")
-            weeknumbers = true;
+            o.weeknumbers = true;
         else if (a == "--flags")
-            flags = true;
+            o.flags = true;
         else if (a == "--moon")
-            moon = true;
+            o.moon = true;
         else if (a == "--twelve-hour")
-            twelveHour = true;
+            o.twelveHour = true;
         else if (a == "--legend")
-            legend = true;
+            o.legend = true;
         else if (a == "--landscape")
-            landscape = true;
+            o.landscape = true;
         else
             throw UsageError("unknown argument: " + a);
     }
-    if (!type)
+    if (!o.type)
         throw UsageError("--type is required");
-    if (pdf.has_value() == printer.has_value())
+    if (o.pdf.has_value() == o.printer.has_value())
         throw UsageError("give one of --pdf FILE and --printer NAME");
-    if (pdf && pdf->empty())
+    if (o.pdf && o.pdf->empty())
         throw UsageError("--pdf needs a file name");
+    return o;
+}
 
-    // The wizard's year field and month list: the year of --year or of --start, the month of
-    // --start, else this year and this month.
+// The first month of the sheet, as the wizard's year field and month list give it: the year of
+// --year or of --start, the month of --start, else this year and this month.
+rv::CivilDate SheetStart(const PrintOptions& o)
+{
     const rv::CivilDate today = rv::DecodeDate(rv::Today());
     const std::optional<rv::CivilDate> startMonth =
-        start ? std::optional(rv::DecodeDate(*start)) : std::nullopt;
-    if (startMonth && year && startMonth->year != *year)
+        o.start ? std::optional(rv::DecodeDate(*o.start)) : std::nullopt;
+    if (startMonth && o.year && startMonth->year != *o.year)
         throw UsageError("--start and --year name different years");
-    const int sheetYear = year ? *year : startMonth ? startMonth->year : today.year;
-    if (sheetYear < kFirstYear || sheetYear > kLastYear)
+    const int year = o.year ? *o.year : startMonth ? startMonth->year : today.year;
+    if (year < kFirstYear || year > kLastYear)
         throw UsageError("the year must lie between 1950 and 2100");
+    return {year, startMonth ? startMonth->month : today.month, 1};
+}
+
+// The wizard's record as it starts, with the options as the user's choices.
+rv::TMURCalSettings SheetSettings(const PrintOptions& o, const rv::CivilDate& start)
+{
+    rv::TMURCalSettings s = rv::WizardCalSettings();
+    s.CalendarType = *o.type;
+    s.Crew = o.crew;
+    s.Weeknumbers = o.weeknumbers;
+    // The wizard starts at the host's own marking style.
+    int stil =
+        o.style ? *o.style : rv::ReadIntSetting("Oppstart", "Mark", 0, rv::DataFileKind::Data);
+    if (stil < 0 || stil >= rv::kStilCount)
+        stil = rv::stilSirkel;
+    s.Stil = static_cast<rv::TStil>(stil);
+    s.ShowFlags = o.flags;
+    s.ShowMoon = o.moon;
+    s.ShowTwelveHour = o.twelveHour;
+    s.Months = static_cast<std::uint8_t>(o.months);
+    s.Year = static_cast<std::int16_t>(start.year);
+    s.StartDate = rv::EncodeDate(start.year, start.month, 1);
+    s.Contents = o.legend ? rv::kContentsLegend : 0;
+    s.Printer.Name = o.printer ? rv::FromUtf8(*o.printer) : QString();
+    s.Printer.Paper = rv::kPaperA4;
+    s.Copies = static_cast<std::uint8_t>(o.copies);
+    s.Landscape = o.landscape || *o.type == rv::ctYearSheet;
+    return s;
+}
+
+}  // namespace
+
+int CmdPrint(const Args& args)
+{
+    const PrintOptions options = ParsePrintOptions(args);
+    const rv::CivilDate start = SheetStart(options);
 
     // Fonts and drawing need an application object; without a display it draws off-screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "rvcal";
-    char* argv[] = {name, nullptr};
-    std::optional<QApplication> app;
-    if (QApplication::instance() == nullptr)
-        app.emplace(argc, argv);
+    rv::EnsureApplication();
 
-    rv::TMURCalSettings s = rv::WizardCalSettings();
-    s.CalendarType = *type;
-    s.Crew = crew;
-    s.Weeknumbers = weeknumbers;
-    // The wizard starts at the host's own marking style.
-    int stil = style ? *style : rv::ReadIntSetting("Oppstart", "Mark", 0, rv::DataFileKind::Data);
-    if (stil < 0 || stil >= rv::kStilCount)
-        stil = rv::stilSirkel;
-    s.Stil = static_cast<rv::TStil>(stil);
-    s.ShowFlags = flags;
-    s.ShowMoon = moon;
-    s.ShowTwelveHour = twelveHour;
-    s.Months = static_cast<std::uint8_t>(months);
-    s.Year = static_cast<std::int16_t>(sheetYear);
-    s.StartDate = rv::EncodeDate(sheetYear, startMonth ? startMonth->month : today.month, 1);
-    s.Contents = legend ? rv::kContentsLegend : 0;
-    s.Printer.Name = printer ? rv::FromUtf8(*printer) : QString();
-    s.Printer.Paper = rv::kPaperA4;
-    s.Copies = static_cast<std::uint8_t>(copies);
-    s.Landscape = landscape || *type == rv::ctYearSheet;
-
-    rv::TMURRondavikUtskrift renderer(s);
-    if (pdf)
-        renderer.PrintToPdf(rv::FromUtf8(*pdf));
+    rv::TMURRondavikUtskrift renderer(SheetSettings(options, start));
+    if (options.pdf)
+        renderer.PrintToPdf(rv::FromUtf8(*options.pdf));
     else
         renderer.Print();
     return 0;
