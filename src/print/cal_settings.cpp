@@ -35,10 +35,10 @@ TMURCalSettings WizardCalSettings()
     s.TwelveHourGlyphSize = 16;
 
     const ShiftColors colors = ReadShiftColorSettings();
-    s.ColorFormiddag = colors.formiddag;
-    s.ColorEttermiddag = colors.ettermiddag;
-    s.ColorNatt = colors.natt;
-    s.ColorFri = colors.fri;
+    s.ColorFormiddag = colors.morning;
+    s.ColorEttermiddag = colors.afternoon;
+    s.ColorNatt = colors.night;
+    s.ColorFri = colors.dayOff;
 
     QFont font;
     QColor color = Qt::black;

@@ -40,8 +40,8 @@ TmurRondavik::TmurRondavik(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
-    look_.stilTekstFont = platformFont;
-    look_.helligdagFont = platformFont;
+    look_.shiftTextFont = platformFont;
+    look_.holidayFont = platformFont;
     look_.headerFont = platformFont;
     shownDate_ = Today();
     RebuildMonth();
@@ -59,14 +59,14 @@ TmurRondavik::~TmurRondavik() = default;
 // Every write rebuilds the month and tells OnChangeSkift, also a write of the crew it holds.
 void TmurRondavik::SetSkift(TrvSkift value)
 {
-    look_.skift = value;
+    look_.crew = value;
     RebuildMonth();
     Q_EMIT OnChangeSkift(value);
 }
 
 void TmurRondavik::SetStil(TStil value)
 {
-    if (!Assign(look_.stil, value))
+    if (!Assign(look_.markStyle, value))
         return;
     RebuildMonth();
 }
@@ -74,32 +74,32 @@ void TmurRondavik::SetStil(TStil value)
 // The four shift colours rebuild the month on every write, also of the colour they hold.
 void TmurRondavik::SetColorFormiddag(ColorValue value)
 {
-    look_.colorFormiddag = value;
+    look_.morningColor = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorEttermiddag(ColorValue value)
 {
-    look_.colorEttermiddag = value;
+    look_.afternoonColor = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorNatt(ColorValue value)
 {
-    look_.colorNatt = value;
+    look_.nightColor = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorFri(ColorValue value)
 {
-    look_.colorFri = value;
+    look_.dayOffColor = value;
     RebuildMonth();
 }
 
 // Repaints on every write.
 void TmurRondavik::SetAlwaysTextStilText(bool value)
 {
-    look_.alwaysTextStilText = value;
+    look_.alwaysShiftText = value;
     update();
 }
 
@@ -121,13 +121,13 @@ void TmurRondavik::SetFont(const TGridFont& value)
 
 void TmurRondavik::SetStilTekstFont(const TGridFont& value)
 {
-    look_.stilTekstFont = value;
+    look_.shiftTextFont = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetHelligdagFont(const TGridFont& value)
 {
-    look_.helligdagFont = value;
+    look_.holidayFont = value;
     RebuildMonth();
 }
 
@@ -307,7 +307,7 @@ void TmurRondavik::RebuildBackground()
 // The twelve-hour, today and notes switches repaint on every write.
 void TmurRondavik::SetMarkere12Timers(bool value)
 {
-    look_.markere12Timers = value;
+    look_.twelveHour = value;
     update();
 }
 
@@ -334,7 +334,7 @@ void TmurRondavik::SetShowMoon(bool value)
 
 void TmurRondavik::SetShowMerknader(bool value)
 {
-    look_.showMerknader = value;
+    look_.showNotes = value;
     update();
 }
 
@@ -355,7 +355,7 @@ void TmurRondavik::SetTodayGlyphSize(int value)
 
 void TmurRondavik::SetTwelvTimersGlyphSize(int value)
 {
-    if (!Assign(look_.twelvTimersGlyphSize, value))
+    if (!Assign(look_.twelveHourGlyphSize, value))
         return;
     ReloadGlyphs();
     update();
@@ -363,21 +363,21 @@ void TmurRondavik::SetTwelvTimersGlyphSize(int value)
 
 void TmurRondavik::SetMerknadGlyphSize(int value)
 {
-    if (!Assign(look_.merknadGlyphSize, value))
+    if (!Assign(look_.notesGlyphSize, value))
         return;
     update();
 }
 
 void TmurRondavik::SetFlaggGlyphSize(int value)
 {
-    if (!Assign(look_.flaggGlyphSize, value))
+    if (!Assign(look_.flagGlyphSize, value))
         return;
     update();
 }
 
 void TmurRondavik::SetMarkeringAlphaBlend(bool value)
 {
-    if (!Assign(look_.markeringAlphaBlend, value))
+    if (!Assign(look_.markBlend, value))
         return;
     update();
 }
@@ -385,7 +385,7 @@ void TmurRondavik::SetMarkeringAlphaBlend(bool value)
 void TmurRondavik::SetMarkeringAlphaBlendValue(int value)
 {
     value = std::clamp(value, 0, 255);
-    if (!Assign(look_.markeringAlphaBlendValue, value))
+    if (!Assign(look_.markAlpha, value))
         return;
     update();
 }
@@ -409,14 +409,13 @@ void TmurRondavik::ReloadGlyphs()
     TGlyphCache& cache = tools_.cellGlyphs;
     if (look_.vectorGlyphs) {
         tools_.twelveHourGlyph = cache.Get(GlyphKind::kTwelveHour, true);
-        tools_.twelveHourGlyph.SetSize(
-            QSize(look_.twelvTimersGlyphSize, look_.twelvTimersGlyphSize));
+        tools_.twelveHourGlyph.SetSize(QSize(look_.twelveHourGlyphSize, look_.twelveHourGlyphSize));
         tools_.todayGlyph = cache.Get(GlyphKind::kToday, true);
         tools_.todayGlyph.SetSize(QSize(look_.todayGlyphSize, look_.todayGlyphSize));
         return;
     }
     // A raster glyph whose switch is off keeps the picture it had.
-    if (look_.markere12Timers)
+    if (look_.twelveHour)
         tools_.twelveHourGlyph = cache.Get(GlyphKind::kTwelveHour, false);
     if (look_.showToday)
         tools_.todayGlyph = cache.Get(GlyphKind::kToday, false);
@@ -598,12 +597,12 @@ void TmurRondavik::StepMonth(int delta)
 
 void TmurRondavik::NextCrew()
 {
-    SetSkift(static_cast<TrvSkift>((look_.skift + 1) % kCrewCount));
+    SetSkift(static_cast<TrvSkift>((look_.crew + 1) % kCrewCount));
 }
 
 void TmurRondavik::PreviousCrew()
 {
-    SetSkift(static_cast<TrvSkift>((look_.skift + kCrewCount - 1) % kCrewCount));
+    SetSkift(static_cast<TrvSkift>((look_.crew + kCrewCount - 1) % kCrewCount));
 }
 
 bool TmurRondavik::SelectCell(int col, int row) const

@@ -85,30 +85,30 @@ public:
     ~TmurRondavik() override;
 
     // Crew and mark style.
-    TrvSkift Skift() const { return look_.skift; }
+    TrvSkift Skift() const { return look_.crew; }
     void SetSkift(TrvSkift value);
-    TStil Stil() const { return look_.stil; }
+    TStil Stil() const { return look_.markStyle; }
     void SetStil(TStil value);
 
     // Mark colours of shift kinds 1, 2, 3 and 0 (0x00BBGGRR; kNoColor draws no mark).
-    ColorValue ColorFormiddag() const { return look_.colorFormiddag; }
+    ColorValue ColorFormiddag() const { return look_.morningColor; }
     void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.colorEttermiddag; }
+    ColorValue ColorEttermiddag() const { return look_.afternoonColor; }
     void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.colorNatt; }
+    ColorValue ColorNatt() const { return look_.nightColor; }
     void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.colorFri; }
+    ColorValue ColorFri() const { return look_.dayOffColor; }
     void SetColorFri(ColorValue value);
-    bool AlwaysTextStilText() const { return look_.alwaysTextStilText; }
+    bool AlwaysTextStilText() const { return look_.alwaysShiftText; }
     void SetAlwaysTextStilText(bool value);
 
     // Fonts with their colours. Font is the control's own font (QWidget::font()) and the
     // window-text colour of its palette: the font of ordinary day numbers.
     TGridFont Font() const;
     void SetFont(const TGridFont& value);
-    const TGridFont& StilTekstFont() const { return look_.stilTekstFont; }
+    const TGridFont& StilTekstFont() const { return look_.shiftTextFont; }
     void SetStilTekstFont(const TGridFont& value);
-    const TGridFont& HelligdagFont() const { return look_.helligdagFont; }
+    const TGridFont& HelligdagFont() const { return look_.holidayFont; }
     void SetHelligdagFont(const TGridFont& value);
     const TGridFont& HeaderFont() const { return look_.headerFont; }
     void SetHeaderFont(const TGridFont& value);
@@ -139,7 +139,7 @@ public:
     void SetMouseWheelAction(TWheelAction value);
 
     // Glyphs.
-    bool Markere12Timers() const { return look_.markere12Timers; }
+    bool Markere12Timers() const { return look_.twelveHour; }
     void SetMarkere12Timers(bool value);
     bool ShowToday() const { return look_.showToday; }
     void SetShowToday(bool value);
@@ -147,23 +147,23 @@ public:
     void SetShowFlags(bool value);
     bool ShowMoon() const { return look_.showMoon; }
     void SetShowMoon(bool value);
-    bool ShowMerknader() const { return look_.showMerknader; }
+    bool ShowMerknader() const { return look_.showNotes; }
     void SetShowMerknader(bool value);
     int MoonGlyphSize() const { return look_.moonGlyphSize; }
     void SetMoonGlyphSize(int value);
     int TodayGlyphSize() const { return look_.todayGlyphSize; }
     void SetTodayGlyphSize(int value);
-    int TwelvTimersGlyphSize() const { return look_.twelvTimersGlyphSize; }
+    int TwelvTimersGlyphSize() const { return look_.twelveHourGlyphSize; }
     void SetTwelvTimersGlyphSize(int value);
-    int MerknadGlyphSize() const { return look_.merknadGlyphSize; }
+    int MerknadGlyphSize() const { return look_.notesGlyphSize; }
     void SetMerknadGlyphSize(int value);
-    int FlaggGlyphSize() const { return look_.flaggGlyphSize; }
+    int FlaggGlyphSize() const { return look_.flagGlyphSize; }
     void SetFlaggGlyphSize(int value);
 
     // Blending of the filled marks; the value 0 (transparent) .. 255 (opaque).
-    bool MarkeringAlphaBlend() const { return look_.markeringAlphaBlend; }
+    bool MarkeringAlphaBlend() const { return look_.markBlend; }
     void SetMarkeringAlphaBlend(bool value);
-    int MarkeringAlphaBlendValue() const { return look_.markeringAlphaBlendValue; }
+    int MarkeringAlphaBlendValue() const { return look_.markAlpha; }
     void SetMarkeringAlphaBlendValue(int value);
 
     // Background pictures and their placement.

@@ -51,10 +51,10 @@ bool HasNoteOn(const NoteDayList& noteDays, std::string_view day)
 ColorValue MarkColorOf(const TMonthGridLook& look, int kind) noexcept
 {
     switch (kind) {
-    case kFri: return look.colorFri;
-    case kFormiddag: return look.colorFormiddag;
-    case kEttermiddag: return look.colorEttermiddag;
-    case kNatt: return look.colorNatt;
+    case kFri: return look.dayOffColor;
+    case kFormiddag: return look.morningColor;
+    case kEttermiddag: return look.afternoonColor;
+    case kNatt: return look.nightColor;
     default: return kButtonFaceColor;
     }
 }
@@ -156,15 +156,15 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
 {
     TDateTime date = 0;
     const bool dated = TryEncodeDate(month_.year, month_.month, day, date);
-    const int kind = dated ? ShiftKindOf(look_.skift, date) : -1;
+    const int kind = dated ? ShiftKindOf(look_.crew, date) : -1;
     const ColorValue mark = MarkColorOf(look_, kind);
 
     // The number's font is chosen first: a filled figure of the number's own colour turns the
     // number to the inverse colour.
-    const TGridFont& numberFont = dated && IsRedDay(date) ? look_.helligdagFont : look_.dayFont;
+    const TGridFont& numberFont = dated && IsRedDay(date) ? look_.holidayFont : look_.dayFont;
     QColor numberColor = numberFont.color;
     const bool withText = PaintMark(painter, r, mark);
-    if (mark != kNoColor && CoversDayNumber(look_.stil)) {
+    if (mark != kNoColor && CoversDayNumber(look_.markStyle)) {
         const QColor markColor = ToQColor(mark);
         if (numberColor.rgb() == markColor.rgb())
             numberColor = QColor::fromRgb(markColor.rgb() ^ 0xFFFFFFu);
@@ -172,7 +172,7 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
     if (withText && dated)
         DrawShiftText(painter, r.Shrunk(2), date, kind);
 
-    if (look_.markere12Timers && (kind == kFormiddag || kind == kNatt) && IsTwelveHourDay(date)) {
+    if (look_.twelveHour && (kind == kFormiddag || kind == kNatt) && IsTwelveHourDay(date)) {
         const TGridGlyph& glyph = tools_.twelveHourGlyph;
         glyph.Draw(painter, QPoint(r.right - glyph.Width() - 2, r.top + 2));
     }
@@ -187,7 +187,7 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
     painter.setFont(numberFont.font);
     painter.setPen(numberColor);
     const QString number = QString::number(day);
-    if (IsDayNumberCentred(look_.stil)) {
+    if (IsDayNumberCentred(look_.markStyle)) {
         const QFontMetrics metrics = painter.fontMetrics();
         TextOut(painter, r.left + (r.Width() - metrics.horizontalAdvance(number)) / 2,
                 r.top + (r.Height() - metrics.height()) / 2, number);
@@ -199,25 +199,25 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
 bool TMonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark)
 {
     const bool hasMark = mark != kNoColor;
-    if (look_.stil == stilTekst)
+    if (look_.markStyle == stilTekst)
         return hasMark;
     if (!hasMark) {
         // The first five styles still show their shift text without a figure.
-        return look_.alwaysTextStilText && look_.stil <= stilFyltSirkel;
+        return look_.alwaysShiftText && look_.markStyle <= stilFyltSirkel;
     }
-    const MarkShape shape = MarkShapeOf(look_.stil, r, kMarkInset);
+    const MarkShape shape = MarkShapeOf(look_.markStyle, r, kMarkInset);
     const QColor color = ToQColor(mark);
-    if (look_.markeringAlphaBlend && shape.filled)
+    if (look_.markBlend && shape.filled)
         BlendMark(painter, r, shape, color);
     else
         DrawMark(painter, shape, color, kGridMarkPens);
-    return look_.alwaysTextStilText;
+    return look_.alwaysShiftText;
 }
 
 void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
                                       const QColor& color)
 {
-    const int alpha = look_.markeringAlphaBlendValue;
+    const int alpha = look_.markAlpha;
     painter.save();
     SetMarkPen(painter, shape, color, kGridMarkPens);
     switch (shape.figure) {
@@ -243,9 +243,9 @@ void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& in
 {
     if (kind == kFri)
         return;
-    const QString text = FromUtf8(ShiftLabel(look_.skift, date, false, true));
+    const QString text = FromUtf8(ShiftLabel(look_.crew, date, false, true));
     painter.setBrush(Qt::NoBrush);
-    UseFont(painter, look_.stilTekstFont);
+    UseFont(painter, look_.shiftTextFont);
     const QFontMetrics metrics = painter.fontMetrics();
     TextOut(painter, inner.right - metrics.horizontalAdvance(text) - 1,
             inner.bottom - metrics.height(), text);
@@ -270,10 +270,10 @@ void TMonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const PixelRect
         x += glyph.Width() + 3;
     };
     const std::string dayText = std::to_string(day);
-    if (look_.showMerknader && HasNoteOn(month_.noteDays, dayText))
-        place(CellGlyph(GlyphKind::kNotes, look_.merknadGlyphSize, look_.merknadGlyphSize));
+    if (look_.showNotes && HasNoteOn(month_.noteDays, dayText))
+        place(CellGlyph(GlyphKind::kNotes, look_.notesGlyphSize, look_.notesGlyphSize));
     if (look_.showFlags && IsFlagDay(date))
-        place(CellGlyph(GlyphKind::kFlag, look_.flaggGlyphSize + 4, look_.flaggGlyphSize));
+        place(CellGlyph(GlyphKind::kFlag, look_.flagGlyphSize + 4, look_.flagGlyphSize));
     if (look_.showMoon) {
         const std::optional<int> code = MoonCodeOf(month_.moonDays, day);
         if (const auto kind = code ? MoonGlyphOf(*code) : std::nullopt)

@@ -34,31 +34,31 @@ namespace rv {
 
 // The published properties that the drawing reads.
 struct TMonthGridLook {
-    TrvSkift skift = C_Skift;
-    TStil stil = stilStorTrekant;
-    ColorValue colorFormiddag = 0x000000;
-    ColorValue colorEttermiddag = 0xFF8000;
-    ColorValue colorNatt = 0x0000FF;
-    ColorValue colorFri = 0x008000;
-    bool alwaysTextStilText = false;
+    TrvSkift crew = C_Skift;
+    TStil markStyle = stilStorTrekant;
+    ColorValue morningColor = 0x000000;
+    ColorValue afternoonColor = 0xFF8000;
+    ColorValue nightColor = 0x0000FF;
+    ColorValue dayOffColor = 0x008000;
+    bool alwaysShiftText = false;
     TGridFont dayFont;  // the control's own font: ordinary day numbers
-    TGridFont stilTekstFont;
-    TGridFont helligdagFont;
+    TGridFont shiftTextFont;
+    TGridFont holidayFont;
     TGridFont headerFont;
     TDayOfWeek startOfWeek = 1;
     bool weekNumbers = false;
-    bool markere12Timers = true;
+    bool twelveHour = true;
     bool showToday = true;
     bool showFlags = false;
     bool showMoon = false;
-    bool showMerknader = false;
+    bool showNotes = false;
     int moonGlyphSize = 11;
     int todayGlyphSize = 16;
-    int twelvTimersGlyphSize = 16;
-    int merknadGlyphSize = 16;
-    int flaggGlyphSize = 16;
-    bool markeringAlphaBlend = true;
-    int markeringAlphaBlendValue = 128;
+    int twelveHourGlyphSize = 16;
+    int notesGlyphSize = 16;
+    int flagGlyphSize = 16;
+    bool markBlend = true;
+    int markAlpha = 128;
     bool vectorGlyphs = false;
     bool shortDayNamesOnly = false;
     QColor gridLineColor{0xC0, 0xC0, 0xC0};

@@ -48,10 +48,10 @@ ShiftColors ReadShiftColorSettings(const SettingsFile& data)
         return s.on ? s.color : kNoColor;
     };
     ShiftColors colors;
-    colors.formiddag = colorOf(kFormiddag);
-    colors.ettermiddag = colorOf(kEttermiddag);
-    colors.natt = colorOf(kNatt);
-    colors.fri = colorOf(kFri);
+    colors.morning = colorOf(kFormiddag);
+    colors.afternoon = colorOf(kEttermiddag);
+    colors.night = colorOf(kNatt);
+    colors.dayOff = colorOf(kFri);
     return colors;
 }
 

@@ -12,10 +12,10 @@ namespace rv {
 class SettingsFile;
 
 struct ShiftColors {
-    ColorValue formiddag = 0x00FFFF;
-    ColorValue ettermiddag = 0xFF0000;
-    ColorValue natt = 0x0000FF;
-    ColorValue fri = kNoColor;
+    ColorValue morning = 0x00FFFF;
+    ColorValue afternoon = 0xFF0000;
+    ColorValue night = 0x0000FF;
+    ColorValue dayOff = kNoColor;
 };
 
 // One kind's entry as stored: the switch, and the colour whatever the switch says.

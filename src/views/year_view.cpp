@@ -34,7 +34,7 @@ TmurRondavikYear::TmurRondavikYear(QWidget* parent) : QWidget(parent)
     resize(kInitialSize);
     const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
     fonts_.month = platformFont;
-    fonts_.helligdag = platformFont;
+    fonts_.holiday = platformFont;
     year_ = DecodeDate(Today()).year;
     createdAt_ = Now();
     LoadPngResource(tools_.flagGlyph, "PNGGLYPH_FLAGG16", nullptr);
@@ -67,7 +67,7 @@ void TmurRondavikYear::SetYear(int value)
 
 void TmurRondavikYear::SetSkift(TrvSkift value)
 {
-    if (!Assign(look_.skift, value))
+    if (!Assign(look_.crew, value))
         return;
     RefreshShifts();
 }
@@ -277,7 +277,7 @@ void TmurRondavikYear::SetMonthFont(const TGridFont& value)
 // Copies the given font and repaints on every write.
 void TmurRondavikYear::SetHelligdagFont(const TGridFont& value)
 {
-    fonts_.helligdag = value;
+    fonts_.holiday = value;
     update();
 }
 
@@ -340,22 +340,22 @@ void TmurRondavikYear::SetShiftColor(ColorValue& field, ColorValue value)
 
 void TmurRondavikYear::SetColorFormiddag(ColorValue value)
 {
-    SetShiftColor(look_.colorFormiddag, value);
+    SetShiftColor(look_.morningColor, value);
 }
 
 void TmurRondavikYear::SetColorEttermiddag(ColorValue value)
 {
-    SetShiftColor(look_.colorEttermiddag, value);
+    SetShiftColor(look_.afternoonColor, value);
 }
 
 void TmurRondavikYear::SetColorNatt(ColorValue value)
 {
-    SetShiftColor(look_.colorNatt, value);
+    SetShiftColor(look_.nightColor, value);
 }
 
 void TmurRondavikYear::SetColorFri(ColorValue value)
 {
-    SetShiftColor(look_.colorFri, value);
+    SetShiftColor(look_.dayOffColor, value);
 }
 
 void TmurRondavikYear::SetDayAlphaBlend(bool value)

@@ -72,7 +72,7 @@ public:
     // throws DateEncodeError and changes nothing.
     int Year() const { return year_; }
     void SetYear(int value);
-    TrvSkift Skift() const { return look_.skift; }
+    TrvSkift Skift() const { return look_.crew; }
     void SetSkift(TrvSkift value);
     TypDOW StartDayOfWeek() const { return look_.startDayOfWeek; }
     void SetStartDayOfWeek(TypDOW value);
@@ -101,7 +101,7 @@ public:
     void SetFont(const TGridFont& value);
     const TGridFont& MonthFont() const { return fonts_.month; }
     void SetMonthFont(const TGridFont& value);
-    const TGridFont& HelligdagFont() const { return fonts_.helligdag; }
+    const TGridFont& HelligdagFont() const { return fonts_.holiday; }
     void SetHelligdagFont(const TGridFont& value);
 
     bool MarkCurrentMonth() const { return look_.markCurrentMonth; }
@@ -150,13 +150,13 @@ public:
     void SetColor(ColorValue value);
 
     // Shift colours of kinds 1, 2, 3 and 0; a new value recolours the days.
-    ColorValue ColorFormiddag() const { return look_.colorFormiddag; }
+    ColorValue ColorFormiddag() const { return look_.morningColor; }
     void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.colorEttermiddag; }
+    ColorValue ColorEttermiddag() const { return look_.afternoonColor; }
     void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.colorNatt; }
+    ColorValue ColorNatt() const { return look_.nightColor; }
     void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.colorFri; }
+    ColorValue ColorFri() const { return look_.dayOffColor; }
     void SetColorFri(ColorValue value);
     // Day cells blended over the background with the constant alpha 0..255, else solid.
     bool DayAlphaBlend() const { return look_.dayAlphaBlend; }

@@ -102,10 +102,10 @@ void BuildDayInfo(TYearDayInfo& info, int year)
 ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept
 {
     switch (kind) {
-    case kFormiddag: return look.colorFormiddag;
-    case kEttermiddag: return look.colorEttermiddag;
-    case kNatt: return look.colorNatt;
-    default: return look.colorFri;
+    case kFormiddag: return look.morningColor;
+    case kEttermiddag: return look.afternoonColor;
+    case kNatt: return look.nightColor;
+    default: return look.dayOffColor;
     }
 }
 
@@ -117,7 +117,7 @@ void RecolourDays(TYearDayInfo& info, const TYearLook& look)
         for (std::size_t day = 1; day < days.size(); ++day) {
             TYearDay& d = days[day];
             if (d.date > previous)
-                d.color = ShiftColorOf(look, ShiftKindOf(look.skift, d.date));
+                d.color = ShiftColorOf(look, ShiftKindOf(look.crew, d.date));
             d.coloured = 1;
             previous = d.date;
         }

@@ -18,7 +18,7 @@ namespace rv {
 
 // The published properties that the cell colours and the painting read.
 struct TYearLook {
-    TrvSkift skift = A_Skift;
+    TrvSkift crew = A_Skift;
     TypDOW startDayOfWeek = ypMonday;
     ColorValue dayColor = 0xFFFFFF;
     ColorValue noDayColor = 0xC0C0C0;
@@ -38,10 +38,10 @@ struct TYearLook {
     bool softBorder = false;
     bool endEllipsis = false;
     // Shift colours of kinds 1, 2, 3 and 0, the month grid's defaults.
-    ColorValue colorFormiddag = 0x000000;
-    ColorValue colorEttermiddag = 0xFF8000;
-    ColorValue colorNatt = 0x0000FF;
-    ColorValue colorFri = 0x008000;
+    ColorValue morningColor = 0x000000;
+    ColorValue afternoonColor = 0xFF8000;
+    ColorValue nightColor = 0x0000FF;
+    ColorValue dayOffColor = 0x008000;
     bool dayAlphaBlend = true;
     int dayAlphaValue = 80;
 };

@@ -186,7 +186,7 @@ void TYearViewPainter::PaintText(QPainter& painter, int col, int row, const QStr
     if (col == 0 || row == 0)
         font = &in_.fonts.month;
     else if (IsRedDay(in_.year, row, in_.cells.DayAt(col, row)))
-        font = &in_.fonts.helligdag;
+        font = &in_.fonts.holiday;
     painter.setFont(font->font);
     painter.setPen(font->color);
 

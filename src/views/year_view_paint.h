@@ -41,9 +41,9 @@ QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& l
 
 // The fonts of the texts, each with its colour.
 struct TYearFonts {
-    TGridFont day;        // day numbers (the control's Font)
-    TGridFont month;      // month names and weekday letters
-    TGridFont helligdag;  // day numbers on red days
+    TGridFont day;      // day numbers (the control's Font)
+    TGridFont month;    // month names and weekday letters
+    TGridFont holiday;  // day numbers on red days
 };
 
 // The pictures and scratch images of a paint, owned by the control and reused.

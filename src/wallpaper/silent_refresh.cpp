@@ -94,10 +94,10 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     composer.SetLegendBackgroundAlpha(data.ReadInt("Diverse", "WallpaperLegendBkgAV", 128));
 
     const ShiftColors colors = ReadShiftColorSettings(data);
-    s.SetShiftColor(kFormiddag, colors.formiddag);
-    s.SetShiftColor(kEttermiddag, colors.ettermiddag);
-    s.SetShiftColor(kNatt, colors.natt);
-    s.SetShiftColor(kFri, colors.fri);
+    s.SetShiftColor(kFormiddag, colors.morning);
+    s.SetShiftColor(kEttermiddag, colors.afternoon);
+    s.SetShiftColor(kNatt, colors.night);
+    s.SetShiftColor(kFri, colors.dayOff);
 
     const CalendarPlacement place =
         PlaceCalendar(stored.placement, composer.Result().width(), composer.Result().height());

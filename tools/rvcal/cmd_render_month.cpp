@@ -63,10 +63,10 @@ int CmdRenderMonth(const Args& args)
     rv::TmurRondavik grid;
     grid.resize(size);
     const rv::ShiftColors colors = rv::ReadShiftColorSettings();
-    grid.SetColorFormiddag(colors.formiddag);
-    grid.SetColorEttermiddag(colors.ettermiddag);
-    grid.SetColorNatt(colors.natt);
-    grid.SetColorFri(colors.fri);
+    grid.SetColorFormiddag(colors.morning);
+    grid.SetColorEttermiddag(colors.afternoon);
+    grid.SetColorNatt(colors.night);
+    grid.SetColorFri(colors.dayOff);
     grid.SetStil(static_cast<rv::TStil>(style));
     grid.SetWeeknumbers(weeks);
     grid.SetShowMoon(moon);

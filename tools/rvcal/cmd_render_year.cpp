@@ -68,10 +68,10 @@ int CmdRenderYear(const Args& args)
     if (printLook)
         rv::SetUpYearSheet(view, kSheetBackColor);
     const rv::ShiftColors colors = rv::ReadShiftColorSettings();
-    view.SetColorFormiddag(colors.formiddag);
-    view.SetColorEttermiddag(colors.ettermiddag);
-    view.SetColorNatt(colors.natt);
-    view.SetColorFri(colors.fri);
+    view.SetColorFormiddag(colors.morning);
+    view.SetColorEttermiddag(colors.afternoon);
+    view.SetColorNatt(colors.night);
+    view.SetColorFri(colors.dayOff);
     view.SetShowFlags(flags);
     view.SetStartDayOfWeek(static_cast<rv::TypDOW>(weekStart));
     view.SetYear(*year);
