@@ -64,14 +64,7 @@ void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PixelRect& r
     TmurRondavik grid(owner_);
     grid.setAttribute(Qt::WA_DontShowOnScreen);
     SetUpPrintedMonth(grid, settings_, size, month);
-    QPicture picture;
-    picture.setBoundingRect(QRect(QPoint(0, 0), size));
-    {
-        QPainter painter(&picture);
-        grid.Paint(painter, size);
-    }
-    StretchPicture(canvas, picture, size, rect);
-    sheet_.screenSizes.push_back(size);
+    DrawRecorded(canvas, rect, size, [&grid, size](QPainter& p) { grid.Paint(p, size); });
 }
 
 void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize size)
@@ -86,20 +79,26 @@ void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize si
     SetUpYearSheet(view, s.BackColor);
 }
 
+void TMURRondavikUtskrift::DrawRecorded(TPageCanvas& canvas, const PixelRect& rect, QSize size,
+                                        const std::function<void(QPainter&)>& paint)
+{
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    {
+        QPainter painter(&picture);
+        paint(painter);
+    }
+    StretchPicture(canvas, picture, size, rect);
+    sheet_.screenSizes.push_back(size);
+}
+
 void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PixelRect& rect)
 {
     const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
     TmurRondavikYear view(owner_);
     view.setAttribute(Qt::WA_DontShowOnScreen);
     SetUpPrintedYear(view, settings_, size);
-    QPicture picture;
-    picture.setBoundingRect(QRect(QPoint(0, 0), size));
-    {
-        QPainter painter(&picture);
-        view.Paint(painter, size);
-    }
-    StretchPicture(canvas, picture, size, rect);
-    sheet_.screenSizes.push_back(size);
+    DrawRecorded(canvas, rect, size, [&view, size](QPainter& p) { view.Paint(p, size); });
 }
 
 }  // namespace rv

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "print/printer_target.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPicture;
 
 namespace rv {
@@ -86,6 +88,10 @@ private:
     void DrawMonthHead(TPageCanvas& canvas, const PixelRect& band, TDateTime month);
     void DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect, TDateTime month);
     void DrawYear(TPageCanvas& canvas, const PixelRect& rect);
+    // Records a calendar's screen drawing at `size` into a vector picture, stretches it into the
+    // rectangle and notes the size.
+    void DrawRecorded(TPageCanvas& canvas, const PixelRect& rect, QSize size,
+                      const std::function<void(QPainter&)>& paint);
     void DrawLegend(TPageCanvas& canvas);
     void DrawFooter(TPageCanvas& canvas);
     // Stretches a picture recorded at screen scale with the given size into the rectangle.
