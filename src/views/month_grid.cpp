@@ -74,25 +74,25 @@ void TmurRondavik::SetStil(TStil value)
 // The four shift colours rebuild the month on every write, also of the colour they hold.
 void TmurRondavik::SetColorFormiddag(ColorValue value)
 {
-    look_.morningColor = value;
+    look_.shiftColors.morning = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorEttermiddag(ColorValue value)
 {
-    look_.afternoonColor = value;
+    look_.shiftColors.afternoon = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorNatt(ColorValue value)
 {
-    look_.nightColor = value;
+    look_.shiftColors.night = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetColorFri(ColorValue value)
 {
-    look_.dayOffColor = value;
+    look_.shiftColors.dayOff = value;
     RebuildMonth();
 }
 

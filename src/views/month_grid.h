@@ -91,13 +91,13 @@ public:
     void SetStil(TStil value);
 
     // Mark colours of shift kinds 1, 2, 3 and 0 (0x00BBGGRR; kNoColor draws no mark).
-    ColorValue ColorFormiddag() const { return look_.morningColor; }
+    ColorValue ColorFormiddag() const { return look_.shiftColors.morning; }
     void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.afternoonColor; }
+    ColorValue ColorEttermiddag() const { return look_.shiftColors.afternoon; }
     void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.nightColor; }
+    ColorValue ColorNatt() const { return look_.shiftColors.night; }
     void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.dayOffColor; }
+    ColorValue ColorFri() const { return look_.shiftColors.dayOff; }
     void SetColorFri(ColorValue value);
     bool AlwaysTextStilText() const { return look_.alwaysShiftText; }
     void SetAlwaysTextStilText(bool value);

@@ -50,13 +50,7 @@ bool HasNoteOn(const NoteDayList& noteDays, std::string_view day)
 
 ColorValue MarkColorOf(const TMonthGridLook& look, int kind) noexcept
 {
-    switch (kind) {
-    case kFri: return look.dayOffColor;
-    case kFormiddag: return look.morningColor;
-    case kEttermiddag: return look.afternoonColor;
-    case kNatt: return look.nightColor;
-    default: return kButtonFaceColor;
-    }
+    return look.shiftColors.OfKind(kind, kButtonFaceColor);
 }
 
 QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& month, int col,

@@ -26,6 +26,7 @@
 #include "views/month_grid_background.h"
 #include "views/month_grid_layout.h"
 #include "views/month_grid_types.h"
+#include "views/shift_color_settings.h"
 
 class QFontMetrics;
 class QPainter;
@@ -36,10 +37,7 @@ namespace rv {
 struct TMonthGridLook {
     TrvSkift crew = C_Skift;
     TStil markStyle = stilStorTrekant;
-    ColorValue morningColor = 0x000000;
-    ColorValue afternoonColor = 0xFF8000;
-    ColorValue nightColor = 0x0000FF;
-    ColorValue dayOffColor = 0x008000;
+    ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool alwaysShiftText = false;
     TGridFont dayFont;  // the control's own font: ordinary day numbers
     TGridFont shiftTextFont;

@@ -11,11 +11,26 @@ namespace rv {
 
 class SettingsFile;
 
+// The mark colours of the four shift kinds, as the views, print and the wallpaper hold them.
 struct ShiftColors {
     ColorValue morning = 0x00FFFF;
     ColorValue afternoon = 0xFF0000;
     ColorValue night = 0x0000FF;
     ColorValue dayOff = kNoColor;
+
+    // The colour of a shift kind 0..3 (kFri, kFormiddag, kEttermiddag, kNatt); `other` for any
+    // other value.
+    constexpr ColorValue OfKind(int kind, ColorValue other) const noexcept
+    {
+        switch (kind) {
+        case 0: return dayOff;
+        case 1: return morning;
+        case 2: return afternoon;
+        case 3: return night;
+        default: return other;
+        }
+    }
+    friend constexpr bool operator==(const ShiftColors&, const ShiftColors&) = default;
 };
 
 // One kind's entry as stored: the switch, and the colour whatever the switch says.

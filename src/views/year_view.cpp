@@ -340,22 +340,22 @@ void TmurRondavikYear::SetShiftColor(ColorValue& field, ColorValue value)
 
 void TmurRondavikYear::SetColorFormiddag(ColorValue value)
 {
-    SetShiftColor(look_.morningColor, value);
+    SetShiftColor(look_.shiftColors.morning, value);
 }
 
 void TmurRondavikYear::SetColorEttermiddag(ColorValue value)
 {
-    SetShiftColor(look_.afternoonColor, value);
+    SetShiftColor(look_.shiftColors.afternoon, value);
 }
 
 void TmurRondavikYear::SetColorNatt(ColorValue value)
 {
-    SetShiftColor(look_.nightColor, value);
+    SetShiftColor(look_.shiftColors.night, value);
 }
 
 void TmurRondavikYear::SetColorFri(ColorValue value)
 {
-    SetShiftColor(look_.dayOffColor, value);
+    SetShiftColor(look_.shiftColors.dayOff, value);
 }
 
 void TmurRondavikYear::SetDayAlphaBlend(bool value)

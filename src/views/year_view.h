@@ -150,13 +150,13 @@ public:
     void SetColor(ColorValue value);
 
     // Shift colours of kinds 1, 2, 3 and 0; a new value recolours the days.
-    ColorValue ColorFormiddag() const { return look_.morningColor; }
+    ColorValue ColorFormiddag() const { return look_.shiftColors.morning; }
     void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.afternoonColor; }
+    ColorValue ColorEttermiddag() const { return look_.shiftColors.afternoon; }
     void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.nightColor; }
+    ColorValue ColorNatt() const { return look_.shiftColors.night; }
     void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.dayOffColor; }
+    ColorValue ColorFri() const { return look_.shiftColors.dayOff; }
     void SetColorFri(ColorValue value);
     // Day cells blended over the background with the constant alpha 0..255, else solid.
     bool DayAlphaBlend() const { return look_.dayAlphaBlend; }

@@ -101,12 +101,7 @@ void BuildDayInfo(TYearDayInfo& info, int year)
 
 ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept
 {
-    switch (kind) {
-    case kFormiddag: return look.morningColor;
-    case kEttermiddag: return look.afternoonColor;
-    case kNatt: return look.nightColor;
-    default: return look.dayOffColor;
-    }
+    return look.shiftColors.OfKind(kind, look.shiftColors.dayOff);
 }
 
 void RecolourDays(TYearDayInfo& info, const TYearLook& look)

@@ -12,6 +12,7 @@
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/shift_color_settings.h"
 #include "views/year_view_layout.h"
 
 namespace rv {
@@ -38,10 +39,7 @@ struct TYearLook {
     bool softBorder = false;
     bool endEllipsis = false;
     // Shift colours of kinds 1, 2, 3 and 0, the month grid's defaults.
-    ColorValue morningColor = 0x000000;
-    ColorValue afternoonColor = 0xFF8000;
-    ColorValue nightColor = 0x0000FF;
-    ColorValue dayOffColor = 0x008000;
+    ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool dayAlphaBlend = true;
     int dayAlphaValue = 80;
 };

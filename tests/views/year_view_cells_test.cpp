@@ -157,10 +157,10 @@ TEST_F(GridTest, RecolouringGivesEveryDayItsCrewsShiftColour)
     BuildDayInfo(info, 2008);
     TYearLook look;
     look.crew = C_Skift;
-    look.morningColor = 0x000011;
-    look.afternoonColor = 0x002200;
-    look.nightColor = 0x330000;
-    look.dayOffColor = kNoColor;
+    look.shiftColors.morning = 0x000011;
+    look.shiftColors.afternoon = 0x002200;
+    look.shiftColors.night = 0x330000;
+    look.shiftColors.dayOff = kNoColor;
     RecolourDays(info, look);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
@@ -220,10 +220,10 @@ TEST_F(CellColour, FollowsTheCellsKindAndColumn)
     EXPECT_EQ(At(6, 1), 0x000003u);  // a day keeps the weekend colour
 
     // Shift colours win over everything else in the day cells.
-    look_.dayOffColor = 0x0000AA;
-    look_.morningColor = 0x0000BB;
-    look_.afternoonColor = 0x0000CC;
-    look_.nightColor = 0x0000DD;
+    look_.shiftColors.dayOff = 0x0000AA;
+    look_.shiftColors.morning = 0x0000BB;
+    look_.shiftColors.afternoon = 0x0000CC;
+    look_.shiftColors.night = 0x0000DD;
     RecolourDays(days_, look_);
     EXPECT_EQ(At(6, 1), ShiftColorOf(look_, ShiftKindOf(A_Skift, EncodeDate(2009, 1, 3))));
     EXPECT_EQ(At(4, 1), ShiftColorOf(look_, ShiftKindOf(A_Skift, EncodeDate(2009, 1, 1))));
