@@ -34,7 +34,8 @@ void TmurRondavik::Guarded(F&& body) noexcept
     });
 }
 
-TmurRondavik::TmurRondavik(QWidget* parent) : QWidget(parent)
+TmurRondavik::TmurRondavik(QWidget* parent, const TNotesSource& notes)
+    : QWidget(parent), notes_(&notes)
 {
     // Every cell paints its whole rectangle, so Qt need not erase the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -578,7 +579,7 @@ void TmurRondavik::RebuildMonth()
         RefillMoonDays();
     if (noteDaysExist_) {
         month_.noteDays.clear();
-        NotesOfMonth(shown.month, shown.year, month_.noteDays);
+        notes_->NotesOfMonth(shown.month, shown.year, month_.noteDays);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "views/month_grid_dates.h"
 #include "views/month_grid_layout.h"
 #include "views/month_grid_types.h"
+#include "views/notes_source.h"
 
 namespace rv {
 
@@ -81,7 +82,8 @@ class TmurRondavik : public QWidget {
     Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
 
 public:
-    explicit TmurRondavik(QWidget* parent = nullptr);
+    // The notes the grid marks come from `notes`, which must outlive the grid.
+    explicit TmurRondavik(QWidget* parent = nullptr, const TNotesSource& notes = UserNotes());
     ~TmurRondavik() override;
 
     // Crew and mark style.
@@ -267,6 +269,7 @@ private:
     void SetShownDateElement(int year, int month, int day);
     void WheelStep(bool down, bool rightHeld);
 
+    const TNotesSource* notes_;
     TMonthGridLook look_;
     TMonthGridMonth month_;
     TGridBackground background_;

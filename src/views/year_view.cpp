@@ -27,7 +27,8 @@ void TmurRondavikYear::Guarded(F&& body) noexcept
     });
 }
 
-TmurRondavikYear::TmurRondavikYear(QWidget* parent) : QWidget(parent)
+TmurRondavikYear::TmurRondavikYear(QWidget* parent, const TNotesSource& notes)
+    : QWidget(parent), notes_(&notes)
 {
     // The background fill covers the whole control, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -95,7 +96,7 @@ void TmurRondavikYear::BuildDayNumbers()
 void TmurRondavikYear::BuildDayInfo()
 {
     try {
-        rv::BuildDayInfo(days_, year_);
+        rv::BuildDayInfo(days_, year_, *notes_);
     } catch (...) {
         // The dates are those of the year shown; their colours must be too.
         RecolourDays();

@@ -20,6 +20,7 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "views/month_grid_types.h"
+#include "views/notes_source.h"
 #include "views/year_view_cells.h"
 #include "views/year_view_layout.h"
 #include "views/year_view_paint.h"
@@ -64,7 +65,8 @@ class TmurRondavikYear : public QWidget {
     Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
 
 public:
-    explicit TmurRondavikYear(QWidget* parent = nullptr);
+    // The notes the planner refers to come from `notes`, which must outlive the planner.
+    explicit TmurRondavikYear(QWidget* parent = nullptr, const TNotesSource& notes = UserNotes());
     ~TmurRondavikYear() override;
 
     // Year 1..9999. Another year fires OnYearChange, rebuilds the day numbers and records,
@@ -219,6 +221,7 @@ private:
     YearMetrics MetricsFor(QSize size) const;
     void SetShiftColor(ColorValue& field, ColorValue value);
 
+    const TNotesSource* notes_;
     TYearLook look_;
     TYearFonts fonts_;
     TYearBackground background_;

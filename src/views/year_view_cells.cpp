@@ -69,7 +69,7 @@ void BuildDayNumbers(TYearCells& cells, int year, TypDOW start)
     }
 }
 
-void BuildDayInfo(TYearDayInfo& info, int year)
+void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes)
 {
     for (int month = 1; month <= kMonths; ++month) {
         auto& days = info[static_cast<unsigned>(month)];
@@ -84,10 +84,10 @@ void BuildDayInfo(TYearDayInfo& info, int year)
         }
     }
     for (int month = 1; month <= kMonths; ++month) {
-        NoteDayList notes;
-        NotesOfMonth(month, year, notes);
+        NoteDayList monthNotes;
+        notes.NotesOfMonth(month, year, monthNotes);
         auto& days = info[static_cast<unsigned>(month)];
-        for (const NoteOfDay& n : notes) {
+        for (const NoteOfDay& n : monthNotes) {
             bool ok = false;
             const int day = FromUtf8(n.day).toInt(&ok);
             if (!ok || day < 1 || day >= static_cast<int>(days.size()))

@@ -12,6 +12,7 @@
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/notes_source.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view_layout.h"
 
@@ -101,7 +102,7 @@ using TYearDayInfo = std::array<std::array<TYearDay, 32>, kYearRowCount>;
 // note from the notes file. Positions past a month's end are reset and never shown. A notes
 // file that cannot be read throws (NotesFileError, ConvertError, ...) after the dates and
 // flags are in place.
-void BuildDayInfo(TYearDayInfo& info, int year);
+void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes = UserNotes());
 
 // The colour of a shift kind 0..3 in the look's shift colours.
 ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept;
