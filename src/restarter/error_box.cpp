@@ -35,7 +35,8 @@ BoxGeometry LayOut(int textWidth, int ascent)
     const int buttonTop = kMargin + kIconSize + 18;
     g.height = buttonTop + kButtonHeight + 14;
     g.button = {static_cast<short>(g.width - kMargin - kButtonWidth), static_cast<short>(buttonTop),
-                static_cast<unsigned short>(kButtonWidth), static_cast<unsigned short>(kButtonHeight)};
+                static_cast<unsigned short>(kButtonWidth),
+                static_cast<unsigned short>(kButtonHeight)};
     return g;
 }
 
@@ -64,10 +65,9 @@ public:
 
         const int x = (DisplayWidth(display_, screen_) - geometry_.width) / 2;
         const int y = (DisplayHeight(display_, screen_) - geometry_.height) / 2;
-        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen_), x, y,
-                                      static_cast<unsigned>(geometry_.width),
-                                      static_cast<unsigned>(geometry_.height), 0, 0,
-                                      Background().pixel);
+        window_ = XCreateSimpleWindow(
+            display_, RootWindow(display_, screen_), x, y, static_cast<unsigned>(geometry_.width),
+            static_cast<unsigned>(geometry_.height), 0, 0, Background().pixel);
         Decorate(caption);
         XSelectInput(display_, window_,
                      ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
@@ -105,14 +105,13 @@ public:
                 break;
             case KeyPress: {
                 const KeySym key = XLookupKeysym(&event.xkey, 0);
-                if (key == XK_Return || key == XK_KP_Enter || key == XK_Escape ||
-                    key == XK_space)
+                if (key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space)
                     return;
                 break;
             }
             case ButtonPress:
-                pressedOnButton = event.xbutton.button == Button1 &&
-                                  OnButton(event.xbutton.x, event.xbutton.y);
+                pressedOnButton =
+                    event.xbutton.button == Button1 && OnButton(event.xbutton.x, event.xbutton.y);
                 Paint(pressedOnButton);
                 break;
             case ButtonRelease:
@@ -125,8 +124,7 @@ public:
                 if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow)
                     return;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }
@@ -140,8 +138,7 @@ private:
         XSetClassHint(display_, window_, &hint);
         Atom dialog = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
         XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False),
-                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog),
-                        1);
+                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
         XSizeHints* size = XAllocSizeHints();
         size->flags = PMinSize | PMaxSize | PPosition;
         size->min_width = size->max_width = geometry_.width;

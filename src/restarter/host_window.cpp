@@ -180,8 +180,7 @@ std::optional<std::string> WindowClass(Display* display, Window window)
     return cls;
 }
 
-bool HostWindowPresent(Display* display, const std::string& windowClass,
-                       const std::string& title)
+bool HostWindowPresent(Display* display, const std::string& windowClass, const std::string& title)
 {
     const IgnoreXErrors quiet(display);
     const Atom wmState = XInternAtom(display, "WM_STATE", False);

@@ -22,7 +22,6 @@ std::optional<std::string> WindowClass(Display* display, Window window);
 // child of a root window, or the client window inside a window manager's frame (the first
 // window with WM_STATE below a child of the root). Windows that vanish while they are looked
 // at are skipped.
-bool HostWindowPresent(Display* display, const std::string& windowClass,
-                       const std::string& title);
+bool HostWindowPresent(Display* display, const std::string& windowClass, const std::string& title);
 
 }  // namespace rv

@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr char kStandaloneText[] = "Denne modulen tilh\u00F8rer Rondavik og kan ikke kj\u00F8res "
-                                   "selvstendig.";
+constexpr char kStandaloneText[] =
+    "Denne modulen tilh\u00F8rer Rondavik og kan ikke kj\u00F8res "
+    "selvstendig.";
 constexpr char kStandaloneCaption[] = "Error";
 
 void Refuse()

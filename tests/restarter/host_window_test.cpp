@@ -78,17 +78,12 @@ protected:
     void SetWmName(Window w, NameType type, const std::string& utf8)
     {
         switch (type) {
-        case NameType::String:
-            SetText(w, "WM_NAME", "STRING", Latin1(utf8));
-            break;
-        case NameType::Utf8:
-            SetText(w, "WM_NAME", "UTF8_STRING", utf8);
-            break;
+        case NameType::String: SetText(w, "WM_NAME", "STRING", Latin1(utf8)); break;
+        case NameType::Utf8: SetText(w, "WM_NAME", "UTF8_STRING", utf8); break;
         case NameType::Compound: {
             char* list[] = {const_cast<char*>(utf8.c_str())};
             XTextProperty property{};
-            ASSERT_EQ(Xutf8TextListToTextProperty(display_, list, 1, XCompoundTextStyle,
-                                                  &property),
+            ASSERT_EQ(Xutf8TextListToTextProperty(display_, list, 1, XCompoundTextStyle, &property),
                       Success);
             XSetWMName(display_, w, &property);
             XFree(property.value);
@@ -130,12 +125,12 @@ TEST_F(HostWindowTest, ClassAndTitleMustBothMatch)
         {"COMPOUND_TEXT WM_NAME", kClass, std::nullopt, NameType::Compound, title, true},
         {"_NET_WM_NAME wins over WM_NAME", kClass, title, NameType::String, "x", true},
         {"_NET_WM_NAME other", kClass, "Rondavik", NameType::String, title, false},
-        {"product and version alone", kClass, std::nullopt, NameType::Utf8,
-         "Rondavik 4.0.1.120", false},
+        {"product and version alone", kClass, std::nullopt, NameType::Utf8, "Rondavik 4.0.1.120",
+         false},
         {"title with a blank more", kClass, std::nullopt, NameType::Utf8, title + " ", false},
         {"another class", "TfrmAnnen", title, NameType::Utf8, title, false},
-        {"class differing in case", "TFRMHOVED" + kClass.substr(9), title, NameType::Utf8,
-         title, false},
+        {"class differing in case", "TFRMHOVED" + kClass.substr(9), title, NameType::Utf8, title,
+         false},
     };
     for (const Case& c : cases) {
         const Window w = CreateTop();
