@@ -491,8 +491,20 @@ TEST(Bildpak, ClosingUnregistersOnlyThatModule)
     EXPECT_FALSE(wizard.isNull());
 }
 
-// Every picture at the sizes it is used at, on white and on a dark ground, written to
-// build/tests/pictures_contact_sheet.png for a person to look at.
+// Whether a picture has anything to show: some pixel that is not fully transparent.
+bool ShowsSomething(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+// Every picture at the sizes it is used at loads and shows something there; all of them, on
+// white and on a dark ground, are written to build/tests/pictures_contact_sheet.png for a
+// person to look at.
 TEST(ContactSheet, ShowsEveryPicture)
 {
     const auto bildpak = rv::OpenBildpak(BinFolder());
@@ -537,6 +549,11 @@ TEST(ContactSheet, ShowsEveryPicture)
                            : n == "PRINT_LOGO_MY"    ? QSize(113, 113)
                                                      : QSize(151, 94);
         items.push_back({n, picture.ToImage(size)});
+    }
+
+    for (const Item& item : items) {
+        EXPECT_FALSE(item.image.isNull()) << item.label.toStdString();
+        EXPECT_TRUE(ShowsSomething(item.image)) << item.label.toStdString();
     }
 
     QFont font("DejaVu Sans");
