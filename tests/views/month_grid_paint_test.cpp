@@ -485,14 +485,16 @@ TEST_F(MonthGridPaint, HeaderShowsFullNamesWhereTheyFit)
     const QFontMetrics metrics(grid_.HeaderFont().font);
     const int full = metrics.horizontalAdvance(QStringLiteral("Mandag"));
     TMonthGridLook look;
-    EXPECT_EQ(HeaderTextFor(look, 1, full + 11, metrics), QStringLiteral("Mandag"));
-    EXPECT_EQ(HeaderTextFor(look, 1, full + 10, metrics), QStringLiteral("Man"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 11, metrics),
+              QStringLiteral("Mandag"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 10, metrics), QStringLiteral("Man"));
     look.weekNumbers = true;
-    EXPECT_EQ(HeaderTextFor(look, 1, full + 3, metrics), QStringLiteral("Mandag"));
-    EXPECT_EQ(HeaderTextFor(look, 1, full + 2, metrics), QStringLiteral("Man"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 3, metrics),
+              QStringLiteral("Mandag"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 2, metrics), QStringLiteral("Man"));
     look.shortDayNamesOnly = true;
-    EXPECT_EQ(HeaderTextFor(look, 1, 1000, metrics), QStringLiteral("Man"));
-    EXPECT_EQ(HeaderTextFor(look, 6, 1000, metrics), QString::fromUtf8("Lør"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, 1000, metrics), QStringLiteral("Man"));
+    EXPECT_EQ(HeaderTextFor(look, std::chrono::Saturday, 1000, metrics), QString::fromUtf8("Lør"));
 }
 
 TEST_F(MonthGridPaint, WeekNumbersAreDrawnInTheirColumn)
