@@ -23,7 +23,7 @@ TFormFade::~TFormFade() = default;
 
 bool TFormFade::FadeWanted()
 {
-    return ReadBoolSetting("Diverse", "FormFade", true, static_cast<int>(DataFileKind::Data));
+    return ReadBoolSetting("Diverse", "FormFade", true, DataFileKind::Data);
 }
 
 bool TFormFade::OpacitySupported()

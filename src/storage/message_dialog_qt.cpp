@@ -128,9 +128,10 @@ std::optional<MessageFlags> DecodeMessageFlags(unsigned flags)
             break;
         }
     }
-    constexpr std::array<std::pair<unsigned, MessageIcon>, 4> icons{{
-        {64, MessageIcon::Information}, {48, MessageIcon::Warning},
-        {32, MessageIcon::Question}, {16, MessageIcon::Error}}};
+    constexpr std::array<std::pair<unsigned, MessageIcon>, 4> icons{{{64, MessageIcon::Information},
+                                                                     {48, MessageIcon::Warning},
+                                                                     {32, MessageIcon::Question},
+                                                                     {16, MessageIcon::Error}}};
     for (const auto& [value, icon] : icons) {
         if (flags >= value) {
             flags -= value;
@@ -201,8 +202,7 @@ MessageLayout LayOutMessage(QSize iconSize, QSize textSize, int buttonCount, QSi
         if (3 * bw + 3 * g < right)
             left = (textX + right - 3 * bw - 3 * g) / 2;
         break;
-    default:
-        break;
+    default: break;
     }
     for (int i = 0; i < buttonCount; ++i)
         layout.buttons.emplace_back(QPoint(left + i * (bw + g), rowTop), buttonSize);
@@ -273,9 +273,8 @@ std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& c
     }
 
     const std::vector<MessageResult> results = ButtonsOf(flags.buttonSet);
-    const MessageLayout layout = LayOutMessage(iconSize, textSize,
-                                               static_cast<int>(results.size()), kButtonSize,
-                                               boxSize);
+    const MessageLayout layout =
+        LayOutMessage(iconSize, textSize, static_cast<int>(results.size()), kButtonSize, boxSize);
     if (icon)
         icon->setGeometry(layout.icon);
     label->setGeometry(layout.text);
@@ -363,7 +362,7 @@ int AskYesNo(const QString& text)
 
 void InfoMessageOnce(const QString& text, std::string_view key, bool silent)
 {
-    const int data = static_cast<int>(DataFileKind::Data);
+    constexpr DataFileKind data = DataFileKind::Data;
     if (ReadBoolSetting("Messages", key, false, data))
         return;
     bool ticked = false;

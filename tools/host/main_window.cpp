@@ -32,6 +32,7 @@
 #include "storage/data_folder.h"
 #include "storage/font_record_qt.h"
 #include "storage/settings.h"
+#include "storage/utf8_qt.h"
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view.h"
@@ -40,17 +41,12 @@ namespace rv {
 
 namespace {
 
-constexpr int kData = static_cast<int>(DataFileKind::Data);
+constexpr DataFileKind kData = DataFileKind::Data;
 // The host's own choices in Data.rvd; "Mark" is also the library's starting style.
 constexpr char kStartSection[] = "Oppstart";
 constexpr char kCrewKey[] = "Skift";
 constexpr char kStyleKey[] = "Mark";
 constexpr char kLayoutKey[] = "Visning";
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct DialogInfo {
     HostDialog dialog;
@@ -219,7 +215,7 @@ void TfrmHoved::BuildActions()
     for (const DialogInfo& info : kDialogs) {
         auto* action = new QAction(HostIcon(info.icon), QString::fromUtf8(info.menuText), this);
         action->setIconText(QString::fromUtf8(info.toolText));
-        action->setObjectName(QStringLiteral("act") + Text(ExportName(info.dialog)));
+        action->setObjectName(QStringLiteral("act") + FromUtf8(ExportName(info.dialog)));
         const HostDialog dialog = info.dialog;
         connect(action, &QAction::triggered, this, [this, dialog] { ShowDialog(dialog); });
         dialogActions_[static_cast<std::size_t>(dialog)] = action;
@@ -246,9 +242,8 @@ void TfrmHoved::BuildActions()
             }));
     nextCrew_ = new QAction(QStringLiteral("Neste ski&ft"), this);
     nextCrew_->setShortcut(Qt::CTRL | Qt::Key_Down);
-    connect(nextCrew_, &QAction::triggered, this, guarded([this] {
-                SetCrew(static_cast<TrvSkift>((crew_ + 1) % kCrewCount));
-            }));
+    connect(nextCrew_, &QAction::triggered, this,
+            guarded([this] { SetCrew(static_cast<TrvSkift>((crew_ + 1) % kCrewCount)); }));
     tabbedAction_ = new QAction(QStringLiteral("Måned og år i &faner"), this);
     tabbedAction_->setCheckable(true);
     tabbedAction_->setChecked(tabbed_);
@@ -259,11 +254,11 @@ void TfrmHoved::BuildActions()
 
     styles_ = new QActionGroup(this);
     for (int style = 0; style < static_cast<int>(StilNames.size()); ++style) {
-        auto* action = new QAction(Text(StilNames[static_cast<std::size_t>(style)]), styles_);
+        auto* action = new QAction(FromUtf8(StilNames[static_cast<std::size_t>(style)]), styles_);
         action->setCheckable(true);
         action->setData(style);
     }
-    auto* text = new QAction(Text(kStilTekstName), styles_);
+    auto* text = new QAction(FromUtf8(kStilTekstName), styles_);
     text->setCheckable(true);
     text->setData(static_cast<int>(stilTekst));
     connect(styles_, &QActionGroup::triggered, this, [this](QAction* action) {
@@ -319,7 +314,7 @@ void TfrmHoved::BuildToolBar()
     crewBox_ = new QComboBox;
     crewBox_->setObjectName(QStringLiteral("cbSkift"));
     for (int crew = 0; crew < kCrewCount; ++crew)
-        crewBox_->addItem(Text(CrewName(crew)));
+        crewBox_->addItem(FromUtf8(CrewName(crew)));
     crewBox_->setCurrentIndex(crew_);
     crewBox_->setToolTip(QStringLiteral("Skiftet som kalenderen viser (Ctrl+Pil opp/ned)"));
     auto* crewLabel = new QLabel(QStringLiteral("Skift"));
@@ -368,7 +363,7 @@ void TfrmHoved::UpdateDialogActions()
             tip = QStringLiteral("Dialogbiblioteket librvwiz.so ble ikke funnet");
         else if (!offered)
             tip = QStringLiteral("Dialogbiblioteket tilbyr ikke dette ennå (%1 mangler)")
-                      .arg(Text(ExportName(info.dialog)));
+                      .arg(FromUtf8(ExportName(info.dialog)));
         action->setToolTip(tip);
         action->setStatusTip(tip);
     }
@@ -378,23 +373,23 @@ void TfrmHoved::UpdateTexts()
 {
     const int month = grid_->Month();
     monthTitle_->setText(QStringLiteral("%1 %2  ·  %3")
-                             .arg(Text(MonthNames[static_cast<std::size_t>(month - 1)]))
+                             .arg(FromUtf8(MonthNames[static_cast<std::size_t>(month - 1)]))
                              .arg(grid_->Year())
-                             .arg(Text(CrewName(crew_))));
+                             .arg(FromUtf8(CrewName(crew_))));
     const TDateTime today = Today();
     const CivilDate date = DecodeDate(today);
     const int kind = ShiftKindOf(crew_, today);
-    QString shift = Text(ShiftKindName(kind));
+    QString shift = FromUtf8(ShiftKindName(kind));
     if (kind != kFri && IsTwelveHourDay(today))
         shift += QStringLiteral(", 12 timer");
     todayLabel_->setText(
         QStringLiteral("I dag, %1 %2: %3 har %4")
-            .arg(Text(FullDayNames[static_cast<std::size_t>(DayOfWeek(today) - 1)]))
+            .arg(FromUtf8(FullDayNames[static_cast<std::size_t>(DayOfWeek(today) - 1)]))
             .arg(QStringLiteral("%1.%2.%3")
                      .arg(date.day, 2, 10, QLatin1Char('0'))
                      .arg(date.month, 2, 10, QLatin1Char('0'))
                      .arg(date.year))
-            .arg(Text(CrewName(crew_)))
+            .arg(FromUtf8(CrewName(crew_)))
             .arg(shift.toLower()));
     yearTitle_->setText(QString::number(year_->Year()));
     if (tabs_->count() == 2)
@@ -409,21 +404,11 @@ void TfrmHoved::ShowDialog(HostDialog dialog)
     int result = 0;
     unsigned char importDone = 0;
     switch (dialog) {
-    case HostDialog::Print:
-        result = library_.ShowPrintWiz(owner);
-        break;
-    case HostDialog::Wallpaper:
-        result = library_.ShowWallpaperWiz(owner);
-        break;
-    case HostDialog::ExportImport:
-        result = library_.ShowExportImportWiz(owner, &importDone);
-        break;
-    case HostDialog::Notes:
-        result = library_.ShowNotesManager(owner);
-        break;
-    case HostDialog::About:
-        result = library_.ShowAbout(owner, startTick_);
-        break;
+    case HostDialog::Print: result = library_.ShowPrintWiz(owner); break;
+    case HostDialog::Wallpaper: result = library_.ShowWallpaperWiz(owner); break;
+    case HostDialog::ExportImport: result = library_.ShowExportImportWiz(owner, &importDone); break;
+    case HostDialog::Notes: result = library_.ShowNotesManager(owner); break;
+    case HostDialog::About: result = library_.ShowAbout(owner, startTick_); break;
     }
     // A dialog may have changed settings, notes or (an import) every data file.
     Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] {
@@ -439,8 +424,9 @@ void TfrmHoved::OfferRestart()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Rondavik"),
                     QStringLiteral("Dataene er importert."), QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Start Rondavik på nytt for å ta i bruk de importerte "
-                                          "innstillingene og merknadene. Starte på nytt nå?"));
+    box.setInformativeText(
+        QStringLiteral("Start Rondavik på nytt for å ta i bruk de importerte "
+                       "innstillingene og merknadene. Starte på nytt nå?"));
     QPushButton* restart = box.addButton(QStringLiteral("&Start på nytt"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Senere"), QMessageBox::NoRole);
     box.setDefaultButton(restart);
@@ -453,7 +439,7 @@ void TfrmHoved::OfferRestart()
     if (std::all_of(arguments.begin(), arguments.end(),
                     [](const QString& a) { return a.trimmed().isEmpty(); }))
         arguments = {QStringLiteral("/restart")};
-    const QString restarter = QString::fromStdString(RestarterPath());
+    const QString restarter = FromUtf8(RestarterPath());
     if (!QFile::exists(restarter) || !QProcess::startDetached(restarter, arguments)) {
         QMessageBox::warning(this, QStringLiteral("Rondavik"),
                              QStringLiteral("Finner ikke %1. Avslutt Rondavik og start det "

@@ -6,6 +6,7 @@
 
 #include "shiftplan/rotation.h"
 #include "storage/color_value_qt.h"
+#include "storage/utf8_qt.h"
 
 namespace rv {
 
@@ -52,8 +53,7 @@ void TShiftLegend::paintEvent(QPaintEvent* /*event*/)
         painter.setBrush(color);
         painter.drawRoundedRect(swatch, 2, 2);
         x += kSwatch + kGap;
-        const QString name = QString::fromUtf8(ShiftKindName(kind).data(),
-                                               static_cast<qsizetype>(ShiftKindName(kind).size()));
+        const QString name = FromUtf8(ShiftKindName(kind));
         painter.setPen(palette().color(QPalette::WindowText));
         const int width = fontMetrics().horizontalAdvance(name);
         painter.drawText(QRect(x, 0, width + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, name);
