@@ -76,8 +76,7 @@ std::string NotConvertibleMessage(std::string_view text, DateConvertError::Expec
 
 DateConvertError::DateConvertError(std::string_view text, Expected expected)
     : std::runtime_error(NotConvertibleMessage(text, expected))
-{
-}
+{}
 
 std::string FormatShortDate(TDateTime date)
 {

@@ -42,9 +42,7 @@ void PaintBevel(QPainter& painter, const QRect& rect, TMURBevelShape shape, TMUR
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     switch (shape) {
-    case TMURBevel::bsBox:
-        Box(painter, r, first, second);
-        break;
+    case TMURBevel::bsBox: Box(painter, r, first, second); break;
     case TMURBevel::bsFrame:
         if (single) {
             Box(painter, r, first, first);
@@ -80,8 +78,7 @@ void PaintBevel(QPainter& painter, const QRect& rect, TMURBevelShape shape, TMUR
             Line(painter, r.right(), r.top(), r.right(), r.bottom(), second);
         }
         break;
-    case TMURBevel::bsSpacer:
-        break;
+    case TMURBevel::bsSpacer: break;
     }
     painter.restore();
 }

@@ -15,7 +15,15 @@ namespace rv {
 class TMURBevel {
     Q_GADGET
 public:
-    enum TMURBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+    enum TMURBevelShape {
+        bsBox,
+        bsFrame,
+        bsTopLine,
+        bsBottomLine,
+        bsLeftLine,
+        bsRightLine,
+        bsSpacer
+    };
     Q_ENUM(TMURBevelShape)
     enum TMURBevelStyle { bsSingle, bsLowered, bsRaised };
     Q_ENUM(TMURBevelStyle)

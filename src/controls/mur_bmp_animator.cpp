@@ -19,10 +19,8 @@ TMURBmpAnimator::Frame TMURBmpAnimator::NextFrame(Frame frame, TMURAnimateDirect
     if (max <= min)
         return {min, frame.upward};
     switch (direction) {
-    case tdForward:
-        return {frame.index + 1 > max ? min : frame.index + 1, true};
-    case tdBack:
-        return {frame.index - 1 < min ? max : frame.index - 1, false};
+    case tdForward: return {frame.index + 1 > max ? min : frame.index + 1, true};
+    case tdBack: return {frame.index - 1 < min ? max : frame.index - 1, false};
     case tdFwdBack:
     case tdBackFwd:
         if (frame.upward) {

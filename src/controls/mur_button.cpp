@@ -38,8 +38,8 @@ constexpr std::array<KindPreset, 11> kKindPresets{{
     {"BBALL", "All", 8},
 }};
 
-constexpr int kMargin = 4;     // between the edge and glyph or caption
-constexpr int kFocusInset = 4;  // of the focus rectangle
+constexpr int kMargin = 4;        // between the edge and glyph or caption
+constexpr int kFocusInset = 4;    // of the focus rectangle
 constexpr int kCornerRadius = 3;  // corner size 6 of the rounded border
 
 }  // namespace
@@ -108,8 +108,7 @@ void TMURButton::SetColorStyle(TMURColorStyle value)
         style_ = bsModern;
     };
     switch (value) {
-    case csCustom:
-        break;
+    case csCustom: break;
     case csGold:
         modern({QColor(0xC0, 0xC0, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0x80, 0x80, 0x00)});
         break;
@@ -376,8 +375,8 @@ QSize TMURButton::sizeHint() const
     const QFontMetrics fm = fontMetrics();
     const QSize textSize = fm.size(Qt::TextShowMnemonic, text());
     const int frames = std::max(1, numGlyphs_);
-    const QSize glyphSize = glyph_.isNull() ? QSize(0, 0)
-                                            : QSize(glyph_.width() / frames, glyph_.height());
+    const QSize glyphSize =
+        glyph_.isNull() ? QSize(0, 0) : QSize(glyph_.width() / frames, glyph_.height());
     int width = textSize.width();
     int height = textSize.height();
     if (!glyph_.isNull()) {
@@ -455,8 +454,8 @@ void TMURButton::Paint(QPainter& painter)
     const QSize textSize = caption.isEmpty() ? QSize(0, 0) : fm.size(Qt::TextShowMnemonic, caption);
     const int frames = std::max(1, numGlyphs_);
     const bool hasGlyph = !glyphShown_.isNull();
-    const QSize glyphSize = hasGlyph ? QSize(glyphShown_.width() / frames, glyphShown_.height())
-                                     : QSize(0, 0);
+    const QSize glyphSize =
+        hasGlyph ? QSize(glyphShown_.width() / frames, glyphShown_.height()) : QSize(0, 0);
     const bool horizontal = layout_ == blGlyphLeft || layout_ == blGlyphRight;
     const int blank = hasGlyph && !caption.isEmpty() ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
     const int gap = hasGlyph && !caption.isEmpty() ? 2 : 0;
@@ -489,8 +488,8 @@ void TMURButton::Paint(QPainter& painter)
     case blGlyphRight:
         glyphRect = QRect(contentRect.right() + 1 - glyphSize.width(), 0, glyphSize.width(),
                           glyphSize.height());
-        textRect = QRect(contentRect.left(), contentRect.top(), textSize.width(),
-                         contentRect.height());
+        textRect =
+            QRect(contentRect.left(), contentRect.top(), textSize.width(), contentRect.height());
         glyphRect.moveTop(contentRect.top() + (contentRect.height() - glyphSize.height()) / 2);
         break;
     case blGlyphTop:
@@ -503,8 +502,8 @@ void TMURButton::Paint(QPainter& painter)
         glyphRect = QRect(contentRect.left() + (contentRect.width() - glyphSize.width()) / 2,
                           contentRect.bottom() + 1 - glyphSize.height(), glyphSize.width(),
                           glyphSize.height());
-        textRect = QRect(contentRect.left(), contentRect.top(), contentRect.width(),
-                         textSize.height());
+        textRect =
+            QRect(contentRect.left(), contentRect.top(), contentRect.width(), textSize.height());
         break;
     }
 
@@ -519,8 +518,8 @@ void TMURButton::Paint(QPainter& painter)
         painter.restore();
     }
     if (!caption.isEmpty()) {
-        painter.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::ButtonText));
+        painter.setPen(
+            palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(textRect, flags, caption);
     }
 
@@ -535,8 +534,7 @@ void TMURButton::Paint(QPainter& painter)
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1,
-                                    -kFocusInset - 1));
+        painter.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
     }
 }
 

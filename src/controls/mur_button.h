@@ -44,7 +44,17 @@ class TMURButton : public QAbstractButton {
 
 public:
     enum TMURButtonKind {
-        bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll
+        bkCustom,
+        bkOK,
+        bkCancel,
+        bkHelp,
+        bkYes,
+        bkNo,
+        bkClose,
+        bkAbort,
+        bkRetry,
+        bkIgnore,
+        bkAll
     };
     Q_ENUM(TMURButtonKind)
     enum TMURButtonMode { bmNormal, bmCheck };

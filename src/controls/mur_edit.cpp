@@ -249,8 +249,7 @@ void TMURCustomEdit::paintEvent(QPaintEvent* event)
     area = area.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);  // the edit's own margin
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(area,
-                     Qt::AlignVCenter | (ghostTextCenter_ ? Qt::AlignHCenter : Qt::AlignLeft),
+    painter.drawText(area, Qt::AlignVCenter | (ghostTextCenter_ ? Qt::AlignHCenter : Qt::AlignLeft),
                      ghostText_);
 }
 
@@ -285,7 +284,8 @@ void TMURCustomEdit::leaveEvent(QEvent* event)
     Q_EMIT OnMouseLeave();
 }
 
-TMUREdit::TMUREdit(QWidget* parent) : TMURCustomEdit(parent) {}
+TMUREdit::TMUREdit(QWidget* parent) : TMURCustomEdit(parent)
+{}
 
 TMUREdit::~TMUREdit() = default;
 

@@ -13,7 +13,8 @@ constexpr int kGap = 3;  // between picture and text of a left-aligned label
 
 }  // namespace
 
-TMURGlyphLabel::TMURGlyphLabel(QWidget* parent) : TMURCustomLabel(parent) {}
+TMURGlyphLabel::TMURGlyphLabel(QWidget* parent) : TMURCustomLabel(parent)
+{}
 
 TMURGlyphLabel::~TMURGlyphLabel() = default;
 

@@ -237,8 +237,8 @@ void TmurGradient::PaintCaption(QPainter& painter)
     QString text = caption_;
     const int room = std::max(0, width() - c.Offset.Left - c.Offset.Right);
     if (c.TextEllipsis != teNone && fm.size(flags, text).width() > room)
-        text = fm.elidedText(text, c.TextEllipsis == teEnd ? Qt::ElideRight : Qt::ElideMiddle,
-                             room, flags);
+        text = fm.elidedText(text, c.TextEllipsis == teEnd ? Qt::ElideRight : Qt::ElideMiddle, room,
+                             flags);
     const QSize size = fm.size(flags, text);
     int x = (width() - size.width()) / 2;
     if (c.Alignment == taLeftJustify)
@@ -265,8 +265,8 @@ void TmurGradient::PaintCaption(QPainter& painter)
         painter.setPen(c.ShadowColor);
         painter.drawText(box.translated(left ? -s : s, top ? -s : s), flags, text);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(box, flags, text);
     painter.restore();
 }

@@ -5,10 +5,10 @@
 
 namespace rv {
 
-TMURCustomLabel::TMURCustomLabel(QWidget* parent) : TMURCustomLabel(QString(), parent) {}
+TMURCustomLabel::TMURCustomLabel(QWidget* parent) : TMURCustomLabel(QString(), parent)
+{}
 
-TMURCustomLabel::TMURCustomLabel(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+TMURCustomLabel::TMURCustomLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -47,8 +47,7 @@ QColor TMURCustomLabel::SingleBevelColor() const
 {
     if (!isEnabled())
         return palette().color(QPalette::Disabled, QPalette::Mid);
-    return singleBevelColor_.isValid() ? singleBevelColor_
-                                       : palette().color(QPalette::WindowText);
+    return singleBevelColor_.isValid() ? singleBevelColor_ : palette().color(QPalette::WindowText);
 }
 
 void TMURCustomLabel::SetSingleBevelColor(const QColor& value)

@@ -129,18 +129,10 @@ void TmurScrollText::SetBackgroundColor(const QColor& value)
 void TmurScrollText::Reset()
 {
     switch (direction_) {
-    case sdToUp:
-        pos_ = -height();
-        break;
-    case sdToDown:
-        pos_ = imageHeight_;
-        break;
-    case sdToLeft:
-        pos_ = -width();
-        break;
-    case sdToRight:
-        pos_ = imageWidth_;
-        break;
+    case sdToUp: pos_ = -height(); break;
+    case sdToDown: pos_ = imageHeight_; break;
+    case sdToLeft: pos_ = -width(); break;
+    case sdToRight: pos_ = imageWidth_; break;
     }
     moved_ = false;
     update();

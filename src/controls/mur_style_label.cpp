@@ -28,7 +28,14 @@ TMURStyleLabel::~TMURStyleLabel() = default;
 QPoint TMURStyleLabel::ExtrudeStep(TMURStyleLabelExtrudePosition position)
 {
     static constexpr std::array<QPoint, 8> kSteps{{
-        {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1},
+        {-1, 0},
+        {-1, -1},
+        {0, -1},
+        {1, -1},
+        {1, 0},
+        {1, 1},
+        {0, 1},
+        {-1, 1},
     }};
     return kSteps[static_cast<std::size_t>(position)];
 }
@@ -247,8 +254,7 @@ void TMURStyleLabel::paintEvent(QPaintEvent*)
 
     const QColor color = palette().color(foregroundRole());
     switch (style_) {
-    case ltsNormal:
-        break;
+    case ltsNormal: break;
     case ltsEmbossed:
         draw(LightColor(), -1, -1);
         draw(DarkColor(), 1, 1);

@@ -13,8 +13,8 @@ class TMURStyleLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(TMURStyleLabelTextStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(TMURStyleLabelEffectStyle Effect READ Effect WRITE SetEffect)
-    Q_PROPERTY(TMURStyleLabelExtrudePosition ExtrudePosition READ ExtrudePosition
-                   WRITE SetExtrudePosition)
+    Q_PROPERTY(
+        TMURStyleLabelExtrudePosition ExtrudePosition READ ExtrudePosition WRITE SetExtrudePosition)
     Q_PROPERTY(int Depth READ Depth WRITE SetDepth)
     Q_PROPERTY(QColor DarkColor READ DarkColor WRITE SetDarkColor)
     Q_PROPERTY(QColor LightColor READ LightColor WRITE SetLightColor)
@@ -34,7 +34,14 @@ public:
     enum TMURStyleLabelEffectStyle { lesNone, lesShadow, lesExtrude };
     Q_ENUM(TMURStyleLabelEffectStyle)
     enum TMURStyleLabelExtrudePosition {
-        lepLeft, lepLeftTop, lepTop, lepRightTop, lepRight, lepRightBottom, lepBottom, lepLeftBottom
+        lepLeft,
+        lepLeftTop,
+        lepTop,
+        lepRightTop,
+        lepRight,
+        lepRightBottom,
+        lepBottom,
+        lepLeftBottom
     };
     Q_ENUM(TMURStyleLabelExtrudePosition)
 

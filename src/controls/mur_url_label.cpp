@@ -29,20 +29,16 @@ TMURUrlLabel::~TMURUrlLabel() = default;
 QString TMURUrlLabel::FullUrl(const QString& url, TMURUrlType type, const QString& mailSubject)
 {
     switch (type) {
-    case utHttp:
-        return WithPrefix(url, QLatin1StringView("http://"));
-    case utNews:
-        return WithPrefix(url, QLatin1StringView("news://"));
-    case utFtp:
-        return WithPrefix(url, QLatin1StringView("ftp://"));
+    case utHttp: return WithPrefix(url, QLatin1StringView("http://"));
+    case utNews: return WithPrefix(url, QLatin1StringView("news://"));
+    case utFtp: return WithPrefix(url, QLatin1StringView("ftp://"));
     case utMail: {
         QString full = WithPrefix(url, QLatin1StringView("mailto:"));
         if (!mailSubject.isEmpty())
             full += QLatin1StringView("?Subject=") + mailSubject;
         return full;
     }
-    case utCustom:
-        break;
+    case utCustom: break;
     }
     return url;
 }
@@ -178,8 +174,7 @@ void TMURUrlLabel::keyPressEvent(QKeyEvent* event)
         event->accept();
         Click();
         return;
-    default:
-        TMURCustomLabel::keyPressEvent(event);
+    default: TMURCustomLabel::keyPressEvent(event);
     }
 }
 

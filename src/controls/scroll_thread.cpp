@@ -6,8 +6,7 @@ namespace rv {
 
 TmurScrollThread::TmurScrollThread(std::function<void()> step, std::chrono::milliseconds delay)
     : step_(std::move(step)), delay_(delay), thread_([this] { Loop(); })
-{
-}
+{}
 
 TmurScrollThread::~TmurScrollThread()
 {

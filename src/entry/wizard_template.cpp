@@ -60,7 +60,8 @@ TfrmWizardMal::TfrmWizardMal(QWidget* parent)
     ui_->btnAvbryt->setText(QStringLiteral("Avbryt"));
     ui_->btnAvbryt->SetModalResult(kCancelResult);
 
-    connect(ui_->PreviousTab1, &QAction::triggered, this, [this] { Guarded([this] { Previous(); }); });
+    connect(ui_->PreviousTab1, &QAction::triggered, this,
+            [this] { Guarded([this] { Previous(); }); });
     connect(ui_->NextTab1, &QAction::triggered, this, [this] { Guarded([this] { Next(); }); });
     connect(ui_->Pagecontrol1, &QStackedWidget::currentChanged, this, [this] {
         PlaceWatermark();
@@ -111,7 +112,8 @@ QAction& TfrmWizardMal::actDoIt()
     return *ui_->actDoIt;
 }
 
-void TfrmWizardMal::ValidateAction(QAction&, QStackedWidget&) {}
+void TfrmWizardMal::ValidateAction(QAction&, QStackedWidget&)
+{}
 
 void TfrmWizardMal::UpdateActions()
 {
@@ -174,8 +176,8 @@ void TfrmWizardMal::PlaceWatermark()
     }
     // Pages fill the page control; the page's own size may lag until it is laid out.
     const QSize size = ui_->Pagecontrol1->size();
-    mark.setGeometry(size.width() - kWatermarkSize, size.height() - kWatermarkSize,
-                     kWatermarkSize, kWatermarkSize);
+    mark.setGeometry(size.width() - kWatermarkSize, size.height() - kWatermarkSize, kWatermarkSize,
+                     kWatermarkSize);
     mark.lower();
 }
 

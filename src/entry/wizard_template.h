@@ -77,7 +77,7 @@ private:
 
     std::unique_ptr<Ui::TfrmWizardMal> ui_;
     QActionGroup* actionList_ = nullptr;  // ActionList1, owned by the form
-    TFormFade* fade_ = nullptr;          // owned by the form
+    TFormFade* fade_ = nullptr;           // owned by the form
     bool shownOnce_ = false;
 };
 

@@ -20,14 +20,22 @@ class QWidget;
 namespace rv {
 
 // Results: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No; 0 when nothing was shown.
-enum MessageResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                     mrYes = 6, mrNo = 7 };
+enum MessageResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
+};
 
 enum class MessageIcon { None, Error, Question, Warning, Information };
 
 struct MessageFlags {
-    int buttonSet = 0;      // 0 OK; 1 OK, Cancel; 2 Abort, Retry, Ignore; 3 Yes, No, Cancel;
-                            // 4 Yes, No; 5 Retry, Cancel
+    int buttonSet = 0;  // 0 OK; 1 OK, Cancel; 2 Abort, Retry, Ignore; 3 Yes, No, Cancel;
+                        // 4 Yes, No; 5 Retry, Cancel
     MessageIcon icon = MessageIcon::None;
     int defaultButton = 1;  // 1..4
     bool toFront = false;

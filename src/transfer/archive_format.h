@@ -43,8 +43,14 @@ inline constexpr std::array<DataMemberInfo, kDataMemberCount> kDataMembers = {{
 
 // A choice of data members, bit i for kDataMembers[i].
 using MemberSet = std::bitset<kDataMemberCount>;
-inline constexpr std::size_t IndexOf(DataMember m) noexcept { return static_cast<std::size_t>(m); }
-inline const DataMemberInfo& InfoOf(DataMember m) noexcept { return kDataMembers[IndexOf(m)]; }
+inline constexpr std::size_t IndexOf(DataMember m) noexcept
+{
+    return static_cast<std::size_t>(m);
+}
+inline const DataMemberInfo& InfoOf(DataMember m) noexcept
+{
+    return kDataMembers[IndexOf(m)];
+}
 
 // The member name of a data member: the data file's own name ("Data.rvd").
 std::string_view MemberName(DataMember m) noexcept;

@@ -51,7 +51,8 @@ void RefuseDataFileAsTarget(const ExportRequest& request)
         struct stat data {};
         const std::string path = request.dataFolder + std::string(MemberName(info.member));
         if (::stat(path.c_str(), &data) == 0 && SameFile(target, data))
-            throw TransferError(request.target + " er en av datafilene og kan ikke brukes som arkiv");
+            throw TransferError(request.target +
+                                " er en av datafilene og kan ikke brukes som arkiv");
     }
 }
 
@@ -68,13 +69,10 @@ std::vector<Entry> ReadDataFiles(const ExportRequest& request, ExportResult& res
         const std::string path = request.dataFolder + entry.name;
         int error = 0;
         switch (ReadWholeFile(path, entry.bytes, &error)) {
-        case FileRead::Missing:
-            result.missing.push_back(info.member);
-            continue;
+        case FileRead::Missing: result.missing.push_back(info.member); continue;
         case FileRead::Failed:
             throw TransferError("Kan ikke lese " + path + ": " + std::strerror(error));
-        case FileRead::Ok:
-            break;
+        case FileRead::Ok: break;
         }
         if (entry.bytes.size() > kMaxDataMemberBytes)
             throw TransferError(path + " er større enn 64 MB");
@@ -83,9 +81,9 @@ std::vector<Entry> ReadDataFiles(const ExportRequest& request, ExportResult& res
         entries.push_back(std::move(entry));
     }
     if (entries.empty())
-        throw TransferError(request.members.none() ? "Ingen datafiler er valgt"
-                                                   : "Ingen av de valgte datafilene finnes i " +
-                                                         request.dataFolder);
+        throw TransferError(request.members.none()
+                                ? "Ingen datafiler er valgt"
+                                : "Ingen av de valgte datafilene finnes i " + request.dataFolder);
     return entries;
 }
 
@@ -195,15 +193,13 @@ int VerifyArchive(const std::string& path, const std::vector<Entry>& entries,
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* name = zip_get_name(archive.Get(), index, 0);
-        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
-            return name && e.name == name;
-        });
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const Entry& e) { return name && e.name == name; });
         if (entry == entries.end())
             continue;
-        const MemberRead read =
-            ReadMember(archive.Get(), index, entry->bytes.size(), [&](std::uint64_t n) {
-                events.Progress(std::min(done + n, totalBytes), totalBytes);
-            });
+        const MemberRead read = ReadMember(
+            archive.Get(), index, entry->bytes.size(),
+            [&](std::uint64_t n) { events.Progress(std::min(done + n, totalBytes), totalBytes); });
         done += entry->bytes.size();
         if (read.fault == MemberFault::None && read.bytes == entry->bytes)
             ++passed;
@@ -246,7 +242,8 @@ ExportResult ExportArchive(const ExportRequest& request, const TransferEvents& e
 
     events.Progress(0, totalBytes);
     events.Status(kVerifyStartLine);
-    result.passed = VerifyArchive(file->TemporaryPath(), entries, totalBytes, events, result.members);
+    result.passed =
+        VerifyArchive(file->TemporaryPath(), entries, totalBytes, events, result.members);
     if (!result.Verified()) {
         events.Status(VerifyFailedLine(result.members - result.passed));
         return result;  // the temporary file goes with `file`, the target stays as it was

@@ -16,9 +16,9 @@
 namespace rv {
 
 struct ExportRequest {
-    std::string target;      // the archive's path
-    std::string dataFolder;  // ends in "/"
-    MemberSet members;       // the data files to export
+    std::string target;       // the archive's path
+    std::string dataFolder;   // ends in "/"
+    MemberSet members;        // the data files to export
     std::string description;  // UTF-8, may hold line breaks; empty for none
     TDateTime moment = 0;     // local time, for the "Date" line
 };

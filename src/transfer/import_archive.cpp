@@ -55,12 +55,8 @@ ImportArchive::ImportArchive(const std::string& path) : path_(path)
         case ZIP_ER_READ:
             Refuse(ArchiveFault::Unopenable, "Kan ikke åpne " + path + ": " + ZipErrorText(code));
             break;
-        case ZIP_ER_NOZIP:
-            Refuse(ArchiveFault::NotZip, path + " er ikke et ZIP-arkiv");
-            break;
-        default:
-            Refuse(ArchiveFault::Damaged, path + " er skadet: " + ZipErrorText(code));
-            break;
+        case ZIP_ER_NOZIP: Refuse(ArchiveFault::NotZip, path + " er ikke et ZIP-arkiv"); break;
+        default: Refuse(ArchiveFault::Damaged, path + " er skadet: " + ZipErrorText(code)); break;
         }
         return;
     }
@@ -111,8 +107,8 @@ bool ImportArchive::CheckVersionInfo()
 {
     int length = 0;
     const char* comment = zip_get_archive_comment(archive_.Get(), &length, ZIP_FL_ENC_RAW);
-    const std::string_view text = comment ? std::string_view(comment, static_cast<std::size_t>(length))
-                                          : std::string_view();
+    const std::string_view text =
+        comment ? std::string_view(comment, static_cast<std::size_t>(length)) : std::string_view();
     if (text.find(kArchiveMarker) == std::string_view::npos) {
         Refuse(ArchiveFault::NoMarker,
                "Arkivets kommentar inneholder ikke " + Quoted(kArchiveMarker));
@@ -134,8 +130,7 @@ bool ImportArchive::CheckVersionInfo()
     }
     const VersionInfoRead info = ReadVersionInfo(read.bytes);
     switch (info.fault) {
-    case VersionInfoFault::None:
-        break;
+    case VersionInfoFault::None: break;
     case VersionInfoFault::FirstLine:
         Refuse(ArchiveFault::FirstLine, "Første linje i " + std::string(kVersionInfoName) +
                                             " er ikke " + Quoted(kArchiveMarker));
@@ -144,8 +139,8 @@ bool ImportArchive::CheckVersionInfo()
         Refuse(ArchiveFault::VersionNotANumber, info.detail);
         return false;
     case VersionInfoFault::OtherVersion:
-        Refuse(ArchiveFault::OtherVersion, "Arkivet har versjon " + info.detail +
-                                               "; bare versjon 1 kan importeres");
+        Refuse(ArchiveFault::OtherVersion,
+               "Arkivet har versjon " + info.detail + "; bare versjon 1 kan importeres");
         return false;
     case VersionInfoFault::DateNotReadable:
         Refuse(ArchiveFault::DateNotReadable, info.detail);
@@ -174,7 +169,8 @@ void ImportArchive::CheckDataMembers()
         const std::string name(MemberName(info.member));
         const MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes);
         if (read.fault == MemberFault::TooLarge) {
-            Refuse(ArchiveFault::MemberTooLarge, name + " er større enn 64 MB (" + read.detail + ")");
+            Refuse(ArchiveFault::MemberTooLarge,
+                   name + " er større enn 64 MB (" + read.detail + ")");
             return;
         }
         if (read.fault == MemberFault::Damaged) {

@@ -17,7 +17,7 @@ inline constexpr std::string_view kAddingVersionInfoLine = "Legger til versjonsi
 
 // Verification of the written archive.
 inline constexpr std::string_view kVerifyStartLine = "Starter verifisering...";
-std::string VerifiedLine(int members);        // "...Alle 6 filer testet OK"
+std::string VerifiedLine(int members);       // "...Alle 6 filer testet OK"
 std::string VerifyFailedLine(int failures);  // "...Feil: 1 filer ble testet og funnet med feil! "
 
 // Import, one line per restored member, then the closing two.

@@ -29,10 +29,10 @@ struct VersionInfo {
 
 enum class VersionInfoFault {
     None,
-    FirstLine,       // the first line is not exactly the marker
+    FirstLine,          // the first line is not exactly the marker
     VersionNotANumber,  // "Version" missing or not a whole number
-    OtherVersion,    // a whole number other than 1
-    DateNotReadable,  // "Date" missing or not a short date and time
+    OtherVersion,       // a whole number other than 1
+    DateNotReadable,    // "Date" missing or not a short date and time
 };
 
 struct VersionInfoRead {

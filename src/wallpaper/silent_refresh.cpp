@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "calendar/moon_phases.h"
+#include "calendar/regional_date.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
@@ -12,7 +13,6 @@
 #include "storage/settings.h"
 #include "views/shift_color_settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
-#include "calendar/regional_date.h"
 #include "wallpaper/wallpaper_canvas.h"
 
 namespace rv {

@@ -1,9 +1,9 @@
 #include "wallpaper/stored_wallpaper.h"
 
 #include "calendar/date_arithmetic.h"
+#include "calendar/regional_date.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
-#include "calendar/regional_date.h"
 
 namespace rv {
 

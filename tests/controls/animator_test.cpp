@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QList>
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "controls/mur_edit.h"
 
@@ -58,8 +58,8 @@ TEST_F(EditInWindow, PastingInNumberMode)
         const char* text;
     };
     const Case cases[] = {
-        {"45", "45"}, {"45x", ""}, {"", ""}, {" 7", "7"}, {"-12", "-12"}, {"007", "7"},
-        {"99999999999", ""}, {"4 5", ""},
+        {"45", "45"}, {"45x", ""},         {"", ""},    {" 7", "7"}, {"-12", "-12"},
+        {"007", "7"}, {"99999999999", ""}, {"4 5", ""},
     };
     edit_->SetAllowed(TMUREdit::acNumber);
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "controls/mur_gradient.h"
 
@@ -136,8 +136,8 @@ TEST(Gradient, CaptionAcceleratorFocusesTheFocusControl)
         bool showAccelChar;
         bool focused;
     };
-    for (const Case& c : {Case{true, true, true}, Case{false, true, false},
-                          Case{true, false, false}}) {
+    for (const Case& c :
+         {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
         gradient->setEnabled(c.enabled);
         auto options = gradient->CaptionOptions();
         options.ShowAccelChar = c.showAccelChar;

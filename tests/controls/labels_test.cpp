@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -5,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "controls/mur_glyph_label.h"
 #include "controls/mur_label.h"
@@ -48,9 +48,11 @@ TEST(UrlLabel, FullAddressRules)
         const char* full;
     };
     const Case cases[] = {
-        {"post@tindvik.no", TMURUrlLabel::utMail, "Hei fra meg", "mailto:post@tindvik.no?Subject=Hei fra meg"},
+        {"post@tindvik.no", TMURUrlLabel::utMail, "Hei fra meg",
+         "mailto:post@tindvik.no?Subject=Hei fra meg"},
         {"MAILTO:post@tindvik.no", TMURUrlLabel::utMail, "", "MAILTO:post@tindvik.no"},
-        {"MailTo:post@tindvik.no", TMURUrlLabel::utMail, "x&y", "MailTo:post@tindvik.no?Subject=x&y"},
+        {"MailTo:post@tindvik.no", TMURUrlLabel::utMail, "x&y",
+         "MailTo:post@tindvik.no?Subject=x&y"},
         {"www.tindvik.no", TMURUrlLabel::utHttp, "ignored", "http://www.tindvik.no"},
         {"http://www.tindvik.no", TMURUrlLabel::utHttp, "", "http://www.tindvik.no"},
         {"se HTTP://www.tindvik.no", TMURUrlLabel::utHttp, "", "se HTTP://www.tindvik.no"},
@@ -61,9 +63,9 @@ TEST(UrlLabel, FullAddressRules)
         {"tel:12345678", TMURUrlLabel::utCustom, "x", "tel:12345678"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TMURUrlLabel::FullUrl(QString::fromUtf8(c.url), c.type,
-                                        QString::fromUtf8(c.subject)),
-                  QString::fromUtf8(c.full))
+        EXPECT_EQ(
+            TMURUrlLabel::FullUrl(QString::fromUtf8(c.url), c.type, QString::fromUtf8(c.subject)),
+            QString::fromUtf8(c.full))
             << c.url;
     }
 }
@@ -260,10 +262,22 @@ TEST(StyleLabel, EffectMargins)
     };
     const Case cases[] = {
         {TMURStyleLabel::lesNone, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeft, {}},
-        {TMURStyleLabel::lesShadow, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeft, {0, 0, 2, 2}},
-        {TMURStyleLabel::lesExtrude, TMURStyleLabel::ltsNormal, TMURStyleLabel::lepLeftTop, {10, 10, 0, 0}},
-        {TMURStyleLabel::lesExtrude, TMURStyleLabel::ltsEmbossed, TMURStyleLabel::lepRight, {1, 1, 10, 1}},
-        {TMURStyleLabel::lesNone, TMURStyleLabel::ltsOutlined, TMURStyleLabel::lepLeft, {1, 1, 1, 1}},
+        {TMURStyleLabel::lesShadow,
+         TMURStyleLabel::ltsNormal,
+         TMURStyleLabel::lepLeft,
+         {0, 0, 2, 2}},
+        {TMURStyleLabel::lesExtrude,
+         TMURStyleLabel::ltsNormal,
+         TMURStyleLabel::lepLeftTop,
+         {10, 10, 0, 0}},
+        {TMURStyleLabel::lesExtrude,
+         TMURStyleLabel::ltsEmbossed,
+         TMURStyleLabel::lepRight,
+         {1, 1, 10, 1}},
+        {TMURStyleLabel::lesNone,
+         TMURStyleLabel::ltsOutlined,
+         TMURStyleLabel::lepLeft,
+         {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         TMURStyleLabel label;

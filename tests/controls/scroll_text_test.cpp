@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -40,15 +40,16 @@ TEST(ScrollText, WrapsAroundInEachDirection)
         TmurScrollText::TmurScrollDirection direction;
         int step;  // sign of the movement
     };
-    for (const Case& c : {Case{TmurScrollText::sdToUp, +1}, Case{TmurScrollText::sdToDown, -1},
-                          Case{TmurScrollText::sdToLeft, +1}, Case{TmurScrollText::sdToRight, -1}}) {
+    for (const Case& c :
+         {Case{TmurScrollText::sdToUp, +1}, Case{TmurScrollText::sdToDown, -1},
+          Case{TmurScrollText::sdToLeft, +1}, Case{TmurScrollText::sdToRight, -1}}) {
         TmurScrollText text;
         text.resize(200, 40);
         text.SetItems(kLines);
         text.SetScrollPixels(3);
         text.SetScrollDirection(c.direction);
-        const bool vertical = c.direction == TmurScrollText::sdToUp ||
-                              c.direction == TmurScrollText::sdToDown;
+        const bool vertical =
+            c.direction == TmurScrollText::sdToUp || c.direction == TmurScrollText::sdToDown;
         const int extent = vertical ? text.TmpImageHeight() : text.TmpImageWidth();
         const int view = vertical ? 40 : 200;
         const int start = text.CurrentPos();

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -216,7 +216,8 @@ TEST(FrameHead, TitleHintAndResizeRule)
     EXPECT_EQ(head.Title(), QStringLiteral("Skriv ut"));
     for (int width : {531, 700, 400}) {
         head.resize(width, 56);
-        EXPECT_EQ(head.findChild<QWidget*>(QStringLiteral("aniHeadMoltekLogo"))->x(), width - 64 - 5);
+        EXPECT_EQ(head.findChild<QWidget*>(QStringLiteral("aniHeadMoltekLogo"))->x(),
+                  width - 64 - 5);
         EXPECT_EQ(head.findChild<QWidget*>(QStringLiteral("Image2"))->x(), width - 108 - 35);
     }
     EXPECT_EQ(head.height(), 56);

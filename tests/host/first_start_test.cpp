@@ -48,9 +48,9 @@ TEST_F(FirstStartTest, WritesWhatAUserExpectsIntoANewDataFolder)
         QColor color;
         bool bold;
     };
-    for (const FontCase& c : {FontCase{"Days", Qt::black, false},
-                              FontCase{"Holiday", QColor(255, 0, 0), true},
-                              FontCase{"TextStyle", Qt::black, false}}) {
+    for (const FontCase& c :
+         {FontCase{"Days", Qt::black, false}, FontCase{"Holiday", QColor(255, 0, 0), true},
+          FontCase{"TextStyle", Qt::black, false}}) {
         QFont font(QStringLiteral("Serif"), 30);
         QColor color(Qt::green);
         ReadFontSetting(font, color, "SkriftType", c.key, kData);

@@ -54,8 +54,8 @@ TEST_F(ExportFixture, AllFiveInTableOrderDeflatedUnderTheMarker)
 {
     const auto dataBefore = SnapshotFolder(dir.Path() / "data");
     Recorder rec;
-    const ExportResult result = ExportArchive(Request(All(), "Første linje\nAndre linje"),
-                                              rec.Events());
+    const ExportResult result =
+        ExportArchive(Request(All(), "Første linje\nAndre linje"), rec.Events());
 
     EXPECT_TRUE(result.Verified());
     EXPECT_EQ(result.members, 6);
@@ -165,7 +165,8 @@ TEST_F(ExportFixture, AFailedExportLeavesTheOldArchiveAndTheDataFolder)
              return r;
          },
          "Unable to write to "},
-        {"target is a folder", [&] {
+        {"target is a folder",
+         [&] {
              ExportRequest r = Request(All());
              r.target = dir.File("out");
              return r;

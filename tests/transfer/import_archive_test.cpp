@@ -20,7 +20,8 @@ using namespace rvtest;
 namespace fs = std::filesystem;
 
 const TDateTime kMoment = EncodeDate(2026, 12, 14) + (14 * 3600 + 36 * 60 + 37) / 86400.0;
-const std::string kVersionText = "Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\n";
+const std::string kVersionText =
+    "Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\n";
 
 struct ImportFixture : ::testing::Test {
     TempDir dir;
@@ -69,9 +70,9 @@ TEST_F(ImportFixture, AnExportedArchiveRestoresTheChosenMembers)
 
     EXPECT_EQ(result.restored, 2);
     EXPECT_TRUE(result.failures.empty());
-    EXPECT_EQ(rec.lines,
-              (std::vector<std::string>{"Gjenoppretter ...Data.rvd", "Gjenoppretter ...Rondavik.rvn",
-                                        "Fullført...", " ...2 filer ble gjenopprettet."}));
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"Gjenoppretter ...Data.rvd",
+                                                   "Gjenoppretter ...Rondavik.rvn", "Fullført...",
+                                                   " ...2 filer ble gjenopprettet."}));
     // The pause comes after each file's line and before it is written.
     EXPECT_EQ(linesAtPause, (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(writtenAtPause, (std::vector<bool>{false, false}));
@@ -114,11 +115,11 @@ TEST_F(ImportFixture, AnArchiveOfAnotherToolImports)
 {
     const std::string wallpaper = "[WallWizLast]\r\nCrew=3\r\n";
     const std::string path = Write(
-        "other.iez",
-        RawZip({Stored("readme.txt", "hello"), Deflated("wallpaper.rvd", wallpaper),
-                Stored("docs/", ""), Stored("VERSIONINFO.RVI", kVersionText + "Description=Fra PC\r\n"),
-                Stored("Buddy.rvb", "venner")},
-               "Laget for hånd: Rondavik Export Archive (kopi)"));
+        "other.iez", RawZip({Stored("readme.txt", "hello"), Deflated("wallpaper.rvd", wallpaper),
+                             Stored("docs/", ""),
+                             Stored("VERSIONINFO.RVI", kVersionText + "Description=Fra PC\r\n"),
+                             Stored("Buddy.rvb", "venner")},
+                            "Laget for hånd: Rondavik Export Archive (kopi)"));
     ImportArchive archive(path);
     const ArchiveCheck& check = archive.Check();
     ASSERT_TRUE(check.Valid()) << check.reason;
@@ -156,7 +157,8 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
     };
     const std::string marker = "Rondavik Export Archive";
     const std::vector<Case> cases = {
-        {"../x", RawZip({version, settings, Stored("../x", "out")}, marker), ArchiveFault::EscapingName},
+        {"../x", RawZip({version, settings, Stored("../x", "out")}, marker),
+         ArchiveFault::EscapingName},
         {"/tmp/x", RawZip({version, settings, Stored(escapee, "out")}, marker),
          ArchiveFault::EscapingName},
         {"..\\Data.rvd", RawZip({version, Stored("..\\Data.rvd", "x")}, marker),
@@ -172,9 +174,9 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
                 marker),
          ArchiveFault::FirstLine},
         {"version 2",
-         RawZip({versionWith("Rondavik Export Archive\r\nVersion=2\r\nDate=14.12.2026\r\n"),
-                 settings},
-                marker),
+         RawZip(
+             {versionWith("Rondavik Export Archive\r\nVersion=2\r\nDate=14.12.2026\r\n"), settings},
+             marker),
          ArchiveFault::OtherVersion},
         {"version not a number",
          RawZip({versionWith("Rondavik Export Archive\r\nVersion=en\r\nDate=14.12.2026\r\n"),
@@ -223,7 +225,8 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
 
         // Even when asked, nothing is restored.
         Recorder rec;
-        const RestoreResult result = RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
+        const RestoreResult result =
+            RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
         EXPECT_EQ(result.restored, 0) << c.what;
         EXPECT_THROW(archive.RestoreMember(DataMember::Settings, folder), TransferError) << c.what;
         EXPECT_EQ(SnapshotFolder(dir.Path()), before) << c.what;

@@ -16,10 +16,10 @@ namespace rvtest {
 
 struct RawMember {
     std::string name;
-    std::string data;             // as stored: raw deflate data for method 8
-    std::uint16_t method = 0;     // 0 stored, 8 deflate
-    std::uint32_t crc = 0;        // of the uncompressed bytes
-    std::uint32_t size = 0;       // uncompressed size as the headers state it
+    std::string data;          // as stored: raw deflate data for method 8
+    std::uint16_t method = 0;  // 0 stored, 8 deflate
+    std::uint32_t crc = 0;     // of the uncompressed bytes
+    std::uint32_t size = 0;    // uncompressed size as the headers state it
 };
 
 inline std::uint32_t Crc32(std::string_view bytes)
@@ -90,7 +90,7 @@ inline std::string RawZip(const std::vector<RawMember>& members, std::string_vie
 {
     using detail::Put16;
     using detail::Put32;
-    constexpr std::uint32_t kDosTime = (12u << 11) | (30u << 5);           // 12:30:00
+    constexpr std::uint32_t kDosTime = (12u << 11) | (30u << 5);                   // 12:30:00
     constexpr std::uint32_t kDosDate = ((2026u - 1980u) << 9) | (12u << 5) | 14u;  // 2026-12-14
     std::string out;
     std::string directory;

@@ -50,8 +50,8 @@ TEST(VersionInfo, ReadsOtherWritersAndRefusesWhatIsNotInOrder)
     };
     for (const Case c : {
              // Keys in any order and letter case, LF line ends, UTF-8, no description.
-             Case{"Rondavik Export Archive\ndate=1.2.2026 7:05\nVERSION=1\n", VersionInfoFault::None,
-                  ""},
+             Case{"Rondavik Export Archive\ndate=1.2.2026 7:05\nVERSION=1\n",
+                  VersionInfoFault::None, ""},
              Case{"Rondavik Export Archive\r\nVersion= 1\r\nDate=01.02.2026\r\nDescription=a=b",
                   VersionInfoFault::None, ""},
              Case{"", VersionInfoFault::FirstLine, ""},

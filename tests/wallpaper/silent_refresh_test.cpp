@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+#include "calendar/regional_date.h"
 #include "calendar/tdatetime.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
@@ -10,7 +11,6 @@
 #include "support/temp_dir.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/picture_file.h"
-#include "calendar/regional_date.h"
 #include "wallpaper/silent_refresh.h"
 #include "wallpaper/stored_wallpaper.h"
 

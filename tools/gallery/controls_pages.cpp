@@ -21,8 +21,8 @@ namespace {
 using rv::TMURBevel;
 using rv::TMURButton;
 using rv::TmurGradient;
-using rv::TMURStyleLabel;
 using rv::TmurScrollText;
+using rv::TMURStyleLabel;
 
 QImage Picture(const char* name)
 {
@@ -83,13 +83,14 @@ std::vector<Sample> ButtonStates()
                              b.setText(QStringLiteral("Flat"));
                              b.SetFlat(true);
                          }),
-        Make<TMURButton>(QStringLiteral("flat, hot"),
-                         [](TMURButton& b) {
-                             b.ApplyDialogLook();
-                             b.setText(QStringLiteral("Flat"));
-                             b.SetFlat(true);
-                         },
-                         [](QWidget& w) { MakeHot(w); }),
+        Make<TMURButton>(
+            QStringLiteral("flat, hot"),
+            [](TMURButton& b) {
+                b.ApplyDialogLook();
+                b.setText(QStringLiteral("Flat"));
+                b.SetFlat(true);
+            },
+            [](QWidget& w) { MakeHot(w); }),
         Make<TMURButton>(QStringLiteral("pop-up menu"),
                          [](TMURButton& b) {
                              b.ApplyDialogLook();
@@ -140,8 +141,8 @@ std::vector<Sample> ButtonKinds()
             b.resize(100, l == TMURButton::blGlyphRight ? 23 : 44);
         }));
     }
-    const std::pair<Qt::Alignment, const char*> alignments[] = {
-        {Qt::AlignLeft, "left aligned"}, {Qt::AlignRight, "right aligned"}};
+    const std::pair<Qt::Alignment, const char*> alignments[] = {{Qt::AlignLeft, "left aligned"},
+                                                                {Qt::AlignRight, "right aligned"}};
     for (const auto& [alignment, name] : alignments) {
         const auto a = alignment;
         samples.push_back(Make<TMURButton>(QString::fromLatin1(name), [a](TMURButton& b) {
@@ -157,8 +158,8 @@ std::vector<Sample> ButtonColorStyles()
 {
     std::vector<Sample> samples;
     const std::pair<TMURButton::TMURColorStyle, const char*> styles[] = {
-        {TMURButton::csGold, "csGold"},   {TMURButton::csChrome, "csChrome"},
-        {TMURButton::csBlue, "csBlue"},   {TMURButton::csRed, "csRed"},
+        {TMURButton::csGold, "csGold"},           {TMURButton::csChrome, "csChrome"},
+        {TMURButton::csBlue, "csBlue"},           {TMURButton::csRed, "csRed"},
         {TMURButton::csUltraFlat, "csUltraFlat"},
     };
     for (const auto& [style, name] : styles) {
@@ -169,8 +170,8 @@ std::vector<Sample> ButtonColorStyles()
             b.setText(n);
         };
         samples.push_back(Make<TMURButton>(n, setup));
-        samples.push_back(Make<TMURButton>(n + QStringLiteral(" hot"), setup,
-                                           [](QWidget& w) { MakeHot(w); }));
+        samples.push_back(
+            Make<TMURButton>(n + QStringLiteral(" hot"), setup, [](QWidget& w) { MakeHot(w); }));
         samples.push_back(Make<TMURButton>(n + QStringLiteral(" pressed"), setup, [](QWidget& w) {
             static_cast<TMURButton&>(w).setDown(true);
         }));
@@ -187,7 +188,8 @@ std::vector<Sample> Labels()
         {TMURBevel::bsLeftLine, "bsLeftLine"}, {TMURBevel::bsRightLine, "bsRightLine"},
     };
     const std::pair<TMURBevel::TMURBevelStyle, const char*> styles[] = {
-        {TMURBevel::bsLowered, "lowered"}, {TMURBevel::bsRaised, "raised"},
+        {TMURBevel::bsLowered, "lowered"},
+        {TMURBevel::bsRaised, "raised"},
         {TMURBevel::bsSingle, "single"}};
     for (const auto& [style, styleName] : styles) {
         for (const auto& [shape, shapeName] : shapes) {
@@ -203,12 +205,13 @@ std::vector<Sample> Labels()
                 }));
         }
     }
-    samples.push_back(Make<rv::TMURCustomLabel>(QStringLiteral("disabled"), [](rv::TMURCustomLabel& l) {
-        l.setText(QStringLiteral("Ikke tilgjengelig"));
-        l.SetBevelShape(TMURBevel::bsFrame);
-        l.setEnabled(false);
-        l.resize(130, 26);
-    }));
+    samples.push_back(
+        Make<rv::TMURCustomLabel>(QStringLiteral("disabled"), [](rv::TMURCustomLabel& l) {
+            l.setText(QStringLiteral("Ikke tilgjengelig"));
+            l.SetBevelShape(TMURBevel::bsFrame);
+            l.setEnabled(false);
+            l.resize(130, 26);
+        }));
     const std::pair<Qt::Alignment, const char*> alignments[] = {
         {Qt::AlignLeft | Qt::AlignVCenter, "glyph label, left"},
         {Qt::AlignHCenter | Qt::AlignVCenter, "glyph label, centre"},
@@ -216,12 +219,13 @@ std::vector<Sample> Labels()
     };
     for (const auto& [alignment, name] : alignments) {
         const auto a = alignment;
-        samples.push_back(Make<rv::TMURGlyphLabel>(QString::fromLatin1(name), [a](rv::TMURGlyphLabel& l) {
-            l.setText(QStringLiteral("Versjon 4.0.1"));
-            l.SetGlyph(Picture("PNGGLYPH_INFO16"));
-            l.setAlignment(a);
-            l.resize(180, 24);
-        }));
+        samples.push_back(
+            Make<rv::TMURGlyphLabel>(QString::fromLatin1(name), [a](rv::TMURGlyphLabel& l) {
+                l.setText(QStringLiteral("Versjon 4.0.1"));
+                l.SetGlyph(Picture("PNGGLYPH_INFO16"));
+                l.setAlignment(a);
+                l.resize(180, 24);
+            }));
     }
     auto link = [](rv::TMURUrlLabel& l) {
         l.setText(QStringLiteral("www.tindvik.no"));
@@ -229,8 +233,8 @@ std::vector<Sample> Labels()
         l.resize(120, 20);
     };
     samples.push_back(Make<rv::TMURUrlLabel>(QStringLiteral("link"), link));
-    samples.push_back(Make<rv::TMURUrlLabel>(QStringLiteral("link, hot"), link,
-                                             [](QWidget& w) { MakeHot(w); }));
+    samples.push_back(
+        Make<rv::TMURUrlLabel>(QStringLiteral("link, hot"), link, [](QWidget& w) { MakeHot(w); }));
     samples.push_back(Make<rv::TMURUrlLabel>(QStringLiteral("link, focused"), link,
                                              [](QWidget& w) { MakeFocused(w); }));
     return samples;
@@ -256,16 +260,17 @@ std::vector<Sample> StyleLabels()
     };
     for (const auto& [style, name] : styles) {
         const auto s = style;
-        samples.push_back(Make<TMURStyleLabel>(QString::fromLatin1(name), [base, s](TMURStyleLabel& l) {
-            base(l);
-            l.SetStyle(s);
-            if (s == TMURStyleLabel::ltsOutlined) {
-                l.SetOutlineColor(Qt::black);
-                QPalette p = l.palette();
-                p.setColor(QPalette::WindowText, Qt::white);
-                l.setPalette(p);
-            }
-        }));
+        samples.push_back(
+            Make<TMURStyleLabel>(QString::fromLatin1(name), [base, s](TMURStyleLabel& l) {
+                base(l);
+                l.SetStyle(s);
+                if (s == TMURStyleLabel::ltsOutlined) {
+                    l.SetOutlineColor(Qt::black);
+                    QPalette p = l.palette();
+                    p.setColor(QPalette::WindowText, Qt::white);
+                    l.setPalette(p);
+                }
+            }));
     }
     samples.push_back(Make<TMURStyleLabel>(QStringLiteral("lesShadow"), [base](TMURStyleLabel& l) {
         base(l);
@@ -278,23 +283,25 @@ std::vector<Sample> StyleLabels()
     };
     for (const auto& [position, name] : positions) {
         const auto p = position;
-        samples.push_back(Make<TMURStyleLabel>(QString::fromLatin1(name), [base, p](TMURStyleLabel& l) {
+        samples.push_back(
+            Make<TMURStyleLabel>(QString::fromLatin1(name), [base, p](TMURStyleLabel& l) {
+                base(l);
+                l.SetEffect(TMURStyleLabel::lesExtrude);
+                l.SetExtrudePosition(p);
+                l.SetDepth(6);
+                l.SetFarColor(QColor(0x20, 0x30, 0x60));
+                l.SetNearColor(QColor(0x90, 0xA8, 0xE0));
+            }));
+    }
+    samples.push_back(
+        Make<TMURStyleLabel>(QStringLiteral("extrude, striated"), [base](TMURStyleLabel& l) {
             base(l);
             l.SetEffect(TMURStyleLabel::lesExtrude);
-            l.SetExtrudePosition(p);
-            l.SetDepth(6);
-            l.SetFarColor(QColor(0x20, 0x30, 0x60));
-            l.SetNearColor(QColor(0x90, 0xA8, 0xE0));
+            l.SetDepth(8);
+            l.SetStriated(true);
+            l.SetFarColor(QColor(0x60, 0x30, 0x00));
+            l.SetNearColor(QColor(0xF0, 0xB0, 0x40));
         }));
-    }
-    samples.push_back(Make<TMURStyleLabel>(QStringLiteral("extrude, striated"), [base](TMURStyleLabel& l) {
-        base(l);
-        l.SetEffect(TMURStyleLabel::lesExtrude);
-        l.SetDepth(8);
-        l.SetStriated(true);
-        l.SetFarColor(QColor(0x60, 0x30, 0x00));
-        l.SetNearColor(QColor(0xF0, 0xB0, 0x40));
-    }));
     samples.push_back(Make<TMURStyleLabel>(QStringLiteral("disabled"), [base](TMURStyleLabel& l) {
         base(l);
         l.SetEffect(TMURStyleLabel::lesShadow);
@@ -314,8 +321,10 @@ std::vector<Sample> Gradients()
     };
     std::vector<Sample> samples;
     const std::pair<TmurGradient::TmurDirection, const char*> directions[] = {
-        {TmurGradient::gdRight, "gdRight"}, {TmurGradient::gdLeft, "gdLeft"},
-        {TmurGradient::gdBottom, "gdBottom"}, {TmurGradient::gdTop, "gdTop"},
+        {TmurGradient::gdRight, "gdRight"},
+        {TmurGradient::gdLeft, "gdLeft"},
+        {TmurGradient::gdBottom, "gdBottom"},
+        {TmurGradient::gdTop, "gdTop"},
     };
     for (const auto& [direction, name] : directions) {
         const auto d = direction;
@@ -324,21 +333,22 @@ std::vector<Sample> Gradients()
             g.SetDirection(d);
         }));
     }
-    samples.push_back(Make<TmurGradient>(QStringLiteral("glyph right, shadow, centred"), [base](TmurGradient& g) {
-        base(g);
-        g.SetColorFrom(QColor(0x1F, 0x3F, 0x7F));
-        g.SetColorTo(QColor(0x62, 0x8B, 0xD0));
-        auto glyph = g.Glyph();
-        glyph.Glyph = Picture("PNGGLYPH_TODAY24");
-        glyph.PosHorizontal = TmurGradient::phRight;
-        g.SetGlyph(glyph);
-        auto caption = g.CaptionOptions();
-        caption.Alignment = TmurGradient::taCenter;
-        caption.ShadowShow = true;
-        caption.ShadowColor = Qt::black;
-        caption.ShadowPosition = TmurGradient::spRightBottom;
-        g.SetCaptionOptions(caption);
-    }));
+    samples.push_back(
+        Make<TmurGradient>(QStringLiteral("glyph right, shadow, centred"), [base](TmurGradient& g) {
+            base(g);
+            g.SetColorFrom(QColor(0x1F, 0x3F, 0x7F));
+            g.SetColorTo(QColor(0x62, 0x8B, 0xD0));
+            auto glyph = g.Glyph();
+            glyph.Glyph = Picture("PNGGLYPH_TODAY24");
+            glyph.PosHorizontal = TmurGradient::phRight;
+            g.SetGlyph(glyph);
+            auto caption = g.CaptionOptions();
+            caption.Alignment = TmurGradient::taCenter;
+            caption.ShadowShow = true;
+            caption.ShadowColor = Qt::black;
+            caption.ShadowPosition = TmurGradient::spRightBottom;
+            g.SetCaptionOptions(caption);
+        }));
     samples.push_back(Make<TmurGradient>(QStringLiteral("teEnd"), [base](TmurGradient& g) {
         base(g);
         g.resize(140, 40);
@@ -355,16 +365,17 @@ std::vector<Sample> Gradients()
         g.SetCaptionOptions(caption);
     }));
     for (int degree : {0, 45, 90, 180, 270}) {
-        samples.push_back(Make<TmurGradient>(QStringLiteral("rotated %1°").arg(degree), [degree](TmurGradient& g) {
-            g.resize(110, 110);
-            g.SetDirection(TmurGradient::gdBottom);
-            g.SetCaption(QStringLiteral("Rondavik"));
-            auto caption = g.CaptionOptions();
-            caption.Alignment = TmurGradient::taCenter;
-            caption.Rotated = true;
-            caption.Degree = degree;
-            g.SetCaptionOptions(caption);
-        }));
+        samples.push_back(Make<TmurGradient>(QStringLiteral("rotated %1°").arg(degree),
+                                             [degree](TmurGradient& g) {
+                                                 g.resize(110, 110);
+                                                 g.SetDirection(TmurGradient::gdBottom);
+                                                 g.SetCaption(QStringLiteral("Rondavik"));
+                                                 auto caption = g.CaptionOptions();
+                                                 caption.Alignment = TmurGradient::taCenter;
+                                                 caption.Rotated = true;
+                                                 caption.Degree = degree;
+                                                 g.SetCaptionOptions(caption);
+                                             }));
     }
     samples.push_back(Make<TmurGradient>(QStringLiteral("raised bevel"), [base](TmurGradient& g) {
         base(g);
@@ -381,27 +392,31 @@ std::vector<Sample> Animators()
 {
     QList<QImage> frames;
     for (int i = 0; i < 20; ++i)
-        frames.push_back(Picture(QStringLiteral("PNGLOGO%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData()));
+        frames.push_back(Picture(
+            QStringLiteral("PNGLOGO%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData()));
     std::vector<Sample> samples;
     for (int position : {0, 3, 7, 12, 17}) {
-        samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("frame %1").arg(position), [frames, position](rv::TMURBmpAnimator& a) {
-            a.SetImages(frames);
-            a.SetPosition(position);
-            a.resize(64, 64);
-        }));
+        samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("frame %1").arg(position),
+                                                    [frames, position](rv::TMURBmpAnimator& a) {
+                                                        a.SetImages(frames);
+                                                        a.SetPosition(position);
+                                                        a.resize(64, 64);
+                                                    }));
     }
-    samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("centred, 80x80"), [frames](rv::TMURBmpAnimator& a) {
-        a.SetImages(frames);
-        a.SetCentered(true);
-        a.resize(80, 80);
-    }));
-    samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("running, 6 ticks"), [frames](rv::TMURBmpAnimator& a) {
-        a.SetImages(frames);
-        a.resize(64, 64);
-        a.SetActive(true);
-        for (int i = 0; i < 6; ++i)
-            a.Step();
-    }));
+    samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("centred, 80x80"),
+                                                [frames](rv::TMURBmpAnimator& a) {
+                                                    a.SetImages(frames);
+                                                    a.SetCentered(true);
+                                                    a.resize(80, 80);
+                                                }));
+    samples.push_back(Make<rv::TMURBmpAnimator>(QStringLiteral("running, 6 ticks"),
+                                                [frames](rv::TMURBmpAnimator& a) {
+                                                    a.SetImages(frames);
+                                                    a.resize(64, 64);
+                                                    a.SetActive(true);
+                                                    for (int i = 0; i < 6; ++i)
+                                                        a.Step();
+                                                }));
     return samples;
 }
 
@@ -409,50 +424,57 @@ std::vector<Sample> Edits()
 {
     auto base = [](rv::TMUREdit& e) { e.resize(140, 23); };
     return {
-        Make<rv::TMUREdit>(QStringLiteral("text"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.setText(QStringLiteral("Vaktplan lag C"));
-        }),
-        Make<rv::TMUREdit>(QStringLiteral("number, right aligned"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.SetAllowed(rv::TMUREdit::acNumber);
-            e.SetAlignment(Qt::AlignRight);
-            e.SetValue(2026);
-        }),
-        Make<rv::TMUREdit>(QStringLiteral("ghost text"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.SetGhostText(QStringLiteral("Skriv et årstall"));
-        }),
-        Make<rv::TMUREdit>(QStringLiteral("ghost text, centred"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.SetGhostText(QStringLiteral("Årstall"));
-            e.SetGhostTextCenter(true);
-        }),
-        Make<rv::TMUREdit>(QStringLiteral("focused (no ghost)"),
+        Make<rv::TMUREdit>(QStringLiteral("text"),
+                           [base](rv::TMUREdit& e) {
+                               base(e);
+                               e.setText(QStringLiteral("Vaktplan lag C"));
+                           }),
+        Make<rv::TMUREdit>(QStringLiteral("number, right aligned"),
+                           [base](rv::TMUREdit& e) {
+                               base(e);
+                               e.SetAllowed(rv::TMUREdit::acNumber);
+                               e.SetAlignment(Qt::AlignRight);
+                               e.SetValue(2026);
+                           }),
+        Make<rv::TMUREdit>(QStringLiteral("ghost text"),
+                           [base](rv::TMUREdit& e) {
+                               base(e);
+                               e.SetGhostText(QStringLiteral("Skriv et årstall"));
+                           }),
+        Make<rv::TMUREdit>(QStringLiteral("ghost text, centred"),
                            [base](rv::TMUREdit& e) {
                                base(e);
                                e.SetGhostText(QStringLiteral("Årstall"));
-                           },
-                           [](QWidget& w) { MakeFocused(w); }),
-        Make<rv::TMUREdit>(QStringLiteral("ColorEnabled"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.SetColorEnabled(QColor(0xFF, 0xF4, 0xE4));
-            e.setText(QStringLiteral("12"));
-        }),
-        Make<rv::TMUREdit>(QStringLiteral("disabled"), [base](rv::TMUREdit& e) {
-            base(e);
-            e.setText(QStringLiteral("2008"));
-            e.setEnabled(false);
-        }),
+                               e.SetGhostTextCenter(true);
+                           }),
+        Make<rv::TMUREdit>(
+            QStringLiteral("focused (no ghost)"),
+            [base](rv::TMUREdit& e) {
+                base(e);
+                e.SetGhostText(QStringLiteral("Årstall"));
+            },
+            [](QWidget& w) { MakeFocused(w); }),
+        Make<rv::TMUREdit>(QStringLiteral("ColorEnabled"),
+                           [base](rv::TMUREdit& e) {
+                               base(e);
+                               e.SetColorEnabled(QColor(0xFF, 0xF4, 0xE4));
+                               e.setText(QStringLiteral("12"));
+                           }),
+        Make<rv::TMUREdit>(QStringLiteral("disabled"),
+                           [base](rv::TMUREdit& e) {
+                               base(e);
+                               e.setText(QStringLiteral("2008"));
+                               e.setEnabled(false);
+                           }),
     };
 }
 
 std::vector<Sample> ScrollTexts()
 {
-    const QStringList lines{QStringLiteral("Rondavik 4.0"), QString(),
-                            QStringLiteral("Vaktplan for fem skift"),
-                            QStringLiteral("Utvikling: Tindvik"), QStringLiteral("Takk til alle"),
-                            QStringLiteral("som har testet!")};
+    const QStringList lines{
+        QStringLiteral("Rondavik 4.0"),           QString(),
+        QStringLiteral("Vaktplan for fem skift"), QStringLiteral("Utvikling: Tindvik"),
+        QStringLiteral("Takk til alle"),          QStringLiteral("som har testet!")};
     auto make = [lines](TmurScrollText::TmurScrollDirection direction, int steps) {
         return [lines, direction, steps](TmurScrollText& t) {
             t.resize(200, 110);
@@ -464,18 +486,20 @@ std::vector<Sample> ScrollTexts()
         };
     };
     return {
-        Make<TmurScrollText>(QStringLiteral("sdToUp, mid-scroll"), make(TmurScrollText::sdToUp, 150)),
+        Make<TmurScrollText>(QStringLiteral("sdToUp, mid-scroll"),
+                             make(TmurScrollText::sdToUp, 150)),
         Make<TmurScrollText>(QStringLiteral("sdToUp, coming in"), make(TmurScrollText::sdToUp, 40)),
         Make<TmurScrollText>(QStringLiteral("sdToDown"), make(TmurScrollText::sdToDown, 100)),
         Make<TmurScrollText>(QStringLiteral("sdToLeft"), make(TmurScrollText::sdToLeft, 150)),
-        Make<TmurScrollText>(QStringLiteral("tiled background"), [make](TmurScrollText& t) {
-            make(TmurScrollText::sdToUp, 150)(t);
-            QImage tile(16, 16, QImage::Format_RGB32);
-            tile.fill(QColor(0xEE, 0xF2, 0xFB));
-            for (int i = 0; i < 16; ++i)
-                tile.setPixelColor(i, i, QColor(0xD6, 0xDF, 0xF7));
-            t.SetBackground(tile);
-        }),
+        Make<TmurScrollText>(QStringLiteral("tiled background"),
+                             [make](TmurScrollText& t) {
+                                 make(TmurScrollText::sdToUp, 150)(t);
+                                 QImage tile(16, 16, QImage::Format_RGB32);
+                                 tile.fill(QColor(0xEE, 0xF2, 0xFB));
+                                 for (int i = 0; i < 16; ++i)
+                                     tile.setPixelColor(i, i, QColor(0xD6, 0xDF, 0xF7));
+                                 t.SetBackground(tile);
+                             }),
     };
 }
 
@@ -484,14 +508,20 @@ std::vector<Sample> ScrollTexts()
 void AddControlPages(Registry& registry)
 {
     const QString group = QStringLiteral("controls");
-    registry.Add({group, QStringLiteral("button_states"), QStringLiteral("TMURButton: states"), ButtonStates});
-    registry.Add({group, QStringLiteral("button_kinds"), QStringLiteral("TMURButton: kinds, layouts, alignment"), ButtonKinds});
-    registry.Add({group, QStringLiteral("button_color_styles"), QStringLiteral("TMURButton: colour styles"), ButtonColorStyles});
-    registry.Add({group, QStringLiteral("labels"), QStringLiteral("TMURCustomLabel, TMURGlyphLabel, TMURUrlLabel"), Labels});
-    registry.Add({group, QStringLiteral("style_label"), QStringLiteral("TMURStyleLabel"), StyleLabels});
+    registry.Add({group, QStringLiteral("button_states"), QStringLiteral("TMURButton: states"),
+                  ButtonStates});
+    registry.Add({group, QStringLiteral("button_kinds"),
+                  QStringLiteral("TMURButton: kinds, layouts, alignment"), ButtonKinds});
+    registry.Add({group, QStringLiteral("button_color_styles"),
+                  QStringLiteral("TMURButton: colour styles"), ButtonColorStyles});
+    registry.Add({group, QStringLiteral("labels"),
+                  QStringLiteral("TMURCustomLabel, TMURGlyphLabel, TMURUrlLabel"), Labels});
+    registry.Add(
+        {group, QStringLiteral("style_label"), QStringLiteral("TMURStyleLabel"), StyleLabels});
     registry.Add({group, QStringLiteral("gradient"), QStringLiteral("TmurGradient"), Gradients});
     registry.Add({group, QStringLiteral("edit"), QStringLiteral("TMUREdit"), Edits});
-    registry.Add({group, QStringLiteral("scroll_text"), QStringLiteral("TmurScrollText"), ScrollTexts});
+    registry.Add(
+        {group, QStringLiteral("scroll_text"), QStringLiteral("TmurScrollText"), ScrollTexts});
     registry.Add({group, QStringLiteral("animator"), QStringLiteral("TMURBmpAnimator"), Animators});
 }
 

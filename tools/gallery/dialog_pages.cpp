@@ -8,8 +8,8 @@
 #include "entry/frame_head.h"
 #include "entry/wizard_template.h"
 #include "gallery.h"
-#include "storage/picture_loader_qt.h"
 #include "storage/message_dialog_qt.h"
+#include "storage/picture_loader_qt.h"
 
 namespace gallery {
 
@@ -78,7 +78,8 @@ std::vector<Sample> Messages()
         {"0: OK", 0, "Utskriften er sendt til skriveren.", false},
         {"64: information", 64, "Bakgrunnsbildet er lagret.", false},
         {"64, check box", 64, "Bakgrunnsbildet er lagret og tatt i bruk.", true},
-        {"1 + 48: OK, Cancel, warning", 1 + 48, "Filen finnes fra før. Vil du skrive over den?", false},
+        {"1 + 48: OK, Cancel, warning", 1 + 48, "Filen finnes fra før. Vil du skrive over den?",
+         false},
         {"2 + 16: Abort, Retry, Ignore, error", 2 + 16, "Kan ikke lese arkivet.", false},
         {"3 + 32: Yes, No, Cancel", 3 + 32, "Vil du lagre endringene?", false},
         {"36: Yes, No (AskYesNo)", 36, "Vil du slette alle merknader eldre enn ett år?", false},
@@ -90,12 +91,13 @@ std::vector<Sample> Messages()
     };
     std::vector<Sample> samples;
     for (const Variant& v : variants) {
-        samples.push_back({QString::fromUtf8(v.label), [v] {
+        samples.push_back({QString::fromUtf8(v.label),
+                           [v] {
                                const auto flags = rv::DecodeMessageFlags(v.flags);
-                               auto form = rv::CreateMessageForm(
-                                   QString::fromUtf8(v.text),
-                                   QString::fromLatin1(rv::kProgramCaption), *flags, false,
-                                   v.checkBox, nullptr);
+                               auto form =
+                                   rv::CreateMessageForm(QString::fromUtf8(v.text),
+                                                         QString::fromLatin1(rv::kProgramCaption),
+                                                         *flags, false, v.checkBox, nullptr);
                                return std::unique_ptr<QWidget>(std::move(form));
                            },
                            {}});
@@ -108,7 +110,8 @@ std::vector<Sample> Messages()
 void AddDialogPages(Registry& registry)
 {
     const QString group = QStringLiteral("dialogs");
-    registry.Add({group, QStringLiteral("templates"), QStringLiteral("Dialog templates"), Templates});
+    registry.Add(
+        {group, QStringLiteral("templates"), QStringLiteral("Dialog templates"), Templates});
     registry.Add({group, QStringLiteral("messages"), QStringLiteral("Message boxes"), Messages});
 }
 

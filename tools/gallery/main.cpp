@@ -26,7 +26,8 @@ int RenderAll(const QString& outDir, const QString& suffix)
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {
         const QImage image = gallery::RenderPage(page);
-        const QString path = outDir + QLatin1Char('/') + page.name + suffix + QStringLiteral(".png");
+        const QString path =
+            outDir + QLatin1Char('/') + page.name + suffix + QStringLiteral(".png");
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "rvwiz-gallery: Unable to write to %s\n", qPrintable(path));
             return 1;

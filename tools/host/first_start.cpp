@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"
 #include "storage/font_record.h"
-#include "shiftplan/mark_style.h"
 #include "storage/settings.h"
 
 namespace rv {

@@ -18,8 +18,7 @@ public:
     explicit THostMessageFilter(std::uintptr_t window, QObject* parent = nullptr);
     ~THostMessageFilter() override;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message,
-                           qintptr* result) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 Q_SIGNALS:
     void NotesChanged();

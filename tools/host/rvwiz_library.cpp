@@ -18,16 +18,11 @@ Fn Resolve(void* handle, HostDialog dialog)
 std::string_view ExportName(HostDialog dialog) noexcept
 {
     switch (dialog) {
-    case HostDialog::Print:
-        return "ShowPrintWiz";
-    case HostDialog::Wallpaper:
-        return "ShowWallpaperWiz";
-    case HostDialog::ExportImport:
-        return "ShowExportImportWiz";
-    case HostDialog::Notes:
-        return "ShowNotesManager";
-    case HostDialog::About:
-        return "ShowAbout";
+    case HostDialog::Print: return "ShowPrintWiz";
+    case HostDialog::Wallpaper: return "ShowWallpaperWiz";
+    case HostDialog::ExportImport: return "ShowExportImportWiz";
+    case HostDialog::Notes: return "ShowNotesManager";
+    case HostDialog::About: return "ShowAbout";
     }
     return {};
 }
@@ -52,16 +47,11 @@ bool TRvwizLibrary::Load(const std::string& path)
 bool TRvwizLibrary::Offers(HostDialog dialog) const noexcept
 {
     switch (dialog) {
-    case HostDialog::Print:
-        return print_ != nullptr;
-    case HostDialog::Wallpaper:
-        return wallpaper_ != nullptr;
-    case HostDialog::ExportImport:
-        return exportImport_ != nullptr;
-    case HostDialog::Notes:
-        return notes_ != nullptr;
-    case HostDialog::About:
-        return about_ != nullptr;
+    case HostDialog::Print: return print_ != nullptr;
+    case HostDialog::Wallpaper: return wallpaper_ != nullptr;
+    case HostDialog::ExportImport: return exportImport_ != nullptr;
+    case HostDialog::Notes: return notes_ != nullptr;
+    case HostDialog::About: return about_ != nullptr;
     }
     return false;
 }

@@ -13,9 +13,9 @@
 namespace rvcal {
 
 struct TransferArgs {
-    std::string archive;     // FILE
-    rv::MemberSet members;   // --only, else all
-    bool only = false;       // --only was given
+    std::string archive;      // FILE
+    rv::MemberSet members;    // --only, else all
+    bool only = false;        // --only was given
     std::string description;  // --description (export only)
 };
 

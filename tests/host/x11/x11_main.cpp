@@ -2,8 +2,8 @@
 // reached (the test run's Xvfb), else offscreen, and the tests skip. The data folder is a fresh
 // temporary one, so nothing of the user's is read or written.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "platform/screen_size.h"
 #include "support/temp_dir.h"
