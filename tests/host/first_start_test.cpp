@@ -36,10 +36,10 @@ TEST_F(FirstStartTest, WritesWhatAUserExpectsIntoANewDataFolder)
     ASSERT_TRUE(std::filesystem::is_regular_file(DataFilePath(DataFileKind::Data)));
 
     const ShiftColors colors = ReadShiftColorSettings();
-    EXPECT_EQ(colors.formiddag, 0x00FFFFu);
-    EXPECT_EQ(colors.ettermiddag, 0xFF0000u);
-    EXPECT_EQ(colors.natt, 0x0000FFu);
-    EXPECT_EQ(colors.fri, kNoColor);
+    EXPECT_EQ(colors.morning, 0x00FFFFu);
+    EXPECT_EQ(colors.afternoon, 0xFF0000u);
+    EXPECT_EQ(colors.night, 0x0000FFu);
+    EXPECT_EQ(colors.dayOff, kNoColor);
     EXPECT_EQ(ReadIntSetting("Col", "r", 0, kData), 0x008000);
     EXPECT_TRUE(ReadBoolSetting("Diverse", "FormFade", false, kData));
 

@@ -498,14 +498,14 @@ void TfrmHoved::ReloadNotes()
 void TfrmHoved::ApplySettings()
 {
     const ShiftColors colors = ReadShiftColorSettings();
-    grid_->SetColorFormiddag(colors.formiddag);
-    grid_->SetColorEttermiddag(colors.ettermiddag);
-    grid_->SetColorNatt(colors.natt);
-    grid_->SetColorFri(colors.fri);
-    year_->SetColorFormiddag(colors.formiddag);
-    year_->SetColorEttermiddag(colors.ettermiddag);
-    year_->SetColorNatt(colors.natt);
-    year_->SetColorFri(colors.fri);
+    grid_->SetColorFormiddag(colors.morning);
+    grid_->SetColorEttermiddag(colors.afternoon);
+    grid_->SetColorNatt(colors.night);
+    grid_->SetColorFri(colors.dayOff);
+    year_->SetColorFormiddag(colors.morning);
+    year_->SetColorEttermiddag(colors.afternoon);
+    year_->SetColorNatt(colors.night);
+    year_->SetColorFri(colors.dayOff);
     legend_->SetColors(colors);
 
     TGridFont days = grid_->Font();

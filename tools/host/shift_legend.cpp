@@ -38,10 +38,10 @@ void TShiftLegend::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::pair<int, ColorValue> items[] = {{kFormiddag, colors_.formiddag},
-                                                {kEttermiddag, colors_.ettermiddag},
-                                                {kNatt, colors_.natt},
-                                                {kFri, colors_.fri}};
+    const std::pair<int, ColorValue> items[] = {{kFormiddag, colors_.morning},
+                                                {kEttermiddag, colors_.afternoon},
+                                                {kNatt, colors_.night},
+                                                {kFri, colors_.dayOff}};
     int x = 2;
     const int mid = height() / 2;
     for (const auto& [kind, value] : items) {
