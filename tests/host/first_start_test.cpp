@@ -18,7 +18,7 @@
 namespace rv {
 namespace {
 
-constexpr int kData = static_cast<int>(DataFileKind::Data);
+constexpr DataFileKind kData = DataFileKind::Data;
 
 class FirstStartTest : public ::testing::Test {
 protected:
