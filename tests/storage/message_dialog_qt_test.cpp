@@ -140,7 +140,7 @@ protected:
 
 TEST_F(MessagesKey, TickingTheBoxSetsTheKeyAndSilencesTheNextCall)
 {
-    const int data = static_cast<int>(DataFileKind::Data);
+    constexpr DataFileKind data = DataFileKind::Data;
     WhenShown([](QWidget& box, QWidget*) {
         auto* check = box.findChild<QCheckBox*>();
         ASSERT_NE(check, nullptr);
