@@ -16,6 +16,7 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
 #include "views/angled_text.h"
@@ -101,6 +102,7 @@ void TCalDesktopWallpaper::FillMoonList(int month, int year)
 
 void TCalDesktopWallpaper::Render()
 {
+    const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
     sourcePicture_ = ReadPictureFile(pictureFileName_);

@@ -8,6 +8,7 @@
 #include "storage/data_folder.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "calendar/regional_date.h"
@@ -62,6 +63,7 @@ bool PictureFileExists(const std::string& path)
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
                        TDateTime date)
 {
+    const SettingsReadScope scope;
     const CivilDate day = DecodeDateInRange(date);
     const SettingsFile data = SettingsFile::OfKind(kDataKind);
     TMURDWTavlundSettings& s = composer.Settings();
@@ -121,6 +123,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
 RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
                                     const PrepareScreen& prepareScreen)
 {
+    // One operation: every settings file is read once, as it is when first needed.
+    const SettingsReadScope scope;
     const StoredWallpaper stored = ReadStoredWallpaper();
     if (MonthAlreadyDone(stored, today))
         return RefreshOutcome::MonthAlreadyDone;
