@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/font_record_qt.h"
 #include "views/shift_color_settings.h"
 
@@ -27,6 +28,7 @@ std::int32_t PointSizeOf(const QFont& font)
 
 TMURCalSettings WizardCalSettings()
 {
+    const SettingsReadScope scope;
     TMURCalSettings s;
     s.Weeknumbers = true;
     s.GridLineWidth = 1;
