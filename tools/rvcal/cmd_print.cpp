@@ -6,6 +6,7 @@
 // choices. A year sheet is always landscape, as the wizard makes it.
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
 
 #include "calendar/date_arithmetic.h"
@@ -142,9 +143,13 @@ int CmdPrint(const Args& args)
 
     rv::TMURRondavikUtskrift renderer(s);
     if (pdf)
-        renderer.PrintToPdf(QString::fromStdString(*pdf));
+        renderer.PrintToPdf(*pdf);
     else
         renderer.Print();
+    // The sheet is out; a counter that could not be stored does not undo that.
+    if (!renderer.CountError().empty())
+        std::fprintf(stderr, "rvcal print: warning: the sheet was not counted: %s\n",
+                     renderer.CountError().c_str());
     return 0;
 }
 
