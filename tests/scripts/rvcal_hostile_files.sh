@@ -63,12 +63,17 @@ for args in "shifts A 2026-01-01 2026-01-31" "easter 2008 2030" "days flag 2008"
   check "$args > /dev/full: a message" 'grep -q "Unable to write to standard output" "$tmp/err"'
 done
 
-# Data files that are FIFOs or endless devices: read as not there (settings) or refused (notes),
-# at once.
-mkfifo "$folder/Data.rvd" "$folder/Rondavik.rvn" "$folder/Wallpaper.rvd"
-run 1 notes stats
-check "notes FIFO: the reason" 'grep -q "Not a regular file" "$tmp/err"'
-run 0 render month 2026-03 --notes -o "$tmp/m.png"
+# Data files that are FIFOs or endless devices: refused with the reason (notes) or read as not
+# there (settings), at once.
+rm -f "$folder"/*
+mkfifo "$folder/Rondavik.rvn"
+for args in "notes stats" "render month 2026-03 --notes -o $tmp/m.png"; do
+  run 1 $args
+  check "notes FIFO, $args: the reason" 'grep -q "Not a regular file" "$tmp/err"'
+done
+rm -f "$folder"/*
+mkfifo "$folder/Data.rvd" "$folder/Wallpaper.rvd"
+run 0 render month 2026-03 -o "$tmp/m.png"
 run 1 render wallpaper --screen 320x240 -o "$tmp/w.bmp"
 check "Wallpaper.rvd FIFO: no picture stored" 'grep -q "no picture" "$tmp/err"'
 run 0 print --type month --months 1 --pdf "$tmp/p.pdf"
