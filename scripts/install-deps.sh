@@ -25,6 +25,7 @@ TESTS_BENCH=(
   zip unzip poppler-utils imagemagick libvips-tools
   cups cups-client cups-bsd printer-driver-cups-pdf
   python3 python3-icalendar python3-ephem
+  clang libclang-rt-14-dev
 )
 
 PACKAGES=("${BUILD_RUN[@]}")

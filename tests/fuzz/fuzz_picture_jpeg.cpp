@@ -1,0 +1,23 @@
+// The wallpaper's picture file when its name does not end in .jpg or .jpeg: a JPEG.
+
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "wallpaper/picture_file.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    rvfuzz::EnsureGuiApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        rv::DecodePicture("fuzz.jpg", QByteArray(reinterpret_cast<const char*>(data),
+                                                 static_cast<qsizetype>(size)),
+                          rv::PictureCodec::Jpeg);
+    } catch (const rv::PictureReadError&) {
+    }
+    return 0;
+}
