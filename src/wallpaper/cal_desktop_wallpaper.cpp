@@ -105,7 +105,9 @@ void TCalDesktopWallpaper::Render()
     const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
-    sourcePicture_ = ReadPictureFile(pictureFileName_);
+    // A stretched picture is only read as large as the stretch needs.
+    sourcePicture_ = ReadPictureFile(
+        pictureFileName_, picturePlacement_ == kPlacementStretch ? result_.size() : QSize());
     ComputeCells();
     Compose();
 }
