@@ -26,6 +26,7 @@ TESTS_BENCH=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   python3 python3-icalendar python3-ephem
   clang libclang-rt-14-dev
+  libturbojpeg0-dev python3-pil
 )
 
 PACKAGES=("${BUILD_RUN[@]}")

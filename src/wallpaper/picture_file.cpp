@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QString>
 
 #include "storage/atomic_file.h"
+#include "wallpaper/jpeg_reader.h"
 
 namespace rv {
 
@@ -85,7 +87,7 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
     return ext == ".JPG" || ext == ".JPEG" ? PictureCodec::Jpeg : PictureCodec::Bmp;
 }
 
-QImage ReadPictureFile(const std::string& path)
+QImage ReadPictureFile(const std::string& path, QSize cover)
 {
     std::string bytes;
     int error = 0;
@@ -97,12 +99,23 @@ QImage ReadPictureFile(const std::string& path)
     case FileRead::Ok:
         break;
     }
-    return DecodePicture(path, QByteArray::fromStdString(bytes), CodecForFileName(path));
+    return DecodePicture(path, QByteArray::fromStdString(bytes), CodecForFileName(path), cover);
 }
 
-QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec)
+QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
+                     QSize cover)
 {
     const bool jpeg = codec == PictureCodec::Jpeg;
+    if (jpeg) {
+        if (const std::optional<QSize> size = JpegHeaderSize(bytes)) {
+            CheckPixelCount(path, *size);
+            std::string error;
+            QImage picture = DecodeJpeg(bytes, cover, error);
+            if (!picture.isNull())
+                return picture;
+            // What libjpeg-turbo cannot convert (a CMYK picture) Qt's reader may still read.
+        }
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

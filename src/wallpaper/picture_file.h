@@ -34,11 +34,13 @@ inline constexpr std::size_t kPictureFileLimit = std::size_t{400} << 20;
 // The picture as Format_RGB32. Throws PictureReadError with the path and the reason when the
 // file cannot be read (missing, not a regular file, above the file limit), claims more pixels
 // than the limit, or cannot be decoded. The path is the file name's bytes as the system takes
-// them.
-QImage ReadPictureFile(const std::string& path);
+// them. A JPEG that is only needed to cover a smaller size (it will be shrunk to it) comes at
+// a reduced size of at least `cover` (jpeg_reader.h); every other picture at its own size.
+QImage ReadPictureFile(const std::string& path, QSize cover = {});
 
 // The same for a picture already in memory; the path names it in messages.
-QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec);
+QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
+                     QSize cover = {});
 
 // The picture as a 24-bit uncompressed BMP file (bottom-up rows, each padded to 4 bytes).
 std::string EncodeBmp24(const QImage& picture);

@@ -1,4 +1,4 @@
-// The wallpaper's picture file when its name does not end in .jpg or .jpeg: a JPEG.
+// The wallpaper's picture file when its name ends in .jpg or .jpeg: a JPEG, in full or scaled.
 
 #include <cstdint>
 
@@ -14,9 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
+        // The last byte picks the size to cover, so that the scaled decodes are tried too.
+        const int cover = size > 0 ? data[size - 1] : 0;
         rv::DecodePicture("fuzz.jpg", QByteArray(reinterpret_cast<const char*>(data),
                                                  static_cast<qsizetype>(size)),
-                          rv::PictureCodec::Jpeg);
+                          rv::PictureCodec::Jpeg, QSize(cover / 8, cover % 8));
     } catch (const rv::PictureReadError&) {
     }
     return 0;
