@@ -141,10 +141,7 @@ PendingFile::PendingFile(const std::string& path) : path_(path)
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists) {
-        if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)) {
-            WriteIntoDevice(target, bytes);
-            return;
-        }
+        // Only a regular file can be replaced by rename; a device or a FIFO would become one.
         if (!S_ISREG(existing.st_mode))
             throw WriteError(path);
         // Replacing by rename would get past a read-only file; ask what an ordinary write would get.
@@ -207,6 +204,12 @@ void PendingFile::Commit()
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
+    struct stat existing {};
+    if (!path.empty() && ::stat(path.c_str(), &existing) == 0 &&
+        (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+        WriteIntoDevice(path, bytes);
+        return;
+    }
     PendingFile file(path);
     file.Write(bytes);
     file.Commit();

@@ -38,7 +38,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // target (the export archive is read back and tested first). The constructor checks the target
 // and creates the temporary file; Finish flushes and closes it, after which it may be read at
 // TemporaryPath(); Commit renames it over the target. Destroyed before Commit, it removes the
-// temporary file and the target stays as it was. Every step throws WriteError.
+// temporary file and the target stays as it was. Every step throws WriteError; so does a target
+// that exists and is not a regular file, since it cannot be replaced.
 class PendingFile {
 public:
     explicit PendingFile(const std::string& path);
