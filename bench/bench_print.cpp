@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -41,7 +42,7 @@ void PrintSheet(benchmark::State& state, rv::TCalendarType type)
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
     rv::TMURRondavikUtskrift renderer(SheetSettings(type));
     for (auto _ : state)
-        renderer.PrintToPdf(file, dpi);
+        renderer.PrintToPdf(QFile::encodeName(file).toStdString(), dpi);
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }
 

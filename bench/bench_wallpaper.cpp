@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "storage/data_folder.h"
@@ -112,6 +113,30 @@ void BM_ReadJpeg(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The picture as the stretch reads it: decoded at the smallest scale that covers the screen.
+void BM_ReadJpegScaled(benchmark::State& state)
+{
+    const std::string& picture = PicturePath();
+    for (auto _ : state) {
+        const QImage image = rv::ReadPictureFile(picture, QSize(kScreenW, kScreenH));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadJpegScaled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt's own JPEG reader at full size, as the picture was read before the scaled decode.
+void BM_ReadJpegQt(benchmark::State& state)
+{
+    const QString picture = QString::fromStdString(PicturePath());
+    for (auto _ : state) {
+        QImageReader reader(picture, "jpeg");
+        reader.setAllocationLimit(1024);
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadJpegQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LanczosResample(benchmark::State& state)
 {

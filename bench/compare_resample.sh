@@ -39,6 +39,23 @@ echo "  ImageMagick convert -filter Lanczos -resize 1920x1080!  $(best 5 "$im" "
 echo "  vips resize --kernel lanczos3                           $(best 5 vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3) s"
 echo "  rvcal render wallpaper, stretch, all features           $(best 5 "$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 --month 2026-03 --style 4 --legend on --list on -o "$tmp/ours.bmp") s"
 
+# The goal: the whole process at most half of libvips's time.
+vips_s=$(best 5 vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3)
+ours_s=$(best 5 "$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 --month 2026-03 --style 4 --legend on --list on -o "$tmp/ours.bmp")
+echo "  rvcal / libvips in the same run: $ours_s / $vips_s = $(python3 -c "print(f'{$ours_s / $vips_s:.2f}')") (goal: at most 0.50)"
+
+# Quality: the stretched picture alone (the calendar placed off the screen) against PIL's
+# Lanczos of the full picture.
+"$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 \
+  --size 100x100 --position 20000,20000 --legend off --list off -o "$tmp/plain.bmp"
+/usr/bin/python3 - "$picture" "$tmp/plain.bmp" <<'PY'
+import sys
+from PIL import Image
+ref = Image.open(sys.argv[1]).convert("RGB").resize((1920, 1080), Image.LANCZOS).tobytes()
+ours = Image.open(sys.argv[2]).convert("RGB").tobytes()
+print(f"  quality: mean absolute difference to PIL's Lanczos {sum(abs(a - b) for a, b in zip(ours, ref)) / len(ref):.3f} levels (limit 1.5)")
+PY
+
 echo "in process (Google Benchmark, same picture):"
 RVWIZ_BENCH_PICTURE="$picture" "$build/bin/bench_wallpaper" \
   --benchmark_filter='BM_ReadJpeg|BM_LanczosResample|BM_RenderStretchAllFeatures' \

@@ -3,6 +3,7 @@
 #include "storage/data_folder.h"
 #include "storage/desktop_dpi.h"
 #include "storage/font_record_qt.h"
+#include "storage/ini_file.h"
 #include "views/shift_color_settings.h"
 
 namespace rv {
@@ -23,6 +24,7 @@ std::int32_t PointSizeOf(const QFont& font)
 
 TMURCalSettings WizardCalSettings()
 {
+    const SettingsReadScope scope;
     TMURCalSettings s;
     s.Weeknumbers = true;
     s.GridLineWidth = 1;

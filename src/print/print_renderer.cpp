@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
+#include <cstdint>
 
 #include "calendar/calendar_texts.h"
 #include "calendar/date_arithmetic.h"
@@ -16,6 +17,7 @@
 #include "storage/bildpak_qt.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
@@ -75,6 +77,7 @@ TMURRondavikUtskrift::TMURRondavikUtskrift(const TMURCalSettings& settings) : se
 
 void TMURRondavikUtskrift::Print()
 {
+    const SettingsReadScope scope;
     const std::unique_ptr<QPrinter> printer = NewSystemPrinter(settings_.Printer.Name);
     SetUpSheet(*printer, settings_.Printer.Paper, settings_.Landscape, settings_.Copies);
     printer->setDocName(FromUtf8(kProductCaption));
@@ -82,16 +85,16 @@ void TMURRondavikUtskrift::Print()
     CountSheet();
 }
 
-void TMURRondavikUtskrift::PrintToPdf(const QString& fileName, int dpi)
+void TMURRondavikUtskrift::PrintToPdf(const std::string& path, int dpi)
 {
+    const SettingsReadScope scope;
     // The document is made in memory and written in one piece, so a failure never leaves a
     // truncated file where an older sheet was.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const auto save = [&] {
-        WriteFileAtomically(fileName.toStdString(),
-                            std::string_view(buffer.data().constData(),
-                                             static_cast<std::size_t>(buffer.data().size())));
+        WriteFileAtomically(path, std::string_view(buffer.data().constData(),
+                                                   static_cast<std::size_t>(buffer.data().size())));
     };
     {
         QPdfWriter writer(&buffer);
@@ -105,7 +108,7 @@ void TMURRondavikUtskrift::PrintToPdf(const QString& fileName, int dpi)
             QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
             QPageLayout::Point));
         try {
-            PrintOn(writer, "Unable to write to " + fileName.toStdString());
+            PrintOn(writer, "Unable to write to " + path);
         } catch (const PrintError&) {
             throw;
         } catch (...) {
@@ -125,6 +128,7 @@ void TMURRondavikUtskrift::PrintToPdf(const QString& fileName, int dpi)
 void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string& beginError)
 {
     sheet_ = {};
+    countError_.clear();
     calendarBottom_ = 0;
     // The device's own size is its printable area in device pixels.
     page_ = {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY()};
@@ -291,13 +295,20 @@ void TMURRondavikUtskrift::StretchPicture(TPageCanvas& canvas, const QPicture& p
     painter.restore();
 }
 
-void TMURRondavikUtskrift::CountSheet() const
+void TMURRondavikUtskrift::CountSheet() noexcept
 {
+    countError_.clear();
     const std::string_view key =
         settings_.CalendarType == ctYearSheet ? kYearSheetCounter : kMonthSheetCounter;
-    WriteIntSetting(kStatsSection, key,
-                    ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data) + 1,
-                    DataFileKind::Data);
+    try {
+        const std::int32_t count = ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data);
+        WriteIntSetting(kStatsSection, key, count < INT32_MAX ? count + 1 : count,
+                        DataFileKind::Data);
+    } catch (const std::exception& e) {
+        countError_ = e.what();
+    } catch (...) {
+        countError_ = "Unable to count the sheet";
+    }
 }
 
 }  // namespace rv

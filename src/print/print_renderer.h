@@ -60,9 +60,14 @@ public:
     // Prints the sheet on the settings' printer: the printer of that name, or the default
     // printer when it is not installed. PrintError when there is no printer at all.
     void Print();
-    // Prints the same sheet into a PDF file at the given resolution. PrintError "Unable to
-    // write to FILE" when the file cannot be written.
-    void PrintToPdf(const QString& fileName, int dpi = kPdfResolution);
+    // Prints the same sheet into a PDF file at the given resolution; the path is the file
+    // name's bytes as the system takes them. WriteError "Unable to write to FILE" when the file
+    // cannot be written.
+    void PrintToPdf(const std::string& path, int dpi = kPdfResolution);
+
+    // Why the last printed sheet could not be counted (the settings file could not be written),
+    // or empty. A sheet that was printed is a success all the same: the caller may warn.
+    const std::string& CountError() const noexcept { return countError_; }
 
     const TMURCalSettings& Settings() const { return settings_; }
     // The state of the last job.
@@ -97,7 +102,7 @@ private:
     // Stretches a picture recorded at screen scale with the given size into the rectangle.
     void StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
                         const PixelRect& rect);
-    void CountSheet() const;
+    void CountSheet() noexcept;
 
     TMURCalSettings settings_;
     QPointer<QWidget> owner_;
@@ -107,6 +112,7 @@ private:
     int scaleY_ = 1;
     int calendarBottom_ = 0;
     TPrintedSheet sheet_;
+    std::string countError_;
 };
 
 // The resolution at which the off-screen controls paint and pictures record: the screen's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
+#include "storage/file_lock.h"
 #include "storage/str_convert.h"
 #include "storage/text_encoding.h"
 
@@ -37,9 +39,11 @@ const EncodedNames& Names()
 // Everything the host wrote comes back on saving: declaration, comments, processing
 // instructions, the document type, whitespace between elements and its line ends (no end-of-line
 // normalisation), the character encoding and a byte-order mark.
-constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) |
-                                   pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
-                                   pugi::parse_doctype | pugi::parse_ws_pcdata;
+// Parsed as a fragment, which keeps text outside the document element and a second document
+// element as nodes instead of dropping them, so that the check below can refuse such a file.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration | pugi::parse_comments |
+    pugi::parse_pi | pugi::parse_doctype | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 bool HasByteOrderMark(std::string_view bytes)
 {
@@ -47,12 +51,13 @@ bool HasByteOrderMark(std::string_view bytes)
            bytes.starts_with("\xFE\xFF");
 }
 
-std::string ParserMessage(const pugi::xml_parse_result& result, std::string_view bytes)
+std::string PositionMessage(std::string_view description, std::ptrdiff_t offset,
+                            std::string_view bytes)
 {
     std::size_t line = 1;
     std::size_t column = 1;
-    const std::size_t end = std::min(
-        bytes.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, result.offset)));
+    const std::size_t end =
+        std::min(bytes.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset)));
     for (std::size_t i = 0; i < end; ++i) {
         if (bytes[i] == '\n') {
             ++line;
@@ -61,8 +66,50 @@ std::string ParserMessage(const pugi::xml_parse_result& result, std::string_view
             ++column;
         }
     }
-    return std::string(result.description()) + " at line " + std::to_string(line) + ", column " +
+    return std::string(description) + " at line " + std::to_string(line) + ", column " +
            std::to_string(column);
+}
+
+bool IsWhitespaceText(const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+            return false;
+    return true;
+}
+
+// What makes a parsed fragment no well-formed document: no document element, a second one,
+// text outside it, or a declaration or document type in the wrong place. The description and
+// the offending node, or nothing when the document is well-formed.
+std::optional<std::pair<const char*, pugi::xml_node>> MalformedPart(const pugi::xml_document& doc)
+{
+    pugi::xml_node element;
+    for (pugi::xml_node node : doc.children()) {
+        switch (node.type()) {
+        case pugi::node_element:
+            if (element)
+                return std::pair{"More than one document element", node};
+            element = node;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (node.type() == pugi::node_cdata || !IsWhitespaceText(node.value()))
+                return std::pair{"Text outside the document element", node};
+            break;
+        case pugi::node_declaration:
+            if (node != doc.first_child())
+                return std::pair{"Misplaced XML declaration", node};
+            break;
+        case pugi::node_doctype:
+            if (element)
+                return std::pair{"Document type after the document element", node};
+            break;
+        default: break;
+        }
+    }
+    if (!element)
+        return std::pair{"No document element found", pugi::xml_node()};
+    return std::nullopt;
 }
 
 class StringWriter : public pugi::xml_writer {
@@ -99,14 +146,30 @@ std::optional<std::pair<std::size_t, std::size_t>> DocumentElementSpan(std::stri
             end = b.find("-->", start + 4);
             end = end == std::string_view::npos ? end : end + 3;
         } else if (rest.starts_with("<!DOCTYPE")) {
+            // Quoted literals, comments and processing instructions of the internal subset may
+            // hold any "[", "]" or ">".
             int depth = 0;
+            char quote = 0;
             for (std::size_t i = start; i < b.size() && end == std::string_view::npos; ++i) {
-                if (b[i] == '[')
+                const char c = b[i];
+                if (quote != 0) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (depth > 0 && (b.substr(i, 4) == "<!--" || b.substr(i, 2) == "<?")) {
+                    const bool comment = b[i + 1] == '!';
+                    const std::size_t close = b.find(comment ? "-->" : "?>", i + 2);
+                    if (close == std::string_view::npos)
+                        break;
+                    i = close + (comment ? 2 : 1);
+                } else if (c == '[') {
                     ++depth;
-                else if (b[i] == ']')
+                } else if (c == ']') {
                     --depth;
-                else if (b[i] == '>' && depth == 0)
+                } else if (c == '>' && depth == 0) {
                     end = i + 1;
+                }
             }
         } else {
             break;
@@ -141,19 +204,25 @@ std::optional<std::pair<std::size_t, std::size_t>> DocumentElementSpan(std::stri
 
 // The document while one operation runs: read from disk when the operation starts, saved when
 // it changed something, gone when the operation ends.
+// The notes file changed on disk between reading it and saving the change.
+class FileChanged : public std::exception {};
+
 class ActiveDocument {
 public:
     explicit ActiveDocument(const std::string& path) : path_(path)
     {
+        // Taken before reading: a change during the read shows as a change before saving.
+        stamp_ = FileStampOf(path);
         int error = 0;
         switch (ReadWholeFile(path, bytes_, &error)) {
         case FileRead::Missing: return;
         case FileRead::Failed:
-            throw NotesFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
+            throw NotesFileError("Cannot open file \"" + path + "\". " + ReadErrorText(error));
         case FileRead::Ok: break;
         }
         // What lies around the document element is kept as read; the rest is parsed in place,
         // which spares a copy of the whole file.
+        contentHash_ = std::hash<std::string_view>()(bytes_);
         byteOrderMark_ = HasByteOrderMark(bytes_);
         if (const auto span = DocumentElementSpan(bytes_)) {
             prolog_.assign(bytes_, 0, span->first);
@@ -162,11 +231,16 @@ public:
         }
         const pugi::xml_parse_result result = doc_.load_buffer_inplace(
             bytes_.data(), bytes_.size(), kParseOptions, pugi::encoding_auto);
-        if (!result) {
+        const auto malformed = result ? MalformedPart(doc_) : std::nullopt;
+        if (!result || malformed) {
             // The parser has written into the buffer; the position is counted on the file.
             std::string original;
             ReadWholeFile(path, original);
-            throw NotesFileError(ParserMessage(result, original));
+            if (!result)
+                throw NotesFileError(
+                    PositionMessage(result.description(), result.offset, original));
+            const std::ptrdiff_t at = malformed->second ? malformed->second.offset_debug() : 0;
+            throw NotesFileError(PositionMessage(malformed->first, at, original));
         }
         fromFile_ = true;
         encoding_ = result.encoding;
@@ -174,11 +248,19 @@ public:
 
     pugi::xml_node Root() const { return doc_.document_element(); }
 
-    // Saves a document that came from a file; one without a file keeps nothing.
+    // Saves a document that came from a file; one without a file keeps nothing. FileChanged,
+    // with nothing written, when the file is no longer the one that was read: replacing it would
+    // drop what another program wrote meanwhile.
     void Save()
     {
         if (!fromFile_)
             return;
+        // The stamp misses a rewrite in place of the same size within the file system's clock
+        // tick; the content does not.
+        std::string now;
+        if (FileStampOf(path_) != stamp_ || ReadWholeFile(path_, now) != FileRead::Ok ||
+            std::hash<std::string_view>()(now) != contentHash_)
+            throw FileChanged();
         StringWriter writer;
         const bool asciiCompatible =
             encoding_ == pugi::encoding_utf8 || encoding_ == pugi::encoding_latin1;
@@ -206,7 +288,28 @@ private:
     bool keepsSurroundings_ = false;
     std::string prolog_;
     std::string epilog_;
+    std::optional<FileStamp> stamp_;
+    std::size_t contentHash_ = 0;
 };
+
+// Runs a change of the notes file under its lock. When another program that takes no lock
+// changed the file between the read and the save, the change is made once more on the new
+// file; a second such change fails, leaving the other program's file as it is.
+template <class Change>
+auto UpdateNotesFile(const std::string& path, Change change)
+{
+    for (int attempt = 0;; ++attempt) {
+        const FileLock lock(path);
+        try {
+            ActiveDocument active(path);
+            return change(active);
+        } catch (const FileChanged&) {
+            if (attempt > 0)
+                throw NotesFileError("The notes file \"" + path +
+                                     "\" was changed by another program; nothing was deleted");
+        }
+    }
+}
 
 bool IsNote(pugi::xml_node node)
 {
@@ -253,6 +356,40 @@ void SetEncodedAttribute(pugi::xml_node root, const std::string& name, std::stri
 std::string EncodedStamp(TDateTime moment)
 {
     return std::to_string(PackFileTime(moment));
+}
+
+// One pass over the notes. Whether a note matches depends on that note alone, so deleting as the
+// walk goes gives the same notes as a walk that starts again from the first note after every
+// deletion, in time linear in the number of notes.
+std::int32_t Walk(ActiveDocument& active, TDateTime from, TDateTime to, bool remove,
+                  const std::function<TDateTime()>& now)
+{
+    const EncodedNames& names = Names();
+    pugi::xml_node root = active.Root();
+    if (!root)
+        return 0;
+    const auto low = static_cast<TDateTime>(WholeDays(from));
+    const auto high = static_cast<TDateTime>(WholeDays(to));
+    std::int32_t matches = 0;
+    for (pugi::xml_node note = root.first_child(); note;) {
+        const pugi::xml_node next = note.next_sibling();
+        if (IsNote(note)) {
+            if (const pugi::xml_node dato = note.child(names.dato.c_str())) {
+                const TDateTime start = StampOf(dato);
+                if (low <= start && start <= high) {
+                    ++matches;
+                    if (remove)
+                        RemoveNote(root, note);
+                }
+            }
+        }
+        note = next;
+    }
+    if (remove) {
+        SetEncodedAttribute(root, names.modified, EncodedStamp(now()));
+        active.Save();
+    }
+    return matches;
 }
 
 }  // namespace
@@ -307,38 +444,15 @@ std::int32_t NotesDocument::DeleteNotesBetween(TDateTime from, TDateTime to)
     return WalkBetween(from, to, true);
 }
 
-// One pass over the notes. Whether a note matches depends on that note alone, so deleting as the
-// walk goes gives the same notes as a walk that starts again from the first note after every
-// deletion, in time linear in the number of notes.
+// A delete runs under the file's lock (UpdateNotesFile); a count only reads.
 std::int32_t NotesDocument::WalkBetween(TDateTime from, TDateTime to, bool remove)
 {
-    const EncodedNames& names = Names();
-    ActiveDocument active(path_);
-    pugi::xml_node root = active.Root();
-    if (!root)
-        return 0;
-    const auto low = static_cast<TDateTime>(WholeDays(from));
-    const auto high = static_cast<TDateTime>(WholeDays(to));
-    std::int32_t matches = 0;
-    for (pugi::xml_node note = root.first_child(); note;) {
-        const pugi::xml_node next = note.next_sibling();
-        if (IsNote(note)) {
-            if (const pugi::xml_node dato = note.child(names.dato.c_str())) {
-                const TDateTime start = StampOf(dato);
-                if (low <= start && start <= high) {
-                    ++matches;
-                    if (remove)
-                        RemoveNote(root, note);
-                }
-            }
-        }
-        note = next;
+    if (!remove) {
+        ActiveDocument active(path_);
+        return Walk(active, from, to, false, now_);
     }
-    if (remove) {
-        SetEncodedAttribute(root, names.modified, EncodedStamp(now_()));
-        active.Save();
-    }
-    return matches;
+    return UpdateNotesFile(
+        path_, [&](ActiveDocument& active) { return Walk(active, from, to, true, now_); });
 }
 
 void NotesDocument::NotesStatistics(TNotesStatistics& statistics)
@@ -359,20 +473,21 @@ void NotesDocument::NotesStatistics(TNotesStatistics& statistics)
 bool NotesDocument::DeleteAllNotes()
 {
     const EncodedNames& names = Names();
-    ActiveDocument active(path_);
-    pugi::xml_node root = active.Root();
-    if (!root)
-        return false;
-    for (pugi::xml_node node = root.first_child(); node;) {
-        const pugi::xml_node next = node.next_sibling();
-        if (IsNote(node))
-            RemoveNote(root, node);
-        node = next;
-    }
-    SetEncodedAttribute(root, names.lastid, "0");
-    SetEncodedAttribute(root, names.modified, EncodedStamp(now_()));
-    active.Save();
-    return true;
+    return UpdateNotesFile(path_, [&](ActiveDocument& active) {
+        pugi::xml_node root = active.Root();
+        if (!root)
+            return false;
+        for (pugi::xml_node node = root.first_child(); node;) {
+            const pugi::xml_node next = node.next_sibling();
+            if (IsNote(node))
+                RemoveNote(root, node);
+            node = next;
+        }
+        SetEncodedAttribute(root, names.lastid, "0");
+        SetEncodedAttribute(root, names.modified, EncodedStamp(now_()));
+        active.Save();
+        return true;
+    });
 }
 
 namespace {

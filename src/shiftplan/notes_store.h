@@ -4,7 +4,10 @@
 // holds one child element per note. The library reads it for note markers and counts and deletes
 // notes in it. Every operation reads the file as it is on disk at that moment, and a changed
 // document is saved (atomically) when the operation ends; the library never creates the file.
-// A missing file is an empty document: no notes, nothing to change.
+// A missing file is an empty document: no notes, nothing to change. A change runs under an
+// advisory lock of the file (other processes of the library wait for it) and is not saved over
+// a file that another program changed meanwhile: it is made once more on the new file, and a
+// second such change fails with NotesFileError.
 
 #include <cstdint>
 #include <functional>
@@ -39,8 +42,9 @@ struct NoteOfDay {
 };
 using NoteDayList = std::vector<NoteOfDay>;
 
-// A notes file that cannot be read or is not well-formed XML; the text is the system's or the
-// XML parser's message.
+// A notes file that cannot be read (also: not a regular file, larger than kDataFileLimit), is
+// not a well-formed XML document (a second document element, text outside it), or changed
+// under a delete; the text is the system's or the XML parser's message, or the reason.
 class NotesFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+
 #include <random>
 
 namespace rv {
@@ -107,6 +110,23 @@ void SyncFolder(const std::string& folder) noexcept
     }
 }
 
+// Writes into a character device or a FIFO as it stands: no temporary file, no rename. A FIFO
+// without a reader is refused at once instead of blocking.
+void WriteIntoDevice(const std::string& path, std::string_view bytes)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 ||
+        !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+        throw WriteError(path);
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    bool ok = flags >= 0 && ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) == 0;
+    ok = ok && WriteAll(fd.Get(), bytes);
+    ok = fd.Close() && ok;
+    if (!ok)
+        throw WriteError(path);
+}
+
 }  // namespace
 
 WriteError::WriteError(const std::string& path)
@@ -122,7 +142,8 @@ PendingFile::PendingFile(const std::string& path) : path_(path)
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
+        // Only a regular file can be replaced by rename; a device or a FIFO would become one.
+        if (!S_ISREG(existing.st_mode))
             throw WriteError(path);
         // Replacing by rename would get past a read-only file; ask what an ordinary write would get.
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
@@ -184,27 +205,43 @@ void PendingFile::Commit()
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
+    struct stat existing {};
+    if (!path.empty() && ::stat(path.c_str(), &existing) == 0 &&
+        (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+        WriteIntoDevice(path, bytes);
+        return;
+    }
     PendingFile file(path);
     file.Write(bytes);
     file.Commit();
 }
 
-FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber)
+FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber,
+                       std::size_t limit)
 {
     bytes.clear();
-    const auto fail = [&](FileRead result) {
+    const auto fail = [&](FileRead result, int error) {
         if (errorNumber)
-            *errorNumber = errno;
+            *errorNumber = error;
         bytes.clear();
         return result;
     };
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed);
-    // One allocation of the right size for a regular file, instead of growing in steps.
+        return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed,
+                    errno);
     struct stat st {};
-    if (::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    if (::fstat(fd.Get(), &st) != 0)
+        return fail(FileRead::Failed, errno);
+    if (S_ISDIR(st.st_mode))
+        return fail(FileRead::Failed, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return fail(FileRead::Failed, kNotRegularFile);
+    if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        return fail(FileRead::Failed, EFBIG);
+    // One allocation of the right size, instead of growing in steps.
+    bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -213,10 +250,20 @@ FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNu
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(FileRead::Failed);
+            return fail(FileRead::Failed, errno);
         }
+        // A file that grows while it is read stops at the limit as well.
+        if (bytes.size() + static_cast<std::size_t>(n) > limit)
+            return fail(FileRead::Failed, EFBIG);
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::string ReadErrorText(int errorNumber)
+{
+    if (errorNumber == kNotRegularFile)
+        return "Not a regular file";
+    return std::strerror(errorNumber);
 }
 
 }  // namespace rv

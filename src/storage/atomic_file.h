@@ -26,6 +26,9 @@ private:
 // - An existing target keeps its permission bits (and, where the system allows it, its owner
 //   and group); a new file gets 0666 less the process's umask.
 // - A symbolic link is followed: the file it points to is replaced and the link stays.
+// - A target that is a character device or a FIFO (a terminal, /dev/stdout, a pipe) is written
+//   straight into, since there is no file to replace; a FIFO that nobody reads, a socket or a
+//   block device is refused. Renaming over any of them would put a plain file in its place.
 // - Throws WriteError, leaving the target as it was and no temporary file behind, when the
 //   folder is missing or not writable, the target may not be written to (a read-only file,
 //   judged as open() would judge it), the target is a folder, or any step of the write fails.
@@ -35,7 +38,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // target (the export archive is read back and tested first). The constructor checks the target
 // and creates the temporary file; Finish flushes and closes it, after which it may be read at
 // TemporaryPath(); Commit renames it over the target. Destroyed before Commit, it removes the
-// temporary file and the target stays as it was. Every step throws WriteError.
+// temporary file and the target stays as it was. Every step throws WriteError; so does a target
+// that exists and is not a regular file, since it cannot be replaced.
 class PendingFile {
 public:
     explicit PendingFile(const std::string& path);
@@ -62,7 +66,21 @@ enum class FileRead {
     Failed,   // the file exists but could not be read (no permission, a folder, an I/O error)
 };
 
-// The whole file into bytes (empty unless Ok); errorNumber receives errno when it fails.
-FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber = nullptr);
+// The largest data file read: settings and notes files are kilobytes, seldom a few megabytes.
+inline constexpr std::size_t kDataFileLimit = std::size_t{64} << 20;
+
+// errorNumber of a failed read whose path names something other than a regular file (a FIFO, a
+// device, a socket): reading one could block for ever or never end.
+inline constexpr int kNotRegularFile = -1;
+
+// The whole file into bytes (empty unless Ok); errorNumber receives errno, or kNotRegularFile,
+// when it fails. Only regular files are read, opened without blocking; a file larger than limit
+// bytes fails with EFBIG.
+FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber = nullptr,
+                       std::size_t limit = kDataFileLimit);
+
+// The reason of a failed read for a message: the system's text of errorNumber, or "not a
+// regular file".
+std::string ReadErrorText(int errorNumber);
 
 }  // namespace rv

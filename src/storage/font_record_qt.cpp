@@ -23,6 +23,10 @@ constexpr std::uint8_t kFamilyDecorative = 0x50;
 constexpr std::uint8_t kNonAntialiasedQuality = 3;
 
 constexpr int kNormalWeight = 400;
+// Heights beyond any font on a screen or a page; a stored record may hold any 32-bit number,
+// whose negation (INT_MIN) or square does not fit, and a font thousands of pixels high would
+// take seconds to draw.
+constexpr std::int32_t kMaxFontPixels = 2000;
 
 QFont::StyleHint StyleHintOf(std::uint8_t pitchAndFamily)
 {
@@ -65,17 +69,17 @@ void ApplyFontRecord(const FontRecord& record, QFont& font, QColor& color)
     result.setStrikeOut(record.strikeOut != 0);
     if (record.quality == kNonAntialiasedQuality)
         result.setStyleStrategy(QFont::NoAntialias);
-    if (record.height < 0) {
-        result.setPixelSize(std::max(1, -record.height));
-    } else if (record.height > 0) {
+    const std::int32_t height = std::clamp(record.height, -kMaxFontPixels, kMaxFontPixels);
+    if (height < 0) {
+        result.setPixelSize(std::max(1, -height));
+    } else if (height > 0) {
         // A cell height includes the internal leading; scale the pixel size by the font's own
         // ratio of cell to character height.
-        result.setPixelSize(record.height);
+        result.setPixelSize(height);
         const int cell = QFontMetrics(result).height();
         if (cell > 0)
             result.setPixelSize(std::max(
-                1, static_cast<int>(
-                       std::lround(static_cast<double>(record.height) * record.height / cell))));
+                1, static_cast<int>(std::lround(static_cast<double>(height) * height / cell))));
     }
     font = result;
     color = ToQColor(record.color);

@@ -9,6 +9,8 @@ namespace rv {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // The name of a "[Name]" line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
@@ -48,11 +50,25 @@ bool IsBlankOrComment(std::string_view line)
 IniDocument IniDocument::Parse(std::string_view fileBytes)
 {
     IniDocument doc;
-    if (fileBytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    std::string text;
+    if (fileBytes.starts_with(kUtf8Bom)) {
         doc.bom_ = kUtf8Bom;
         fileBytes.remove_prefix(kUtf8Bom.size());
+    } else if (fileBytes.starts_with(kUtf16LeBom) || fileBytes.starts_with(kUtf16BeBom)) {
+        const bool bigEndian = fileBytes.starts_with(kUtf16BeBom);
+        doc.bom_ = fileBytes.substr(0, 2);
+        doc.encoding_ = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+        fileBytes.remove_prefix(2);
+        // What cannot be decoded is read as far as it goes, replaced, and never written back.
+        if (!Utf16ToUtf8(fileBytes, bigEndian, text)) {
+            doc.writable_ = false;
+            text = Windows1252ToUtf8(fileBytes);
+        }
     }
-    const std::string text = DecodeUtf8OrWindows1252(fileBytes);
+    if (doc.encoding_ == Encoding::Utf8) {
+        doc.writable_ = fileBytes.find('\0') == std::string_view::npos;
+        text = DecodeUtf8OrWindows1252(fileBytes);
+    }
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t lineEnd = text.find_first_of("\r\n", pos);
@@ -65,17 +81,38 @@ IniDocument IniDocument::Parse(std::string_view fileBytes)
         doc.lines_.push_back({text.substr(pos, lineEnd - pos), text.substr(lineEnd, endLength)});
         pos = lineEnd + endLength;
     }
+    doc.Index();
     return doc;
 }
 
 std::string IniDocument::Serialize() const
 {
-    std::string out = bom_;
+    std::string text;
     for (const Line& line : lines_) {
-        out += line.text;
-        out += line.end;
+        text += line.text;
+        text += line.end;
     }
-    return out;
+    if (encoding_ == Encoding::Utf8)
+        return bom_ + text;
+    return bom_ + Utf8ToUtf16(text, encoding_ == Encoding::Utf16Be);
+}
+
+void IniDocument::Index()
+{
+    sections_.clear();
+    keys_.clear();
+    // Keys count only under the first header of a name, as FindKey searches them.
+    const std::string* section = nullptr;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view text = lines_[i].text;
+        if (const auto name = SectionName(text)) {
+            const auto [at, added] = sections_.try_emplace(FoldCaseForComparison(*name), i);
+            section = added ? &at->first : nullptr;
+        } else if (section != nullptr) {
+            if (const auto k = KeyOf(text))
+                keys_.try_emplace(*section + '\n' + FoldCaseForComparison(k->key), i);
+        }
+    }
 }
 
 const std::string& IniDocument::NewLine() const
@@ -90,12 +127,8 @@ const std::string& IniDocument::NewLine() const
 
 std::size_t IniDocument::FindSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (name && EqualsIgnoringCase(*name, TrimBlanks(section)))
-            return i;
-    }
-    return lines_.size();
+    const auto at = sections_.find(FoldCaseForComparison(TrimBlanks(section)));
+    return at == sections_.end() ? lines_.size() : at->second;
 }
 
 std::size_t IniDocument::SectionEnd(std::size_t header) const
@@ -108,13 +141,9 @@ std::size_t IniDocument::SectionEnd(std::size_t header) const
 
 std::size_t IniDocument::FindKey(std::size_t header, std::string_view key) const
 {
-    const std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-        const auto k = KeyOf(lines_[i].text);
-        if (k && EqualsIgnoringCase(k->key, TrimBlanks(key)))
-            return i;
-    }
-    return lines_.size();
+    const std::string section = FoldCaseForComparison(*SectionName(lines_[header].text));
+    const auto at = keys_.find(section + '\n' + FoldCaseForComparison(TrimBlanks(key)));
+    return at == keys_.end() ? lines_.size() : at->second;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const
@@ -140,16 +169,18 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
             text = text.substr(0, KeyOf(text)->equals + 1) + std::string(value);
             return;
         }
+        const std::size_t end = SectionEnd(header);
         // After the section's last line that is neither blank nor a comment, so that blank lines
         // and a comment heading the next section stay where they were.
         std::size_t after = header;
-        for (std::size_t i = header + 1; i < SectionEnd(header); ++i)
+        for (std::size_t i = header + 1; i < end; ++i)
             if (!IsBlankOrComment(lines_[i].text))
                 after = i;
         if (lines_[after].end.empty())
             lines_[after].end = newLine;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1,
                       Line{std::string(TrimBlanks(key)) + "=" + std::string(value), newLine});
+        Index();
         return;
     }
     if (!lines_.empty() && lines_.back().end.empty())
@@ -158,6 +189,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     sectionLine.append(TrimBlanks(section)).append("]");
     lines_.push_back({std::move(sectionLine), newLine});
     lines_.push_back({std::string(TrimBlanks(key)) + "=" + std::string(value), newLine});
+    Index();
 }
 
 bool IniDocument::Remove(std::string_view section, std::string_view key)
@@ -169,6 +201,7 @@ bool IniDocument::Remove(std::string_view section, std::string_view key)
     if (line == lines_.size())
         return false;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+    Index();
     return true;
 }
 
@@ -183,13 +216,68 @@ bool IniDocument::CanStore(std::string_view section, std::string_view key, std::
            k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';';
 }
 
-std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section,
-                                        std::string_view key)
+namespace {
+
+// The parsed files of the thread's open SettingsReadScope; a file that is missing or cannot be
+// read is an empty document.
+struct ReadCache {
+    int depth = 0;
+    std::unordered_map<std::string, IniDocument> documents;
+};
+
+thread_local ReadCache t_cache;
+
+IniDocument ReadDocument(const std::string& path)
 {
     std::string bytes;
     if (ReadWholeFile(path, bytes) != FileRead::Ok)
-        return std::nullopt;
-    return IniDocument::Parse(bytes).Value(section, key);
+        return {};
+    return IniDocument::Parse(bytes);
+}
+
+// The document a write starts from: always the file as it is now, never the cached one.
+IniDocument DocumentToChange(const std::string& path, FileRead& state)
+{
+    std::string bytes;
+    state = ReadWholeFile(path, bytes);
+    // A file that exists but cannot be read must not be replaced by one holding a single key.
+    if (state == FileRead::Failed)
+        throw WriteError(path);
+    IniDocument doc = IniDocument::Parse(bytes);
+    if (!doc.Writable())
+        throw WriteError(path);
+    return doc;
+}
+
+void Store(const std::string& path, IniDocument&& doc)
+{
+    WriteFileAtomically(path, doc.Serialize());
+    if (t_cache.depth > 0)
+        t_cache.documents.insert_or_assign(path, std::move(doc));
+}
+
+}  // namespace
+
+SettingsReadScope::SettingsReadScope() noexcept
+{
+    ++t_cache.depth;
+}
+
+SettingsReadScope::~SettingsReadScope()
+{
+    if (--t_cache.depth == 0)
+        t_cache.documents.clear();
+}
+
+std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section,
+                                        std::string_view key)
+{
+    if (t_cache.depth == 0)
+        return ReadDocument(path).Value(section, key);
+    auto at = t_cache.documents.find(path);
+    if (at == t_cache.documents.end())
+        at = t_cache.documents.emplace(path, ReadDocument(path)).first;
+    return at->second.Value(section, key);
 }
 
 void WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
@@ -197,27 +285,19 @@ void WriteIniValue(const std::string& path, std::string_view section, std::strin
 {
     if (!IniDocument::CanStore(section, key, value))
         throw WriteError(path);
-    std::string bytes;
-    // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (ReadWholeFile(path, bytes) == FileRead::Failed)
-        throw WriteError(path);
-    IniDocument doc = IniDocument::Parse(bytes);
+    FileRead state = FileRead::Ok;
+    IniDocument doc = DocumentToChange(path, state);
     doc.SetValue(section, key, value);
-    WriteFileAtomically(path, doc.Serialize());
+    Store(path, std::move(doc));
 }
 
 bool DeleteIniValue(const std::string& path, std::string_view section, std::string_view key)
 {
-    std::string bytes;
-    const FileRead state = ReadWholeFile(path, bytes);
-    if (state == FileRead::Missing)
+    FileRead state = FileRead::Ok;
+    IniDocument doc = DocumentToChange(path, state);
+    if (state == FileRead::Missing || !doc.Remove(section, key))
         return false;
-    if (state == FileRead::Failed)
-        throw WriteError(path);
-    IniDocument doc = IniDocument::Parse(bytes);
-    if (!doc.Remove(section, key))
-        return false;
-    WriteFileAtomically(path, doc.Serialize());
+    Store(path, std::move(doc));
     return true;
 }
 

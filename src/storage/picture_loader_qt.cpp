@@ -27,9 +27,11 @@ QByteArray ReadResource(std::string_view name, PictureModule module)
     return file.readAll();
 }
 
+}  // namespace
+
 // Decodes with the named format only, so that data of another format is an error of this
 // loader's decoder rather than a picture of the wrong kind.
-QImage Decode(const QByteArray& data, const char* format)
+QImage DecodeResourcePicture(const QByteArray& data, const char* format)
 {
     QBuffer buffer;
     buffer.setData(data);
@@ -42,8 +44,6 @@ QImage Decode(const QByteArray& data, const char* format)
     return image;
 }
 
-}  // namespace
-
 QString PictureResourcePath(std::string_view name, PictureModule module)
 {
     if (name.empty() || name.find('/') != std::string_view::npos)
@@ -55,12 +55,13 @@ QString PictureResourcePath(std::string_view name, PictureModule module)
 
 void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module)
 {
-    picture = Decode(ReadResource(name, module), "jpeg").convertToFormat(QImage::Format_RGB32);
+    picture = DecodeResourcePicture(ReadResource(name, module), "jpeg")
+                  .convertToFormat(QImage::Format_RGB32);
 }
 
 void LoadPngResource(QImage& picture, std::string_view name, PictureModule module)
 {
-    QImage image = Decode(ReadResource(name, module), "png");
+    QImage image = DecodeResourcePicture(ReadResource(name, module), "png");
     if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
     picture = std::move(image);
@@ -75,8 +76,8 @@ void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPic
 
 void LoadBitmapResource(QImage& picture, std::string_view name)
 {
-    QImage image =
-        Decode(ReadResource(name, nullptr), "bmp").convertToFormat(QImage::Format_ARGB32);
+    QImage image = DecodeResourcePicture(ReadResource(name, nullptr), "bmp")
+                       .convertToFormat(QImage::Format_ARGB32);
     if (!image.isNull() && image.height() > 0) {
         const QRgb transparent = image.pixel(0, image.height() - 1);
         for (int y = 0; y < image.height(); ++y) {

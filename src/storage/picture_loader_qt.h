@@ -39,6 +39,10 @@ void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPic
 // colour, and every pixel of exactly that colour comes out fully transparent.
 void LoadBitmapResource(QImage& picture, std::string_view name);
 
+// Decodes picture data with the named format's decoder only; PictureError with the decoder's
+// message when it cannot.
+QImage DecodeResourcePicture(const QByteArray& data, const char* format);
+
 // The resource path of a name in a module; empty when the name cannot be one (empty, or with a
 // "/" that would reach outside the module).
 QString PictureResourcePath(std::string_view name, PictureModule module);

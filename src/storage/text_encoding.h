@@ -25,6 +25,16 @@ std::string Utf8ToWindows1252(std::string_view utf8, char replacement = '?');
 // Bytes from a file: kept when they are valid UTF-8, otherwise read as Windows-1252.
 std::string DecodeUtf8OrWindows1252(std::string_view bytes);
 
+// UTF-16 bytes (without their byte-order mark) as UTF-8; false, with out unspecified, when they
+// are not well-formed (an odd number of bytes, a surrogate without its pair).
+bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& out);
+// Valid UTF-8 text as UTF-16 bytes, without a byte-order mark.
+std::string Utf8ToUtf16(std::string_view utf8, bool bigEndian);
+
+// The text with every character case-folded as EqualsIgnoringCase folds it, so that two texts
+// are equal without regard to case exactly when their folded forms are equal.
+std::string FoldCaseForComparison(std::string_view text);
+
 // Number of characters (code points) of valid UTF-8 text.
 std::size_t Utf8Length(std::string_view utf8) noexcept;
 

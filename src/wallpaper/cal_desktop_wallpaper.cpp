@@ -16,6 +16,7 @@
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
 #include "storage/desktop_dpi.h"
+#include "storage/ini_file.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
@@ -65,9 +66,12 @@ void TCalDesktopWallpaper::FillMoonList(int month, int year)
 
 void TCalDesktopWallpaper::Render()
 {
+    const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
-    sourcePicture_ = ReadPictureFile(pictureFileName_);
+    // A stretched picture is only read as large as the stretch needs.
+    sourcePicture_ = ReadPictureFile(
+        pictureFileName_, picturePlacement_ == kPlacementStretch ? result_.size() : QSize());
     ComputeCells();
     Compose();
 }

@@ -23,44 +23,63 @@ struct PlacementChoice {
     bool legendShown = true;  // the bottom positions leave more room for the legend
 };
 
+// The largest calendar side and the farthest offset that stored choices and the command line
+// may give, in pixels.
+inline constexpr int kMaxCalendarSide = 20000;
+inline constexpr int kMaxCalendarOffset = 20000;
+
 // Size first, since the positions use it. A size outside 0..4 keeps sizeW x sizeH; a position
-// outside 0..5 keeps (positionX, positionY). Integer division throughout.
+// outside 0..5 keeps (positionX, positionY). Integer division throughout, in 64 bits, with each
+// result brought into int's range, so that no stored value can overflow.
 constexpr CalendarPlacement PlaceCalendar(const PlacementChoice& c, int screenWidth,
                                           int screenHeight) noexcept
 {
-    CalendarPlacement p{c.positionX, c.positionY, c.sizeW, c.sizeH};
-    constexpr int kPercent[4] = {25, 50, 75, 100};
+    using Wide = long long;
+    const Wide sw = screenWidth;
+    const Wide sh = screenHeight;
+    Wide left = c.positionX;
+    Wide top = c.positionY;
+    Wide width = c.sizeW;
+    Wide height = c.sizeH;
+    constexpr Wide kPercent[4] = {25, 50, 75, 100};
     if (c.size >= 0 && c.size <= 3) {
-        p.width = screenWidth * kPercent[c.size] / 100;
-        p.height = screenHeight * kPercent[c.size] / 100;
+        width = sw * kPercent[c.size] / 100;
+        height = sh * kPercent[c.size] / 100;
     }
-    const int bottom = screenHeight - p.height - (c.legendShown ? 46 : 20);
+    const Wide bottom = sh - height - (c.legendShown ? 46 : 20);
     switch (c.position) {
     case 0:
-        p.left = 20;
-        p.top = 40;
+        left = 20;
+        top = 40;
         break;
     case 1:
-        p.left = screenWidth / 2 - p.width / 2;
-        p.top = 40;
+        left = sw / 2 - width / 2;
+        top = 40;
         break;
     case 2:
-        p.left = screenWidth - p.width - 20;
-        p.top = 40;
+        left = sw - width - 20;
+        top = 40;
         break;
     case 3:
-        p.left = 20;
-        p.top = bottom;
+        left = 20;
+        top = bottom;
         break;
     case 4:
-        p.left = screenWidth - p.width - 20;
-        p.top = bottom;
+        left = sw - width - 20;
+        top = bottom;
         break;
     default: break;
     }
-    return p;
+    const auto narrow = [](Wide v) {
+        constexpr Wide kLow = -(Wide{1} << 31);
+        constexpr Wide kHigh = (Wide{1} << 31) - 1;
+        return static_cast<int>(v < kLow ? kLow : v > kHigh ? kHigh : v);
+    };
+    return {narrow(left), narrow(top), narrow(width), narrow(height)};
 }
 static_assert(PlaceCalendar({0, 3, 360, 360, 50, 50, true}, 1920, 1080) ==
               CalendarPlacement{20, 764, 480, 270});
+static_assert(PlaceCalendar({4, 2, -2147483647 - 1, 360, 50, 50, true}, 1920, 1080).left ==
+              2147483647);
 
 }  // namespace rv

@@ -2,29 +2,20 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QString>
 
 #include "storage/atomic_file.h"
 #include "storage/desktop_dpi.h"
 #include "storage/utf8_qt.h"
+#include "wallpaper/jpeg_reader.h"
 
 namespace rv {
 
 namespace {
-
-// Up to `count` bytes from the start of a file; the number read.
-std::size_t ReadFilePrefix(const std::string& path, std::size_t count, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    out.assign(count, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(count));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return out.size();
-}
 
 std::string Upper(std::string_view text)
 {
@@ -50,18 +41,17 @@ void PutU32(std::string& out, std::uint32_t v)
 // Width and height from a BMP file's header (a BITMAPINFOHEADER or later, or the old core
 // header); invalid when the file is too short. Qt refuses headers above its own limit without
 // saying why, so the size is checked here first.
-QSize BmpHeaderSize(const std::string& path)
+QSize BmpHeaderSize(const QByteArray& head)
 {
-    std::string head;
-    if (ReadFilePrefix(path, 26, head) < 26 || head[0] != 'B' || head[1] != 'M')
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
         return {};
-    auto u32 = [&](std::size_t at) {
+    auto u32 = [&](qsizetype at) {
         return std::uint32_t(std::uint8_t(head[at])) |
                std::uint32_t(std::uint8_t(head[at + 1])) << 8 |
                std::uint32_t(std::uint8_t(head[at + 2])) << 16 |
                std::uint32_t(std::uint8_t(head[at + 3])) << 24;
     };
-    auto u16 = [&](std::size_t at) {
+    auto u16 = [&](qsizetype at) {
         return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1]))
                                                            << 8;
     };
@@ -78,6 +68,16 @@ QSize BmpHeaderSize(const std::string& path)
     throw PictureReadError("Cannot read the picture " + path + ": " + reason.toStdString());
 }
 
+// Refuses a size from a header above the pixel limit, before anything is decoded.
+void CheckPixelCount(const std::string& path, QSize size)
+{
+    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > kPictureMaxPixels)
+        Fail(path, QStringLiteral("%1 x %2 pixels is more than the limit of %3 megapixels")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(kPictureMaxPixels / 1'000'000));
+}
+
 }  // namespace
 
 PictureCodec CodecForFileName(std::string_view path) noexcept
@@ -91,30 +91,45 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
     return ext == ".JPG" || ext == ".JPEG" ? PictureCodec::Jpeg : PictureCodec::Bmp;
 }
 
-QImage ReadPictureFile(const std::string& path)
+QImage ReadPictureFile(const std::string& path, QSize cover)
 {
-    const bool jpeg = CodecForFileName(path) == PictureCodec::Jpeg;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        Fail(path, QStringLiteral("File not found"));
-    QImageReader reader(FromUtf8(path), jpeg ? "jpeg" : "bmp");
+    std::string bytes;
+    int error = 0;
+    switch (ReadWholeFile(path, bytes, &error, kPictureFileLimit)) {
+    case FileRead::Missing: Fail(path, QStringLiteral("File not found"));
+    case FileRead::Failed: Fail(path, QString::fromStdString(ReadErrorText(error)));
+    case FileRead::Ok: break;
+    }
+    return DecodePicture(path, QByteArray::fromStdString(bytes), CodecForFileName(path), cover);
+}
+
+QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
+                     QSize cover)
+{
+    const bool jpeg = codec == PictureCodec::Jpeg;
+    if (jpeg) {
+        if (const std::optional<QSize> size = JpegHeaderSize(bytes)) {
+            CheckPixelCount(path, *size);
+            std::string error;
+            QImage picture = DecodeJpeg(bytes, cover, error);
+            if (!picture.isNull())
+                return picture;
+            // What libjpeg-turbo cannot convert (a CMYK picture) Qt's reader may still read.
+        }
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, jpeg ? "jpeg" : "bmp");
     // The extension decides; a file whose content is of another kind is not readable.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kPictureAllocationLimitMb);
+    reader.setAllocationLimit(static_cast<int>(kPictureMaxPixels * 4 / (1024 * 1024) + 1));
 
     if (!reader.canRead())
         Fail(path,
              jpeg ? QStringLiteral("not a JPEG picture") : QStringLiteral("not a BMP picture"));
     // The header's size, checked before the decoder allocates anything.
-    const QSize size = jpeg ? reader.size() : BmpHeaderSize(path);
-    if (size.isValid()) {
-        constexpr qint64 kLimitPixels = qint64(kPictureAllocationLimitMb) * 1024 * 1024 / 4;
-        if (qint64(size.width()) * qint64(size.height()) > kLimitPixels)
-            Fail(path, QStringLiteral("%1 x %2 pixels is larger than the %3 MB limit")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(kPictureAllocationLimitMb));
-    }
+    CheckPixelCount(path, jpeg ? reader.size() : BmpHeaderSize(bytes));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         Fail(path, reader.errorString());

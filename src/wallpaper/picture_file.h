@@ -24,14 +24,23 @@ enum class PictureCodec { Bmp, Jpeg };
 // name's last component).
 PictureCodec CodecForFileName(std::string_view path) noexcept;
 
-// The largest decoded picture accepted, in megabytes of 32-bit pixels: 1024 MB is 268
-// megapixels, above any camera's picture (200-megapixel phones make 800 MB), and a header that
-// claims more is refused before anything is allocated.
-inline constexpr int kPictureAllocationLimitMb = 1024;
+// The largest picture accepted, in pixels: 100 megapixels is far beyond any screen (an 8K
+// screen has 33) and beyond most cameras, and decodes to 400 MB. A header that claims more is
+// refused before anything is decoded.
+inline constexpr qint64 kPictureMaxPixels = 100'000'000;
+// The largest picture file read: an uncompressed 32-bit BMP of the largest picture.
+inline constexpr std::size_t kPictureFileLimit = std::size_t{400} << 20;
 
 // The picture as Format_RGB32. Throws PictureReadError with the path and the reason when the
-// file cannot be opened, claims a size above the limit, or cannot be decoded.
-QImage ReadPictureFile(const std::string& path);
+// file cannot be read (missing, not a regular file, above the file limit), claims more pixels
+// than the limit, or cannot be decoded. The path is the file name's bytes as the system takes
+// them. A JPEG that is only needed to cover a smaller size (it will be shrunk to it) comes at
+// a reduced size of at least `cover` (jpeg_reader.h); every other picture at its own size.
+QImage ReadPictureFile(const std::string& path, QSize cover = {});
+
+// The same for a picture already in memory; the path names it in messages.
+QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
+                     QSize cover = {});
 
 // The picture as a 24-bit uncompressed BMP file (bottom-up rows, each padded to 4 bytes).
 std::string EncodeBmp24(const QImage& picture);

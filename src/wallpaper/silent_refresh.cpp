@@ -10,6 +10,7 @@
 #include "storage/data_folder.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "views/shift_color_settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
@@ -63,6 +64,7 @@ bool PictureFileExists(const std::string& path)
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
                        TDateTime date)
 {
+    const SettingsReadScope scope;
     const CivilDate day = DecodeDateInRange(date);
     const SettingsFile data = SettingsFile::OfKind(DataFileKind::Data);
     TMURDWTavlundSettings& s = composer.Settings();
@@ -110,6 +112,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
 RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
                                     const PrepareScreen& prepareScreen)
 {
+    // One operation: every settings file is read once, as it is when first needed.
+    const SettingsReadScope scope;
     const StoredWallpaper stored = ReadStoredWallpaper();
     if (MonthAlreadyDone(stored, today))
         return RefreshOutcome::MonthAlreadyDone;

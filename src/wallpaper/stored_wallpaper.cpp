@@ -1,14 +1,18 @@
 #include "wallpaper/stored_wallpaper.h"
 
+#include <algorithm>
+
 #include "calendar/date_arithmetic.h"
 #include "calendar/regional_date.h"
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
 
 namespace rv {
 
 StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
 {
+    const SettingsReadScope scope;
     const bool wizard = defaults == StoredDefaults::Wizard;
     const SettingsFile file = SettingsFile::OfKind(DataFileKind::Wallpaper);
     const char* s = kWallpaperSection;
@@ -23,13 +27,19 @@ StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
     w.legend = file.ReadBool(s, "Info Legend", true);
     w.list = file.ReadBool(s, "Info List", false);
 
+    // Sizes and positions within what the command line accepts: the calendar's arithmetic
+    // stays far from overflow whatever the file holds.
+    const auto side = [](int v) { return std::clamp(v, 1, kMaxCalendarSide); };
+    const auto offset = [](int v) {
+        return std::clamp(v, -kMaxCalendarOffset, kMaxCalendarOffset);
+    };
     PlacementChoice& p = w.placement;
     p.position = file.ReadInt(s, "Position", wizard ? 2 : 0);
-    p.positionX = file.ReadInt(s, "PositionX", 50);
-    p.positionY = file.ReadInt(s, "PositionY", 50);
+    p.positionX = offset(file.ReadInt(s, "PositionX", 50));
+    p.positionY = offset(file.ReadInt(s, "PositionY", 50));
     p.size = file.ReadInt(s, "Size", wizard ? 0 : 1);
-    p.sizeW = file.ReadInt(s, "SizeW", 360);
-    p.sizeH = file.ReadInt(s, "SizeH", wizard || p.size == 4 ? 260 : 360);
+    p.sizeW = side(file.ReadInt(s, "SizeW", 360));
+    p.sizeH = side(file.ReadInt(s, "SizeH", wizard || p.size == 4 ? 260 : 360));
     p.legendShown = w.legend;
 
     w.target = file.ReadString(s, "Wallpaper Target", "");

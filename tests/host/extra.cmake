@@ -18,4 +18,4 @@ list(APPEND host_x11_env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
 gtest_discover_tests(test_host_x11
   DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "${host_x11_env}" TIMEOUT 600)
+  PROPERTIES ENVIRONMENT "${host_x11_env}" TIMEOUT 600 RESOURCE_LOCK x11_host_window)

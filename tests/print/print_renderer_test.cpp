@@ -49,7 +49,7 @@ protected:
     // Prints to a PDF and returns the file's bytes.
     std::string PrintPdf(TMURRondavikUtskrift& renderer, const std::string& name, int dpi = 300)
     {
-        renderer.PrintToPdf(QString::fromStdString(Pdf(name)), dpi);
+        renderer.PrintToPdf(Pdf(name), dpi);
         return rvtest::ReadFile(Pdf(name));
     }
 
@@ -153,7 +153,7 @@ TEST_F(PrintRendererTest, MissingPictureEndsTheSheetUncounted)
     renderer.SetBildpakFolder(printtest::PartialBildpakFolder());
     const std::string file = Pdf("partial.pdf");
     try {
-        renderer.PrintToPdf(QString::fromStdString(file));
+        renderer.PrintToPdf(file);
         ADD_FAILURE() << "no error";
     } catch (const rv::PictureError& e) {
         EXPECT_STREQ(e.what(), "Resource PRINT_MONTH_HEAD not found");
@@ -187,7 +187,7 @@ TEST_F(PrintRendererTest, UnwritableFileIsAnErrorAndUncounted)
     renderer.SetBildpakFolder(noBildpak_.Path().string());
     const std::string file = sheets_.File("missing-folder/sheet.pdf");
     try {
-        renderer.PrintToPdf(QString::fromStdString(file));
+        renderer.PrintToPdf(file);
         ADD_FAILURE() << "no error";
     } catch (const rv::WriteError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + file);

@@ -96,6 +96,12 @@ expect_rc 2 ics --crew A --from 2026-02-30 --to 2026-03-01
 expect_rc 2 ics --crew A --from 2026-03-01 --to 2026-02-01
 expect_rc 2 ics --crew A --from 2026-01-01 --to 2036-01-02
 expect_rc 0 ics --crew A --from 2026-01-01 --to 2036-01-01
+# Near the calendar's last year the limit is the range's length, not a date past 9999.
+expect_rc 0 ics --crew A --from 9999-12-01 --to 9999-12-31
+expect_rc 0 ics --crew A --from 9990-01-01 --to 9999-12-31
+expect_rc 2 ics --crew A --from 9989-12-30 --to 9999-12-31
+expect_rc 0 ics --crew A --from 2024-02-29 --to 2034-02-28
+expect_rc 2 ics --crew A --from 2024-02-29 --to 2034-03-01
 expect_rc 2 ics --crew A --from 2026-01-01
 expect_rc 2 ics --crew A --from 2026-01-01 --to 2026-01-02 --bogus
 exit $fail

@@ -116,9 +116,14 @@ expect_exit 1 "No printer is installed" -- --type month --printer Kontor
 expect_exit 1 "Unable to write to $tmp/none/x.pdf" -- --type month --pdf "$tmp/none/x.pdf"
 [ -e "$tmp/x.pdf" ] && { echo "FAILED: a refused run wrote a file"; fail=1; }
 
-# Without a data folder the sheet is made, but it cannot be counted: that is reported.
+# A sheet that cannot be counted (no data folder, Data.rvd a folder) is still a sheet made: a
+# warning on standard error, exit 0, the new PDF in place.
 rm -rf "$XDG_DATA_HOME"
-expect_exit 1 "Unable to write to $folder/Data.rvd" -- --type month --pdf "$tmp/uncounted.pdf"
+expect_exit 0 "warning: the sheet was not counted: Unable to write to $folder/Data.rvd" -- --type month --pdf "$tmp/uncounted.pdf"
 [ -s "$tmp/uncounted.pdf" ] || { echo "FAILED: the uncounted sheet was not written"; fail=1; }
+mkdir -p "$folder/Data.rvd"
+printf 'old sheet' > "$tmp/kept.pdf"
+expect_exit 0 "warning: the sheet was not counted" -- --type year --pdf "$tmp/kept.pdf"
+head -c 5 "$tmp/kept.pdf" | grep -q '%PDF-' || { echo "FAILED: the sheet was not written"; fail=1; }
 
 exit $fail

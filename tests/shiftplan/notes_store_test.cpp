@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_store.h"
@@ -369,6 +375,11 @@ TEST_F(NotesStoreTest, FileThatIsNotXmlIsReportedAndLeftAlone)
         "not xml at all",
         "",
         NotesFile({{1, At(2008, 3, 1)}}).substr(0, 200),
+        // Well-formed elements, but no well-formed document: a delete would drop the rest.
+        NotesFile({{1, At(2008, 3, 1)}}) + "<rondavik><note/></rondavik>\r\n",
+        NotesFile({{1, At(2008, 3, 1)}}) + "text after the notes",
+        "text before " + NotesFile({{1, At(2008, 3, 1)}}),
+        NotesFile({{1, At(2008, 3, 1)}}) + "<![CDATA[x]]>",
     };
     for (const std::string& file : cases) {
         WriteFile(path_, file);
@@ -390,6 +401,88 @@ TEST_F(NotesStoreTest, FileThatIsNotXmlIsReportedAndLeftAlone)
     }
     WriteFile(path_, "<rondavik><note></rondavik>");
     EXPECT_EQ(FailureOf([this] { doc_.Check(); }), "Start-end tags mismatch at line 1, column 19");
+}
+
+// A document type whose internal subset holds a quoted ">" or "]", a comment or a processing
+// instruction: the bytes around the document element are still written back as they were.
+TEST_F(NotesStoreTest, DocumentTypeWithQuotedBracketsKeepsTheLayout)
+{
+    const std::vector<Note> notes = {{1, At(2008, 3, 1)}, {2, At(2008, 4, 1)}};
+    const std::string doctypes[] = {
+        "<!DOCTYPE rondavik [<!ENTITY a \"]>\">]>",
+        "<!DOCTYPE rondavik [<!ENTITY b '>'>]>",
+        "<!DOCTYPE rondavik SYSTEM \"x>y.dtd\">",
+        "<!DOCTYPE rondavik [<!-- ] > --><?pi ]>?>]>",
+    };
+    for (const std::string& doctype : doctypes) {
+        const auto withDoctype = [&](std::string file) {
+            return file.insert(file.find("\r\n<!--") + 2, doctype + "\r\n");
+        };
+        WriteFile(path_, withDoctype(NotesFile(notes)));
+        EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 4, 1), At(2008, 4, 1)), 1) << doctype;
+        EXPECT_EQ(ReadFile(path_), withDoctype(NotesFile({notes[0]}, kNow))) << doctype;
+    }
+}
+
+// Another program (the host) writes the file while a delete runs, without taking the lock:
+// the delete is made again on the new file, so nothing the other program wrote is lost; if the
+// file changes again, the delete fails and leaves the other program's file.
+TEST_F(NotesStoreTest, ChangeByAnotherProgramDuringADeleteIsNotLost)
+{
+    const std::vector<Note> notes = {{1, At(2008, 3, 1)}, {2, At(2008, 4, 1)}};
+    const Note added{3, At(2008, 5, 1)};
+    WriteFile(path_, NotesFile(notes));
+    int writes = 1;
+    doc_.SetClock([&] {
+        // The stamp is taken after the walk, just before the save.
+        if (writes-- > 0)
+            WriteFile(path_, NotesFile({notes[0], notes[1], added}));
+        return kNow;
+    });
+    EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 3, 1), At(2008, 3, 1)), 1);
+    EXPECT_EQ(ReadFile(path_), NotesFile({notes[1], added}, kNow));
+
+    // Each write of the other program has the same size, possibly within one tick of the
+    // file system's clock: only the content tells them apart.
+    WriteFile(path_, NotesFile(notes));
+    int version = 0;
+    const auto otherVersion = [&] {
+        return NotesFile({notes[0], notes[1], added}, At(2009, 1, 1 + version % 9));
+    };
+    doc_.SetClock([&] {
+        ++version;
+        WriteFile(path_, otherVersion());
+        return kNow;
+    });
+    for (const auto& operation : std::vector<std::function<void()>>{
+             [this] { doc_.DeleteNotesBetween(At(2008, 3, 1), At(2008, 3, 1)); },
+             [this] { doc_.DeleteAllNotes(); }}) {
+        EXPECT_NE(FailureOf(operation).find("was changed by another program"), std::string::npos);
+        EXPECT_EQ(ReadFile(path_), otherVersion());
+    }
+}
+
+// A second process holding the lock (as a delete of another rvcal does) is waited for, and the
+// delete then works on the file as that process left it.
+TEST_F(NotesStoreTest, DeleteWaitsForTheLock)
+{
+    const std::vector<Note> notes = {{1, At(2008, 3, 1)}, {2, At(2008, 4, 1)}};
+    WriteFile(path_, NotesFile(notes));
+    const int held = ::open(path_.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> done = false;
+    std::thread deleter([&] {
+        EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 4, 1), At(2008, 4, 1)), 1);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(done);
+    // The holder replaces the file by rename, as the library's own writer does.
+    WriteFileAtomically(path_, NotesFile({notes[1]}));
+    ::close(held);
+    deleter.join();
+    EXPECT_EQ(ReadFile(path_), NotesFile({}, kNow));
 }
 
 // What the host chose stays: a declared Latin-1 file stays Latin-1, a byte-order mark stays.

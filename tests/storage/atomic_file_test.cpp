@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "storage/atomic_file.h"
 #include "storage/folder_snapshot.h"
@@ -141,6 +144,36 @@ TEST(AtomicFile, ReadOnlyFolderAndFileRefuseForOrdinaryUser)
     EXPECT_EQ(SnapshotFolder(dir.Path()), before);
 }
 
+// A FIFO (or a link to one) is no file to replace: it is written straight into when someone
+// reads it and refused at once when nobody does. It stays a FIFO either way.
+TEST(AtomicFile, FifoTargetIsWrittenIntoNotReplaced)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("fifo", dir.Path() / "link");
+
+    std::string received;
+    std::thread reader([&] { received = ReadFile(fifo); });
+    // The reader may not have opened the FIFO yet: try until it has.
+    std::string refusal;
+    for (int i = 0; i < 500; ++i) {
+        refusal = RefusalOf(dir.File("link"), "through the pipe");
+        if (refusal == "no error")
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    reader.join();
+    EXPECT_EQ(refusal, "no error");
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link"));
+
+    EXPECT_EQ(RefusalOf(fifo, "nobody reads"), "Unable to write to " + fifo);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(SnapshotFolder(dir.Path()).size(), 2u);
+}
+
 TEST(AtomicFile, ReadWholeFileTellsMissingFromUnreadable)
 {
     TempDir dir;
@@ -152,6 +185,18 @@ TEST(AtomicFile, ReadWholeFileTellsMissingFromUnreadable)
     EXPECT_EQ(bytes, "");
     EXPECT_EQ(rv::ReadWholeFile(dir.File("a/b"), bytes), rv::FileRead::Missing);
     EXPECT_EQ(rv::ReadWholeFile(dir.File(""), bytes), rv::FileRead::Failed);  // a folder
+
+    // Only regular files, and none beyond the limit: a FIFO would block, a device never end.
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.Path() / "zero");
+    int error = 0;
+    for (const char* name : {"fifo", "zero"}) {
+        EXPECT_EQ(rv::ReadWholeFile(dir.File(name), bytes, &error), rv::FileRead::Failed) << name;
+        EXPECT_EQ(rv::ReadErrorText(error), "Not a regular file") << name;
+    }
+    EXPECT_EQ(rv::ReadWholeFile(dir.File("a"), bytes, &error, 4), rv::FileRead::Failed);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(rv::ReadWholeFile(dir.File("a"), bytes, &error, 5), rv::FileRead::Ok);
 }
 
 }  // namespace

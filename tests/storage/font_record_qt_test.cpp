@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -65,6 +66,19 @@ TEST(FontRecordQt, HeightRules)
     ApplyFontRecord(Record(0, 400, ""), kept, color);
     EXPECT_EQ(kept.pointSize(), 12);
     EXPECT_EQ(kept.family(), "Liberation Serif");
+}
+
+// Heights from a hostile or broken record end up within what a font can be; INT_MIN cannot be
+// negated and must not be.
+TEST(FontRecordQt, ExtremeHeightsAreClamped)
+{
+    for (const std::int32_t height : {INT32_MIN, INT32_MIN + 1, -100000, 100000, INT32_MAX}) {
+        QFont font("Liberation Sans", 10);
+        QColor color;
+        ApplyFontRecord(Record(height, 400, "Liberation Sans"), font, color);
+        EXPECT_GE(font.pixelSize(), 1) << height;
+        EXPECT_LE(font.pixelSize(), 2000) << height;
+    }
 }
 
 TEST(FontRecordQt, ColourValues)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 
@@ -222,6 +223,109 @@ TEST(IniFile, UnreadableFileIsNotReplaced)
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(ReadFile(path), kHostFile);
     EXPECT_EQ(rvtest::SnapshotFolder(dir.Path()).size(), 1u);
+}
+
+std::string Utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+
+// A UTF-16 file is read as text and written back in UTF-16 with its mark; one that cannot be
+// written back whole in one encoding is refused and left alone.
+TEST(IniFile, Utf16FilesStayUtf16)
+{
+    TempDir dir;
+    const std::string path = dir.File("Data.rvd");
+    for (const bool bigEndian : {false, true}) {
+        WriteFile(path, Utf16("[Stats]\r\nPrintM=41\r\n", bigEndian));
+        EXPECT_EQ(rv::ReadIniValue(path, "Stats", "PrintM"), "41");
+        rv::WriteIniValue(path, "Stats", "PrintM", "42");
+        rv::WriteIniValue(path, "Stats", "PrintY", "1");
+        EXPECT_EQ(ReadFile(path), Utf16("[Stats]\r\nPrintM=42\r\nPrintY=1\r\n", bigEndian));
+    }
+    // A character beyond the basic plane and a Norwegian letter come back as they were.
+    using namespace std::string_literals;
+    const std::string note = "\xFF\xFE[\0A\0]\0\n\0k\0=\0\xF8\0\x3D\xD8\x00\xDE\n\0"s;
+    WriteFile(path, note);
+    EXPECT_EQ(rv::ReadIniValue(path, "A", "k"), "\xC3\xB8\xF0\x9F\x98\x80");
+    rv::WriteIniValue(path, "A", "n", "1");
+    EXPECT_EQ(ReadFile(path), note + std::string("n\0=\0"
+                                                 "1\0\n\0",
+                                                 8));
+
+    const std::string refused[] = {
+        Utf16("[A]\nk=1\n", false) + "\x3D",                      // an odd number of bytes
+        Utf16("[A]\nk=", false) + std::string("\x3D\xD8k\0", 4),  // a lone surrogate
+        Utf16("[A]\nk=1\n", false).substr(2),                     // UTF-16 without its mark
+    };
+    for (const std::string& file : refused) {
+        WriteFile(path, file);
+        EXPECT_THROW(rv::WriteIniValue(path, "A", "k", "2"), rv::WriteError);
+        EXPECT_EQ(ReadFile(path), file);
+    }
+}
+
+// Only regular files of at most kDataFileLimit bytes are read: a FIFO would block, a device
+// never end. They read as empty and are never written.
+TEST(IniFile, NonRegularAndOversizedFilesReadAsEmpty)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.rvd").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero.rvd");
+    WriteFile(dir.Path() / "big.rvd", "[A]\nk=1\n");
+    std::filesystem::resize_file(dir.Path() / "big.rvd", rv::kDataFileLimit + 1);
+    for (const char* name : {"fifo.rvd", "zero.rvd", "big.rvd"}) {
+        const std::string path = dir.File(name);
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "k"), std::nullopt) << name;
+        EXPECT_THROW(rv::WriteIniValue(path, "A", "k", "2"), rv::WriteError) << name;
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir.Path() / "big.rvd"), rv::kDataFileLimit + 1);
+}
+
+// Within a scope a file is read once: what another program writes meanwhile is not seen, what
+// the library writes itself is. After the scope every read goes to the disk again.
+TEST(IniFile, ReadScopeReadsEachFileOnce)
+{
+    TempDir dir;
+    const std::string path = dir.File("Data.rvd");
+    WriteFile(path, "[A]\nk=1\n");
+    {
+        const rv::SettingsReadScope scope;
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "k"), "1");
+        WriteFile(path, "[A]\nk=2\nm=3\n");
+        {
+            const rv::SettingsReadScope inner;
+            EXPECT_EQ(rv::ReadIniValue(path, "A", "m"), std::nullopt);
+        }
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "k"), "1");
+        rv::WriteIniValue(path, "A", "n", "4");  // written onto the file as it is on disk
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "m"), "3");
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "n"), "4");
+        EXPECT_TRUE(rv::DeleteIniValue(path, "A", "n"));
+        EXPECT_EQ(rv::ReadIniValue(path, "A", "n"), std::nullopt);
+    }
+    WriteFile(path, "[A]\nk=5\n");
+    EXPECT_EQ(rv::ReadIniValue(path, "A", "k"), "5");
+}
+
+// Lookups answer from an index: the first section of a name and the first key in it win, with
+// case folded as Windows folds it, also after changes.
+TEST(IniDocument, IndexFollowsChanges)
+{
+    IniDocument doc = IniDocument::Parse("[\xC3\x86rfugl]\nk=1\nK=2\n[\xC3\xA6RFUGL]\nk=3\nj=4\n");
+    EXPECT_EQ(doc.Value("\xC3\xA6rfugl", "K"), "1");
+    EXPECT_EQ(doc.Value("\xC3\x86RFUGL", "j"), std::nullopt);  // only under the second header
+    EXPECT_TRUE(doc.Remove("\xC3\x86rfugl", "k"));
+    EXPECT_EQ(doc.Value("\xC3\x86rfugl", "k"), "2");
+    doc.SetValue("Ny", "x", "5");
+    doc.SetValue("\xC3\x86rfugl", "j", "6");
+    EXPECT_EQ(doc.Value("ny", "X"), "5");
+    EXPECT_EQ(doc.Value("\xC3\xA6rfugl", "J"), "6");
 }
 
 }  // namespace

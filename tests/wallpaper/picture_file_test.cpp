@@ -1,4 +1,6 @@
+#include <sys/stat.h>
 #include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -86,7 +88,8 @@ TEST(PictureFile, ReadsByExtensionNotByContent)
     EXPECT_NE(ErrorOf(dir.File("missing.jpg")).find("File not found"), std::string::npos);
 }
 
-// Headers that claim enormous pictures are refused from the header, before any allocation.
+// Headers that claim enormous pictures are refused from the header, before any allocation;
+// 16000 x 16000 in a file of 2 KB would otherwise be decoded into 1 GB.
 TEST(PictureFile, HostileHeadersAreRefused)
 {
     TempDir dir;
@@ -95,22 +98,37 @@ TEST(PictureFile, HostileHeadersAreRefused)
     std::memcpy(&bmp[18], &huge, 4);  // biWidth
     std::memcpy(&bmp[22], &huge, 4);  // biHeight
     rvtest::WriteFile(dir.Path() / "huge.bmp", bmp);
-    EXPECT_NE(
-        ErrorOf(dir.File("huge.bmp")).find("50000 x 50000 pixels is larger than the 1024 MB limit"),
-        std::string::npos)
+    EXPECT_NE(ErrorOf(dir.File("huge.bmp"))
+                  .find("50000 x 50000 pixels is more than the limit of 100 megapixels"),
+              std::string::npos)
         << ErrorOf(dir.File("huge.bmp"));
 
-    // A JPEG whose frame header claims 65000 x 65000.
-    std::string jpeg = Encoded(Pattern(16, 16), "JPEG");
-    const std::size_t sof = jpeg.find("\xFF\xC0");
-    ASSERT_NE(sof, std::string::npos);
-    for (std::size_t at : {sof + 5, sof + 7}) {
-        jpeg[at] = '\xFD';
-        jpeg[at + 1] = '\xE8';
+    // JPEGs whose frame header claims a square of the side given.
+    for (const int side : {65000, 16000, 10001}) {
+        std::string jpeg = Encoded(Pattern(16, 16), "JPEG");
+        const std::size_t sof = jpeg.find("\xFF\xC0");
+        ASSERT_NE(sof, std::string::npos);
+        for (std::size_t at : {sof + 5, sof + 7}) {
+            jpeg[at] = static_cast<char>(side >> 8);
+            jpeg[at + 1] = static_cast<char>(side & 0xFF);
+        }
+        const std::string path = dir.File(std::to_string(side) + ".jpg");
+        rvtest::WriteFile(path, jpeg);
+        const std::string expected =
+            std::to_string(side) + " x " + std::to_string(side) + " pixels";
+        EXPECT_NE(ErrorOf(path).find(expected), std::string::npos) << ErrorOf(path);
     }
-    rvtest::WriteFile(dir.Path() / "huge.jpg", jpeg);
-    EXPECT_NE(ErrorOf(dir.File("huge.jpg")).find("65000 x 65000 pixels"), std::string::npos)
-        << ErrorOf(dir.File("huge.jpg"));
+}
+
+// Only regular files are read: a FIFO would block the refresh for ever, a device never end.
+TEST(PictureFile, NonRegularFilesAreRefused)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.jpg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero.bmp");
+    for (const char* name : {"fifo.jpg", "zero.bmp"})
+        EXPECT_NE(ErrorOf(dir.File(name)).find("Not a regular file"), std::string::npos)
+            << name << ": " << ErrorOf(dir.File(name));
 }
 
 // A 48-megapixel photo needs 192 MB decoded, above Qt's default limit of 128 MB.

@@ -212,6 +212,31 @@ TEST_F(RefreshTest, StoredDefaultsOfTheRefreshAndTheWizard)
     EXPECT_EQ(ReadStoredWallpaper().placement.sizeH, 360);
 }
 
+// Stored sizes and positions at the ends of int's range are brought into the command line's
+// ranges, and the composer places and draws such a calendar without overflow.
+TEST_F(RefreshTest, ExtremeSizesAndPositionsAreClamped)
+{
+    struct Case {
+        const char* lines;
+        int sizeW, sizeH, positionX, positionY;
+    };
+    const Case cases[] = {
+        {"Size=4\nSizeW=2147483647\nSizeH=-2147483648\nPosition=2\n", 20000, 1, 50, 50},
+        {"Size=4\nSizeW=-2147483648\nSizeH=2147483647\nPosition=4\n", 1, 20000, 50, 50},
+        {"Position=5\nPositionX=2147483647\nPositionY=-2147483647\n", 360, 360, 20000, -20000},
+        {"Position=5\nPositionX=-2147483648\nPositionY=2147483647\n", 360, 360, -20000, 20000},
+    };
+    for (const Case& c : cases) {
+        WriteWallpaperSettings(c.lines);
+        const StoredWallpaper w = ReadStoredWallpaper();
+        EXPECT_EQ(w.placement.sizeW, c.sizeW) << c.lines;
+        EXPECT_EQ(w.placement.sizeH, c.sizeH) << c.lines;
+        EXPECT_EQ(w.placement.positionX, c.positionX) << c.lines;
+        EXPECT_EQ(w.placement.positionY, c.positionY) << c.lines;
+        EXPECT_EQ(Run(kMarch15), RefreshOutcome::Applied) << c.lines;
+    }
+}
+
 TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
 {
     rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nBootLast=03.03.2026\n");

@@ -1,6 +1,7 @@
 // rvcal ics --crew X --from YYYY-MM-DD --to YYYY-MM-DD [--days-off] [--holidays] [-o FILE.ics]
 // A crew's shifts as an iCalendar file, on standard output unless -o names a file.
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -12,16 +13,20 @@ namespace rvcal {
 
 namespace {
 
-// The longest range one file covers: ten years from the first day.
+// The longest range one file covers: ten years from the first day. The length is compared, not
+// an end date, since ten years after a day near the calendar's end lie past year 9999.
 bool WithinTenYears(rv::TDateTime from, rv::TDateTime to)
 {
+    using namespace std::chrono;
     const rv::CivilDate f = rv::DecodeDate(from);
-    rv::TDateTime limit = 0;
+    const year_month_day first{year(f.year), month(static_cast<unsigned>(f.month)),
+                               day(static_cast<unsigned>(f.day))};
+    year_month_day last = first + years(10);
     // 29 February ten years on does not exist: the limit is 28 February then.
-    if (!rv::TryEncodeDate(f.year + 10, f.month, f.day, limit) &&
-        !rv::TryEncodeDate(f.year + 10, f.month, f.day - 1, limit))
-        return false;
-    return to <= limit;
+    if (!last.ok())
+        last = year_month_day{last.year() / last.month() / std::chrono::last};
+    const auto allowed = (sys_days(last) - sys_days(first)).count();
+    return to - from <= static_cast<double>(allowed);
 }
 
 }  // namespace
@@ -61,8 +66,9 @@ int CmdIcs(const Args& args)
     options.to = *to;
     const std::string text = rv::ShiftCalendarIcs(options);
     if (output.empty() || output == "-") {
+        // The dispatcher flushes and reports a failed write.
         std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return 0;
     }
     rv::WriteFileAtomically(output, text);
     return 0;

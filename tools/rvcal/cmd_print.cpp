@@ -6,6 +6,7 @@
 // choices. A year sheet is always landscape, as the wizard makes it.
 
 #include <QtGlobal>
+#include <cstdio>
 #include <optional>
 
 #include "calendar/date_arithmetic.h"
@@ -164,9 +165,13 @@ int CmdPrint(const Args& args)
 
     rv::TMURRondavikUtskrift renderer(SheetSettings(options, start));
     if (options.pdf)
-        renderer.PrintToPdf(rv::FromUtf8(*options.pdf));
+        renderer.PrintToPdf(*options.pdf);
     else
         renderer.Print();
+    // The sheet is out; a counter that could not be stored does not undo that.
+    if (!renderer.CountError().empty())
+        std::fprintf(stderr, "rvcal print: warning: the sheet was not counted: %s\n",
+                     renderer.CountError().c_str());
     return 0;
 }
 

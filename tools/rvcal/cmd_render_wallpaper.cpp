@@ -26,8 +26,8 @@ QSize ParseScreen(const std::string& text)
     const std::size_t x = text.find('x');
     if (x == std::string::npos)
         throw UsageError("not a size (WxH): " + text);
-    return {ParseInt(text.substr(0, x), 1, 20000, "the width"),
-            ParseInt(text.substr(x + 1), 1, 20000, "the height")};
+    return {ParseInt(text.substr(0, x), 1, rv::kMaxCalendarSide, "the width"),
+            ParseInt(text.substr(x + 1), 1, rv::kMaxCalendarSide, "the height")};
 }
 
 int ParsePlacement(const std::string& text)
@@ -69,8 +69,10 @@ void ParsePosition(const std::string& text, rv::PlacementChoice& p)
     const std::size_t comma = text.find(',');
     if (comma != std::string::npos) {
         p.position = 5;
-        p.positionX = ParseInt(text.substr(0, comma), -20000, 20000, "X");
-        p.positionY = ParseInt(text.substr(comma + 1), -20000, 20000, "Y");
+        p.positionX =
+            ParseInt(text.substr(0, comma), -rv::kMaxCalendarOffset, rv::kMaxCalendarOffset, "X");
+        p.positionY =
+            ParseInt(text.substr(comma + 1), -rv::kMaxCalendarOffset, rv::kMaxCalendarOffset, "Y");
     } else {
         p.position = ParseInt(text, 0, 5, "the position");
     }

@@ -1,12 +1,14 @@
 // rvcal: the command line over the rvwiz library. One small dispatcher; each subcommand lives
 // in its own cmd_*.cpp.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "commands.h"
+#include "storage/ini_file.h"
 
 namespace {
 
@@ -57,6 +59,18 @@ void PrintUsage(std::FILE* out)
         std::fprintf(out, "  rvcal %s %s\n", c.name, c.usage);
 }
 
+// A command's output counts only when all of it reached standard output: a full disk or a
+// closed pipe turns a success into exit 1.
+int FlushOutput(const char* name, int code)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    const int error = errno;
+    std::fprintf(stderr, "rvcal %s: Unable to write to standard output: %s\n", name,
+                 std::strerror(error));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,14 +81,16 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintUsage(stdout);
-        return 0;
+        return FlushOutput("--help", 0);
     }
     for (const Command& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0)
             continue;
         const rvcal::Args args(argv + 2, argv + argc);
         try {
-            return c.run(args);
+            // A command is one operation: each settings file is read once.
+            const rv::SettingsReadScope scope;
+            return FlushOutput(c.name, c.run(args));
         } catch (const rvcal::UsageError& e) {
             std::fprintf(stderr, "rvcal %s: %s\n", c.name, e.what());
             for (const Command& form : kCommands)

@@ -1,11 +1,12 @@
 #include "render_png.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli.h"
-#include "storage/utf8_qt.h"
+#include "storage/atomic_file.h"
 
 namespace rvcal {
 
@@ -20,10 +21,15 @@ QSize ParseSize(const std::string& text)
 
 void WritePng(const QImage& image, const std::string& path)
 {
-    QSaveFile file(rv::FromUtf8(path));
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
+    // Encoded in memory and written by the atomic writer, which checks every write and the
+    // flush to disk; the name stays the bytes it was given.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
         throw std::runtime_error("Unable to write to " + path);
+    rv::WriteFileAtomically(path, std::string_view(buffer.data().constData(),
+                                                   static_cast<std::size_t>(buffer.data().size())));
 }
 
 }  // namespace rvcal

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+
+#include "wallpaper/jpeg_reader.h"
+#include "wallpaper/lanczos.h"
+#include "wallpaper/picture_file.h"
+
+namespace {
+
+using namespace rv;
+
+QByteArray Jpeg(const QImage& image, const char* format = "JPEG", int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, quality));
+    return bytes;
+}
+
+// Soft detail at several frequencies, like a photo.
+QImage Photo(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(
+                x, y,
+                qRgb(128 + int(100 * std::sin(x * 0.031) * std::cos(y * 0.017)),
+                     128 + int(90 * std::sin((x + y) * 0.011)), (x * 7 + y * 3) / 40 % 256));
+    return image;
+}
+
+double MeanAbsoluteDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The smallest of the decoder's scales n/8 that still covers the target in both directions.
+TEST(JpegReader, DecodeSizeIsTheSmallestScaleThatCovers)
+{
+    struct Case {
+        QSize full, cover, expected;
+    };
+    const Case cases[] = {
+        {{4000, 3000}, {1920, 1080}, {2000, 1500}},    // 1/2: 3/8 would be 1500 wide
+        {{16000, 12000}, {1920, 1080}, {2000, 1500}},  // 1/8
+        {{6000, 4000}, {1920, 1080}, {2250, 1500}},    // 3/8
+        {{1600, 1200}, {480, 270}, {600, 450}},
+        {{1920, 1080}, {1920, 1080}, {1920, 1080}},
+        {{1000, 800}, {1920, 1080}, {1000, 800}},  // an enlargement decodes in full
+        {{4000, 3000}, {}, {4000, 3000}},          // no target: the full picture
+        {{4001, 3001}, {1, 1}, {501, 376}},        // rounded up
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegDecodeSize(c.full, c.cover), c.expected)
+            << c.full.width() << "x" << c.full.height() << " to " << c.cover.width() << "x"
+            << c.cover.height();
+}
+
+// Decoded at a reduced scale and stretched the rest of the way, the picture matches the full
+// decode stretched all the way within a level and a half on average.
+TEST(JpegReader, ScaledDecodeKeepsTheQuality)
+{
+    const QImage photo = Photo(1600, 1200);
+    const QByteArray bytes = Jpeg(photo);
+    std::string error;
+    const QImage scaled = DecodeJpeg(bytes, QSize(480, 270), error);
+    ASSERT_FALSE(scaled.isNull()) << error;
+    EXPECT_EQ(scaled.size(), QSize(600, 450));
+    EXPECT_EQ(scaled.format(), QImage::Format_RGB32);
+    EXPECT_EQ(qAlpha(scaled.pixel(0, 0)), 255);
+
+    const QImage full = DecodeJpeg(bytes, QSize(), error);
+    ASSERT_EQ(full.size(), QSize(1600, 1200));
+    const QImage viaScaled = LanczosResize(scaled, 480, 270);
+    const QImage viaFull = LanczosResize(full, 480, 270);
+    EXPECT_LT(MeanAbsoluteDifference(viaScaled, viaFull), 1.5);
+}
+
+// What the decoder cannot take whole: half a file (the missing part comes out grey) and data
+// that is no JPEG.
+TEST(JpegReader, BrokenAndUnusualFiles)
+{
+    const QByteArray bytes = Jpeg(Photo(256, 192));
+    std::string error;
+    const QImage truncated = DecodeJpeg(bytes.left(bytes.size() / 2), QSize(), error);
+    ASSERT_FALSE(truncated.isNull()) << error;
+    EXPECT_EQ(truncated.size(), QSize(256, 192));
+    EXPECT_EQ(truncated.pixel(255, 191), qRgb(128, 128, 128));
+
+    EXPECT_TRUE(DecodeJpeg("BM not a jpeg", QSize(), error).isNull());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(JpegHeaderSize("BM not a jpeg"), std::nullopt);
+    EXPECT_EQ(JpegHeaderSize(bytes), QSize(256, 192));
+}
+
+}  // namespace
