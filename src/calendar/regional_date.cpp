@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calendar/calendar_texts.h"
+
 namespace rv {
 
 namespace {
@@ -84,6 +86,19 @@ std::string FormatShortDate(TDateTime date)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", d.day, d.month, d.year);
     return buffer;
+}
+
+std::string FormatLongDate(TDateTime date)
+{
+    const CivilDate d = DecodeDateInRange(date);
+    // The month table serves headings; the long date writes the month in small letters (every
+    // month name begins with a plain ASCII capital).
+    std::string month(MonthNames[static_cast<std::size_t>(d.month - 1)]);
+    month[0] = static_cast<char>(month[0] - 'A' + 'a');
+    std::string text(FullDayNames[static_cast<std::size_t>(DayOfWeek(date) - 1)]);
+    text.append(" ").append(std::to_string(d.day)).append(". ").append(month);
+    text.append(" ").append(std::to_string(d.year));
+    return text;
 }
 
 std::string FormatLongTime(TDateTime moment)

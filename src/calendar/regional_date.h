@@ -1,7 +1,7 @@
 #pragma once
 
 // Dates and times as the Norwegian regional settings write them: short date dd.MM.yyyy, long
-// time HH:mm:ss. The wallpaper's refresh records the day of its last run this way, and the
+// date "dddd d. mmmm yyyy", long time HH:mm:ss. The wallpaper's refresh records the day of its last run this way, and the
 // export archive its moment; both are read back with the same rules on any machine.
 
 #include <stdexcept>
@@ -22,6 +22,11 @@ public:
 
 // "05.03.2026". DateEncodeError for a date outside 1..9999.
 std::string FormatShortDate(TDateTime date);
+
+// The long date with the names in small letters, as the regional settings write them:
+// "onsdag 14. oktober 2026". The time of day is dropped. DateEncodeError for a date outside
+// 1..9999.
+std::string FormatLongDate(TDateTime date);
 
 // "09:05:07", the time of day rounded to the millisecond and cut to whole seconds.
 std::string FormatLongTime(TDateTime moment);

@@ -361,7 +361,7 @@ std::string EncodedStamp(TDateTime moment)
 // One pass over the notes. Whether a note matches depends on that note alone, so deleting as the
 // walk goes gives the same notes as a walk that starts again from the first note after every
 // deletion, in time linear in the number of notes.
-std::int32_t Walk(ActiveDocument& active, TDateTime from, TDateTime to, bool remove,
+std::int32_t Walk(ActiveDocument& active, TDateTime from, TDateTime to, UpperDay upper, bool remove,
                   const std::function<TDateTime()>& now)
 {
     const EncodedNames& names = Names();
@@ -370,13 +370,17 @@ std::int32_t Walk(ActiveDocument& active, TDateTime from, TDateTime to, bool rem
         return 0;
     const auto low = static_cast<TDateTime>(WholeDays(from));
     const auto high = static_cast<TDateTime>(WholeDays(to));
+    // The day after the upper bound starts at high + 1; a start on that midnight is outside.
+    const auto inside = [&](TDateTime start) {
+        return low <= start && (upper == UpperDay::Whole ? start < high + 1 : start <= high);
+    };
     std::int32_t matches = 0;
     for (pugi::xml_node note = root.first_child(); note;) {
         const pugi::xml_node next = note.next_sibling();
         if (IsNote(note)) {
             if (const pugi::xml_node dato = note.child(names.dato.c_str())) {
                 const TDateTime start = StampOf(dato);
-                if (low <= start && start <= high) {
+                if (inside(start)) {
                     ++matches;
                     if (remove)
                         RemoveNote(root, note);
@@ -434,25 +438,25 @@ void NotesDocument::NotesOfMonth(int month, int year, NoteDayList& list)
                 std::make_move_iterator(found.end()));
 }
 
-std::int32_t NotesDocument::CountNotesBetween(TDateTime from, TDateTime to)
+std::int32_t NotesDocument::CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
-    return WalkBetween(from, to, false);
+    return WalkBetween(from, to, upper, false);
 }
 
-std::int32_t NotesDocument::DeleteNotesBetween(TDateTime from, TDateTime to)
+std::int32_t NotesDocument::DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
-    return WalkBetween(from, to, true);
+    return WalkBetween(from, to, upper, true);
 }
 
 // A delete runs under the file's lock (UpdateNotesFile); a count only reads.
-std::int32_t NotesDocument::WalkBetween(TDateTime from, TDateTime to, bool remove)
+std::int32_t NotesDocument::WalkBetween(TDateTime from, TDateTime to, UpperDay upper, bool remove)
 {
     if (!remove) {
         ActiveDocument active(path_);
-        return Walk(active, from, to, false, now_);
+        return Walk(active, from, to, upper, false, now_);
     }
     return UpdateNotesFile(
-        path_, [&](ActiveDocument& active) { return Walk(active, from, to, true, now_); });
+        path_, [&](ActiveDocument& active) { return Walk(active, from, to, upper, true, now_); });
 }
 
 void NotesDocument::NotesStatistics(TNotesStatistics& statistics)
@@ -541,16 +545,16 @@ void NotesOfMonth(int month, int year, NoteDayList& list)
     Document().NotesOfMonth(month, year, list);
 }
 
-std::int32_t CountNotesBetween(TDateTime from, TDateTime to)
+std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
     const std::lock_guard lock(g_notesMutex);
-    return Document().CountNotesBetween(from, to);
+    return Document().CountNotesBetween(from, to, upper);
 }
 
-std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to)
+std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
     const std::lock_guard lock(g_notesMutex);
-    return Document().DeleteNotesBetween(from, to);
+    return Document().DeleteNotesBetween(from, to, upper);
 }
 
 void NotesStatistics(TNotesStatistics& statistics)

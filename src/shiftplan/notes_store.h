@@ -35,6 +35,11 @@ struct TNotesStatistics {
     TDateTime modified = 0;  // when the file was last changed
 };
 
+// How much of the upper bound's day a range takes in: only its first moment, 00:00:00 (the
+// rule of the host's interface), or the whole day up to but not including the next midnight
+// (for a choice the user reads as "til og med" that day).
+enum class UpperDay { Start, Whole };
+
 // An entry of NotesOfMonth: the day of the month in decimal without leading zero, and the note.
 struct NoteOfDay {
     std::string day;
@@ -71,10 +76,11 @@ public:
     // Appends an entry for every note whose start lies in the month of the year.
     void NotesOfMonth(int month, int year, NoteDayList& list);
     // Notes whose start c satisfies whole day of from <= c <= whole day of to (00:00 of the
-    // to-date: a note later that day does not count). Notes without a start never count.
-    std::int32_t CountNotesBetween(TDateTime from, TDateTime to);
+    // to-date: a note later that day does not count). With UpperDay::Whole, c < the day after
+    // the to-date instead. Notes without a start never count.
+    std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
     // Deletes those notes and returns their number; stamps "modified" even when none matched.
-    std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to);
+    std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
     // Count and last change; left unchanged when the document has no document element.
     void NotesStatistics(TNotesStatistics& statistics);
     // Removes every note, sets "lastid" to 0 and stamps "modified"; false when there is no
@@ -82,7 +88,7 @@ public:
     bool DeleteAllNotes();
 
 private:
-    std::int32_t WalkBetween(TDateTime from, TDateTime to, bool remove);
+    std::int32_t WalkBetween(TDateTime from, TDateTime to, UpperDay upper, bool remove);
 
     std::string path_;
     std::function<TDateTime()> now_;
@@ -97,8 +103,8 @@ void ReleaseNotes() noexcept;
 
 void OpenNotes();
 void NotesOfMonth(int month, int year, NoteDayList& list);
-std::int32_t CountNotesBetween(TDateTime from, TDateTime to);
-std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to);
+std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
+std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
 void NotesStatistics(TNotesStatistics& statistics);
 bool DeleteAllNotes();
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "calendar/calendar_texts.h"
+#include "calendar/regional_date.h"
 
 namespace rv {
 
@@ -37,21 +37,10 @@ std::string SavedLabel(TDateTime saved)
     TDateTime day = 0;
     if (!TryEncodeDate(p.year, p.month, p.day, day))
         throw DateEncodeError();
-    // The regional long names are written in small letters; the month table serves headings.
-    std::string month(MonthNames[static_cast<std::size_t>(p.month - 1)]);
-    month[0] = static_cast<char>(month[0] - 'A' + 'a');
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", p.hour, p.minute);
     std::string text = "Lagret ";
-    text.append(FullDayNames[static_cast<std::size_t>(DayOfWeek(day) - 1)])
-        .append(" ")
-        .append(std::to_string(p.day))
-        .append(". ")
-        .append(month)
-        .append(" ")
-        .append(std::to_string(p.year))
-        .append(" kl.")
-        .append(clock);
+    text.append(FormatLongDate(day)).append(" kl.").append(clock);
     return text;
 }
 
