@@ -9,7 +9,7 @@ namespace rv {
 namespace {
 
 struct UnitWords {
-    std::string_view one;   // for a value below 2
+    std::string_view one;  // for a value below 2
     std::string_view many;
 };
 

@@ -16,8 +16,8 @@ namespace rv {
 // The units of "Slett alle eldre enn", in the order of the unit list. "Lysår" is a joke entry:
 // choosing it only shows a message.
 enum class AgeUnit { Days, Weeks, Months, Years, LightYears };
-inline constexpr std::array<std::string_view, 5> kAgeUnitNames = {"Dager", "Uker", "Måneder",
-                                                                  "År", "Lysår"};
+inline constexpr std::array<std::string_view, 5> kAgeUnitNames = {"Dager", "Uker", "Måneder", "År",
+                                                                  "Lysår"};
 
 // A range for CountNotesBetween and DeleteNotesBetween.
 struct NotesRange {

@@ -6,8 +6,8 @@ namespace rv {
 
 std::string OlderThanQuestion(std::int32_t count, std::string_view unitText, TDateTime cutoff)
 {
-    std::string text = "Du er i ferd med å slette " + std::to_string(count) +
-                       " merknader som er eldre enn ";
+    std::string text =
+        "Du er i ferd med å slette " + std::to_string(count) + " merknader som er eldre enn ";
     text.append(unitText).append(" (").append(FormatLongDate(cutoff));
     return text.append(").\n\nVil du fortsette?");
 }
@@ -21,8 +21,7 @@ std::string UpToQuestion(std::int32_t count, TDateTime date)
 std::string BetweenQuestion(std::int32_t count, TDateTime from, TDateTime to)
 {
     return "Du er i ferd med å slette " + std::to_string(count) + " merknader fra og med\n" +
-           FormatLongDate(from) + " og til og med " + FormatLongDate(to) +
-           ".\n\nVil du fortsette?";
+           FormatLongDate(from) + " og til og med " + FormatLongDate(to) + ".\n\nVil du fortsette?";
 }
 
 std::string AllQuestion(std::int32_t count)

@@ -16,7 +16,8 @@ inline constexpr std::string_view kNothingToDeleteText = "Fant ingen merknader �
 inline constexpr std::string_view kNoNotesText = "Det er ingen merknader registrert.";
 // Seven question marks and "!": split so that "??!" is not read as a trigraph.
 inline constexpr std::string_view kLightYearsText =
-    "???????" "!\n\nLysår er nok ikke betegnelsen på tid, MENN avstand.";
+    "???????"
+    "!\n\nLysår er nok ikke betegnelsen på tid, MENN avstand.";
 
 // The questions before a deletion. Dates are written as long dates ("onsdag 14. oktober 2026");
 // DateEncodeError for a date outside 1..9999.

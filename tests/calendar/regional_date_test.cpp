@@ -35,14 +35,12 @@ TEST(LongDate, WeekdayAndMonthInSmallLetters)
         int year, month, day;
         const char* text;
     };
-    for (const Case c : {Case{2026, 10, 14, "onsdag 14. oktober 2026"},
-                         Case{2026, 12, 3, "torsdag 3. desember 2026"},
-                         Case{2027, 1, 1, "fredag 1. januar 2027"},
-                         Case{2027, 2, 6, "lørdag 6. februar 2027"},
-                         Case{2027, 3, 7, "søndag 7. mars 2027"},
-                         Case{2027, 4, 5, "mandag 5. april 2027"},
-                         Case{2027, 5, 4, "tirsdag 4. mai 2027"},
-                         Case{1899, 12, 30, "lørdag 30. desember 1899"}})
+    for (const Case c :
+         {Case{2026, 10, 14, "onsdag 14. oktober 2026"},
+          Case{2026, 12, 3, "torsdag 3. desember 2026"}, Case{2027, 1, 1, "fredag 1. januar 2027"},
+          Case{2027, 2, 6, "lørdag 6. februar 2027"}, Case{2027, 3, 7, "søndag 7. mars 2027"},
+          Case{2027, 4, 5, "mandag 5. april 2027"}, Case{2027, 5, 4, "tirsdag 4. mai 2027"},
+          Case{1899, 12, 30, "lørdag 30. desember 1899"}})
         EXPECT_EQ(FormatLongDate(EncodeDate(c.year, c.month, c.day) + 0.99), c.text) << c.text;
     EXPECT_THROW(FormatLongDate(kLastDayNumber + 1.0), DateEncodeError);
 }

@@ -100,9 +100,9 @@ TEST(OlderThan, DefaultChoiceOnARealFile)
 // from date after the to date finds nothing. Each case counts, then deletes on a fresh copy.
 TEST(UpToAndBetween, WholeLastDayOnARealFile)
 {
-    const std::vector<TDateTime> starts = {
-        At(2026, 10, 13, 23, 59), At(2026, 10, 14), At(2026, 10, 14, 0, 0, 2),
-        At(2026, 10, 14, 23, 59, 58), At(2026, 10, 15), At(2026, 9, 1, 12)};
+    const std::vector<TDateTime> starts = {At(2026, 10, 13, 23, 59),  At(2026, 10, 14),
+                                           At(2026, 10, 14, 0, 0, 2), At(2026, 10, 14, 23, 59, 58),
+                                           At(2026, 10, 15),          At(2026, 9, 1, 12)};
     struct Case {
         const char* name;
         NotesRange range;

@@ -37,8 +37,7 @@ TEST(HostMessage, OwnerWindowReceivesTheMessageUnderXvfb)
         GTEST_SKIP() << "no X server (the test command runs the tests under xvfb-run)";
     Display* dpy = XOpenDisplay(nullptr);
     ASSERT_NE(dpy, nullptr);
-    const Window window =
-        XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 100, 100, 0, 0, 0);
+    const Window window = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 100, 100, 0, 0, 0);
     XSync(dpy, False);
 
     ASSERT_TRUE(PostHostMessage(window, kNotesChangedMessage));
