@@ -60,6 +60,17 @@ private:
     bool begun_ = false;
 };
 
+// The paper, orientation and border of a PDF sheet.
+QPageLayout PdfPageLayout(const TMURCalSettings& settings)
+{
+    const auto paper = PaperOfIndex(settings.Printer.Paper);
+    return QPageLayout(
+        QPageSize(paper.value_or(QPageSize::A4)),
+        settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+        QPageLayout::Point);
+}
+
 }  // namespace
 
 int ScreenDpiX()
@@ -101,12 +112,7 @@ void TMURRondavikUtskrift::PrintToPdf(const std::string& path, int dpi)
         writer.setResolution(dpi);
         writer.setCreator(FromUtf8(kProductCaption));
         writer.setTitle(FromUtf8(kProductCaption));
-        const auto paper = PaperOfIndex(settings_.Printer.Paper);
-        writer.setPageLayout(QPageLayout(
-            QPageSize(paper.value_or(QPageSize::A4)),
-            settings_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
-            QPageLayout::Point));
+        writer.setPageLayout(PdfPageLayout(settings_));
         try {
             PrintOn(writer, "Unable to write to " + path);
         } catch (const PrintError&) {
@@ -123,6 +129,13 @@ void TMURRondavikUtskrift::PrintToPdf(const std::string& path, int dpi)
     }
     save();
     CountSheet();
+}
+
+void TMURRondavikUtskrift::Preview(QPrinter& printer)
+{
+    const SettingsReadScope scope;
+    printer.setPageLayout(PdfPageLayout(settings_));
+    PrintOn(printer, "Unable to draw the preview");
 }
 
 void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string& beginError)

@@ -27,6 +27,7 @@
 #include "print/printer_target.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 class QPainter;
 class QPicture;
 
@@ -64,6 +65,9 @@ public:
     // name's bytes as the system takes them. WriteError "Unable to write to FILE" when the file
     // cannot be written.
     void PrintToPdf(const std::string& path, int dpi = kPdfResolution);
+    // Draws the same sheet on a print preview's printer, on the paper and with the border of a
+    // PDF sheet; nothing is counted. Errors as for Print.
+    void Preview(QPrinter& printer);
 
     // Why the last printed sheet could not be counted (the settings file could not be written),
     // or empty. A sheet that was printed is a success all the same: the caller may warn.

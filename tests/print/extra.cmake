@@ -16,7 +16,7 @@ qt_add_binary_resources(rvwiz_print_partial_bildpak ${print_partial_qrc}
                         DESTINATION ${CMAKE_BINARY_DIR}/tests/print_partial_bildpak/bildpak.rcc)
 add_dependencies(test_print rvwiz_print_partial_bildpak rvwiz_bildpak)
 
-# The printer-queue test needs root to run the cups-pdf backend of its own scheduler; it
+# The printer-queue tests need root to run the cups-pdf backend of their own scheduler; they
 # reports 77 (skipped) otherwise.
-cmake_language(DEFER CALL set_tests_properties script.rvcal_print_cups PROPERTIES
+cmake_language(DEFER CALL set_tests_properties script.rvcal_print_cups script.print_wizard_cups PROPERTIES
                SKIP_RETURN_CODE 77)

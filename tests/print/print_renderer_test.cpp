@@ -3,7 +3,8 @@
 // counters, the saved drawing state, and a print with no printer at all.
 //
 // The program points CUPS at a socket where no scheduler listens, so that no test here can
-// reach a real printer of the machine it runs on.
+// reach a real printer of the machine it runs on; only a script that starts a scheduler of its
+// own points it there (RVWIZ_TEST_CUPS_SERVER, see tests/scripts/print_wizard_cups.sh).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@
 namespace {
 
 const bool kNoPrinters = [] {
-    ::setenv("CUPS_SERVER", "/nonexistent/rvwiz-print-test/cups.sock", 1);
+    const char* own = std::getenv("RVWIZ_TEST_CUPS_SERVER");
+    ::setenv("CUPS_SERVER", own ? own : "/nonexistent/rvwiz-print-test/cups.sock", 1);
     return true;
 }();
 

@@ -44,6 +44,8 @@ private:
 void AddControlPages(Registry& registry);
 // The dialog templates and the message boxes.
 void AddDialogPages(Registry& registry);
+// The print wizard's pages.
+void AddPrintPages(Registry& registry);
 
 // Puts a widget into the states a sample may ask for.
 void MakeHot(QWidget& widget);

@@ -22,6 +22,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
     gallery::Registry registry;
     gallery::AddControlPages(registry);
     gallery::AddDialogPages(registry);
+    gallery::AddPrintPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {

@@ -1,0 +1,404 @@
+#include "print/print_wizard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/tdatetime.h"
+#include "entry/frame_head.h"
+#include "print/print_renderer.h"
+#include "print/print_texts.h"
+#include "print/sheet_preview.h"
+#include "storage/bildpak_qt.h"
+#include "storage/data_folder.h"
+#include "storage/message_dialog_qt.h"
+#include "storage/picture_loader_qt.h"
+#include "storage/settings.h"
+#include "storage/utf8_qt.h"
+#include "ui_print_wizard.h"
+#include "ui_wizard_template.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int kPrinterPage = 4;
+constexpr unsigned kErrorMessageFlags = 16;  // OK, error icon
+
+// The wait cursor and the disabled wizard while a sheet prints, undone also on failure.
+class TBusy {
+public:
+    explicit TBusy(TfrmWizardMal& wizard) : wizard_(wizard)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        wizard_.Controls().pnlKnapper->setEnabled(false);
+        wizard_.Pagecontrol1().setEnabled(false);
+    }
+    ~TBusy()
+    {
+        wizard_.Pagecontrol1().setEnabled(true);
+        wizard_.Controls().pnlKnapper->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+
+private:
+    TfrmWizardMal& wizard_;
+};
+
+QPixmap LibraryPicture(std::string_view name)
+{
+    QImage picture;
+    LoadPngResource(picture, name, nullptr);
+    return QPixmap::fromImage(picture);
+}
+
+}  // namespace
+
+void PrintJob(const TPrintJob& job, QWidget& owner)
+{
+    TMURRondavikUtskrift renderer(job.settings);
+    renderer.SetOwnerForm(&owner);
+    if (job.pdfFile.isEmpty())
+        renderer.Print();
+    else
+        renderer.PrintToPdf(QFile::encodeName(job.pdfFile).toStdString());
+    // The sheet is out; a counter that could not be stored does not undo that.
+    if (!renderer.CountError().empty())
+        std::fprintf(stderr, "rvwiz: the sheet was printed but not counted: %s\n",
+                     renderer.CountError().c_str());
+}
+
+TfrmWizardPrint::TfrmWizardPrint(QWidget* parent)
+    : TfrmWizardMal(parent), ui_(std::make_unique<Ui::TfrmWizardPrint>()), jobPrinter_(PrintJob),
+      pdfChooser_(ChoosePdfFile)
+{
+    setObjectName(QStringLiteral("TfrmWizardPrint"));
+    setWindowTitle(FromUtf8(kProductCaption));
+    SetTitle(QStringLiteral("Veiviser for utskrift."));
+    BuildPages();
+    FillPrinters();
+    LoadPictures();
+    FillChoices();
+    connect(this, &TfrmWizardMal::OnFinish, this, [this] { Guarded([this] { Finish(); }); });
+}
+
+TfrmWizardPrint::~TfrmWizardPrint() = default;
+
+void TfrmWizardPrint::BuildPages()
+{
+    // The form's pages replace the template's; the watermark moves with the active page.
+    QStackedWidget& pages = Pagecontrol1();
+    const QSignalBlocker quiet(&pages);
+    QLabel* watermark = Controls().imgVannmerke;
+    watermark->setParent(this);
+    while (pages.count() > 0) {
+        QWidget* page = pages.widget(0);
+        pages.removeWidget(page);
+        delete page;
+    }
+    QWidget holder;
+    ui_->setupUi(&holder);
+    while (ui_->printPages->count() > 0) {
+        QWidget* page = ui_->printPages->widget(0);
+        ui_->printPages->removeWidget(page);
+        pages.addWidget(page);
+    }
+    // The template's own first-page controls went with its pages.
+    Controls().Label4 = nullptr;
+    Controls().imgSkille1 = nullptr;
+    Controls().TabSide1 = ui_->TabSide1;
+    Controls().TabSide2 = ui_->TabSide2;
+    Controls().TabSide3 = ui_->TabSide3;
+    Controls().TabSide4 = ui_->TabSide4;
+    pages.setCurrentIndex(0);
+
+    for (TMUREdit* edit : {ui_->eFromYear, ui_->eAntKopier}) {
+        edit->SetAllowed(TMURCustomEdit::acNumber);
+        edit->SetAlignment(Qt::AlignRight);
+    }
+    ui_->udFrom->SetMin(kFirstYear);
+    ui_->udFrom->SetMax(kLastYear);
+    ui_->udFrom->SetAssociate(ui_->eFromYear);
+    ui_->udAntKopier->SetMin(1);
+    ui_->udAntKopier->SetMax(kMaxCopies);
+    ui_->udAntKopier->SetAssociate(ui_->eAntKopier);
+    ui_->eAntKopier->SetValue(1);
+    ui_->btnPrinterSetup->ApplyDialogLook();
+    ui_->btnPrinterSetup->setText(QStringLiteral("Oppsett"));
+
+    preview_ = new TSheetPreview(ui_->pnlPreview);
+    preview_->setGeometry(ui_->pnlPreview->rect());
+
+    connect(ui_->rbKalenderStyleMonth, &QRadioButton::toggled, this, [this] { ShowTypePreview(); });
+    connect(ui_->eFromYear, &QLineEdit::editingFinished, this, [this] { ApplyYearRule(); });
+    connect(ui_->eAntKopier, &QLineEdit::editingFinished, this, [this] { ApplyCopiesRule(); });
+    connect(ui_->cbSkrivere, &QComboBox::currentIndexChanged, this, [this] {
+        ShowPrinterDescription();
+        UpdateActions();
+        UpdatePreview();
+    });
+    connect(ui_->btnPrinterSetup, &TMURButton::OnClick, this,
+            [this] { Guarded([this] { SetUpPrinter(); }); });
+    connect(&pages, &QStackedWidget::currentChanged, this,
+            [this](int page) { ApplyPageRules(page); });
+}
+
+void TfrmWizardPrint::LoadPictures()
+{
+    const auto bildpak = OpenBildpak();
+    if (!bildpak)
+        return;
+    TVectorPicture separator;
+    LoadGraphicResource(bildpak.get(), kSeparatorPicture, separator);
+    for (QLabel* line : {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4,
+                         ui_->imgSkille5, ui_->imgSkille6, ui_->imgSkille7, ui_->imgSkille8})
+        line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size())));
+    QImage side;
+    LoadJpegResource(side, "WIZARD", bildpak.get());
+    Controls().imgWiz->setPixmap(QPixmap::fromImage(side));
+}
+
+void TfrmWizardPrint::FillChoices()
+{
+    const CivilDate today = DecodeDate(Today());
+    for (std::string_view month : MonthNames)
+        ui_->cbFromMonth->addItem(FromUtf8(month));
+    ui_->cbFromMonth->setCurrentIndex(today.month - 1);
+    ui_->eFromYear->SetValue(today.year);
+    // The host's own marking style; a value outside the list starts at the first style.
+    const int stil = ReadIntSetting("Oppstart", "Mark", 0, DataFileKind::Data);
+    ui_->cmbStil->setCurrentIndex(stil >= 0 && stil < kStilCount ? stil : 0);
+    ui_->cmbSkift->setCurrentIndex(0);
+    ShowTypePreview();
+    Pagecontrol1().setCurrentIndex(0);
+    ApplyPageRules(0);
+}
+
+void TfrmWizardPrint::FillPrinters()
+{
+    printers_ = PrinterChoices();
+    const QSignalBlocker quiet(ui_->cbSkrivere);
+    ui_->cbSkrivere->clear();
+    for (const TPrinterChoice& choice : printers_)
+        ui_->cbSkrivere->addItem(choice.name);
+    ui_->cbSkrivere->setCurrentIndex(CurrentPrinterChoice(printers_));
+    ShowPrinterDescription();
+}
+
+bool TfrmWizardPrint::MonthCalendar() const
+{
+    return ui_->rbKalenderStyleMonth->isChecked();
+}
+
+int TfrmWizardPrint::Months() const
+{
+    if (ui_->rb1Month->isChecked())
+        return 1;
+    if (ui_->rb3Month->isChecked())
+        return 3;
+    if (ui_->rb6Month->isChecked())
+        return 6;
+    return 12;  // "12 måneder", and "12 måneder fordelt på 2 ark"
+}
+
+bool TfrmWizardPrint::PdfChosen() const
+{
+    const int index = ui_->cbSkrivere->currentIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < printers_.size() &&
+           printers_[static_cast<std::size_t>(index)].pdfFile;
+}
+
+void TfrmWizardPrint::ApplyPageRules(int page)
+{
+    const bool month = MonthCalendar();
+    switch (page) {
+    case 1:
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ui_->rb1Month, ui_->rb3Month, ui_->rb6Month, ui_->rb12Month, ui_->cbFromMonth,
+                 ui_->lblMonthsPrompt, ui_->imgSkille3})
+            w->setEnabled(month);
+        ui_->cbFromMonth->setVisible(month);
+        ui_->lblFromPrompt->setText(
+            month ? QStringLiteral("Hvilken måned og år skal kalenderen begynne med?")
+                  : QStringLiteral("Hvilket år skal kalenderen gjelde for?"));
+        break;
+    case 2:
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ui_->lblStilPrompt, ui_->imgSkille5, ui_->cmbStil})
+            w->setEnabled(month);
+        break;
+    case 3: {
+        const std::initializer_list<QCheckBox*> symbols = {ui_->cbIconFlaggdager, ui_->cbIconMoon,
+                                                           ui_->cbIcon12Timers};
+        ui_->lblSymbolsPrompt->setEnabled(month);
+        for (QCheckBox* box : symbols) {
+            box->setEnabled(month);
+            if (!month)
+                box->setChecked(false);
+        }
+        // Hidden boxes keep their state and still go into the record.
+        const bool shown = !ui_->rb12Month->isChecked();
+        ui_->lblSymbolsPrompt->setVisible(shown);
+        ui_->imgSkille6->setVisible(shown);
+        for (QCheckBox* box : symbols)
+            box->setVisible(shown);
+        break;
+    }
+    case kPrinterPage: UpdatePreview(); break;
+    default: break;
+    }
+}
+
+void TfrmWizardPrint::ShowTypePreview()
+{
+    ui_->imgTypePreview->setPixmap(
+        LibraryPicture(MonthCalendar() ? "PNGPREVIEW_MONTH" : "PNGPREVIEW_YEAR"));
+}
+
+void TfrmWizardPrint::ShowPrinterDescription()
+{
+    const int index = ui_->cbSkrivere->currentIndex();
+    QString text;
+    if (index >= 0 && static_cast<std::size_t>(index) < printers_.size()) {
+        const TPrinterChoice& choice = printers_[static_cast<std::size_t>(index)];
+        text =
+            choice.pdfFile ? QStringLiteral("Skriver arket til en PDF-fil.") : choice.description;
+    }
+    ui_->lblPrinterComment->setText(text);
+}
+
+void TfrmWizardPrint::ApplyYearRule()
+{
+    const QString text = ui_->eFromYear->text();
+    const int year = ui_->eFromYear->Value();
+    if (text.isEmpty() || year < kFirstYear || year > kLastYear)
+        ui_->eFromYear->SetValue(kFallbackYear);
+}
+
+void TfrmWizardPrint::ApplyCopiesRule()
+{
+    const int copies = ui_->eAntKopier->text().isEmpty() ? 1 : ui_->eAntKopier->Value();
+    ui_->eAntKopier->SetValue(std::clamp(copies, 1, kMaxCopies));
+}
+
+void TfrmWizardPrint::ValidateAction(QAction& action, QStackedWidget& pages)
+{
+    // The printer is chosen on the last page, so Fullfør waits for a choice there.
+    if (&action == &NextTab1() && pages.currentIndex() == kPrinterPage &&
+        ui_->cbSkrivere->currentIndex() < 0)
+        action.setEnabled(false);
+}
+
+TMURCalSettings TfrmWizardPrint::Settings() const
+{
+    TMURCalSettings s = WizardCalSettings();
+    const bool month = MonthCalendar();
+    s.CalendarType = month ? ctMonthSheet : ctYearSheet;
+    s.Crew = static_cast<TrvSkift>(std::clamp(ui_->cmbSkift->currentIndex(), 0, kCrewCount - 1));
+    s.Stil = static_cast<TStil>(std::clamp(ui_->cmbStil->currentIndex(), 0, kStilCount - 1));
+    s.ShowFlags = ui_->cbIconFlaggdager->isChecked();
+    s.ShowMoon = ui_->cbIconMoon->isChecked();
+    s.ShowTwelveHour = ui_->cbIcon12Timers->isChecked();
+    s.Months = static_cast<std::uint8_t>(Months());
+    int year = ui_->eFromYear->Value();
+    if (year < kFirstYear || year > kLastYear)
+        year = kFallbackYear;
+    s.Year = static_cast<std::int16_t>(year);
+    s.StartDate = EncodeDate(year, ui_->cbFromMonth->currentIndex() + 1, 1);
+    s.Text1 = MURCalTekst{QString(), QFont(), Qt::black};
+    s.Text2 = MURCalTekst{QString(), QFont(), Qt::black};
+    s.Contents =
+        static_cast<std::uint8_t>((ui_->cbInfoLegend->isChecked() ? kContentsLegend : 0) |
+                                  (ui_->cbInfoSpecialDays->isChecked() ? kContentsSpecialDays : 0) |
+                                  (ui_->cbInfoNotes->isChecked() ? kContentsNotes : 0));
+    s.Printer.Name = ui_->cbSkrivere->currentText();
+    s.Printer.Paper = static_cast<std::uint8_t>(std::max(0, ui_->cmbPaper->currentIndex()));
+    const int copies = ui_->eAntKopier->Value();
+    s.Copies = static_cast<std::uint8_t>(std::clamp(copies, 1, kMaxCopies));
+    s.Landscape = !month;
+    return s;
+}
+
+void TfrmWizardPrint::UpdatePreview()
+{
+    if (Pagecontrol1().currentIndex() == kPrinterPage)
+        preview_->SetSheet(Settings());
+}
+
+QString TfrmWizardPrint::ChoosePdfFile(QWidget& owner)
+{
+    QFileDialog dialog(&owner, QStringLiteral("Lagre som PDF-fil"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF-filer (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("Rondavik.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+void TfrmWizardPrint::Finish()
+{
+    ApplyYearRule();
+    ApplyCopiesRule();
+    TPrintJob job{Settings(), QString()};
+    if (PdfChosen()) {
+        job.pdfFile = pdfChooser_(*this);
+        if (job.pdfFile.isEmpty())
+            return;
+    }
+    try {
+        const TBusy busy(*this);
+        jobPrinter_(job, *this);
+    } catch (const std::exception& e) {
+        MessageDialog(FromUtf8(e.what()), QString::fromLatin1(kProgramCaption), false,
+                      MessagePosition::CenterOnOwner, kErrorMessageFlags, nullptr, false);
+    }
+    done(kCancelResult);
+}
+
+void TfrmWizardPrint::SetUpPrinter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (PdfChosen()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(ui_->cbSkrivere->currentText());
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
+    printer.setCopyCount(std::max(1, ui_->eAntKopier->Value()));
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() == QDialog::Accepted) {
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        int index = -1;
+        for (std::size_t i = 0; i < printers_.size(); ++i)
+            if (toFile ? printers_[i].pdfFile : printers_[i].name == printer.printerName())
+                index = static_cast<int>(i);
+        if (index >= 0)
+            ui_->cbSkrivere->setCurrentIndex(index);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        if (printer.copyCount() >= 1 && printer.copyCount() <= kMaxCopies)
+            ui_->eAntKopier->SetValue(printer.copyCount());
+    }
+    ui_->cbSkrivere->setFocus();
+}
+
+}  // namespace rv

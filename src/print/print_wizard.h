@@ -1,0 +1,99 @@
+#pragma once
+
+// TfrmWizardPrint: the print wizard. Five pages: the calendar type with a sample picture; the
+// first month and the year with the number of months; the crew and the mark style; the symbols
+// and the colour legend; the printer (the system's printers and "PDF-fil…") with the number of
+// copies and a live preview of the sheet. "Fullfør" fills one TMURCalSettings and prints it
+// through the renderer; an error is shown as an error message. The wizard closes with modal
+// result 2 in every case, also after printing.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "entry/wizard_template.h"
+#include "print/cal_settings.h"
+#include "print/printer_choice.h"
+
+namespace Ui {
+class TfrmWizardPrint;
+}
+
+namespace rv {
+
+class TSheetPreview;
+
+// What "Fullfør" hands on: the record, and the PDF file to write instead of a printer (empty
+// for a printer).
+struct TPrintJob {
+    TMURCalSettings settings;
+    QString pdfFile;
+};
+
+// Prints a job with the renderer, the wizard as its owner form.
+void PrintJob(const TPrintJob& job, QWidget& owner);
+
+class TfrmWizardPrint : public TfrmWizardMal {
+    Q_OBJECT
+public:
+    static constexpr int kFirstYear = 1950;
+    static constexpr int kLastYear = 2100;
+    // A year outside the range becomes this fixed year, not the current one.
+    static constexpr int kFallbackYear = 2007;
+    static constexpr int kMaxCopies = 50;
+
+    using JobPrinter = std::function<void(const TPrintJob&, QWidget& owner)>;
+    // Asks for the PDF file to write; empty when the user cancelled.
+    using PdfFileChooser = std::function<QString(QWidget& owner)>;
+
+    explicit TfrmWizardPrint(QWidget* parent = nullptr);
+    ~TfrmWizardPrint() override;
+
+    Ui::TfrmWizardPrint& Pages() { return *ui_; }
+    TSheetPreview& Preview() { return *preview_; }
+    const std::vector<TPrinterChoice>& PrinterList() const { return printers_; }
+
+    // The record as "Fullfør" fills it from the controls now.
+    TMURCalSettings Settings() const;
+
+    // Where the job goes; PrintJob by default. Tests capture the job here.
+    void SetJobPrinter(JobPrinter printer) { jobPrinter_ = std::move(printer); }
+    // How the PDF file is asked for; a save dialog with the ".pdf" filter by default.
+    void SetPdfFileChooser(PdfFileChooser chooser) { pdfChooser_ = std::move(chooser); }
+
+    // Fullfør: asks for the file of "PDF-fil…", prints and closes. Cancelling the file question
+    // keeps the wizard open.
+    void Finish();
+
+    // The save dialog for "PDF-fil…".
+    static QString ChoosePdfFile(QWidget& owner);
+
+protected:
+    void ValidateAction(QAction& action, QStackedWidget& pages) override;
+
+private:
+    void BuildPages();
+    void LoadPictures();
+    void FillChoices();
+    void FillPrinters();
+    void ApplyPageRules(int page);
+    void ShowTypePreview();
+    void ShowPrinterDescription();
+    void ApplyYearRule();
+    void ApplyCopiesRule();
+    void SetUpPrinter();
+    void UpdatePreview();
+    bool MonthCalendar() const;
+    int Months() const;
+    bool PdfChosen() const;
+
+    std::unique_ptr<Ui::TfrmWizardPrint> ui_;
+    TSheetPreview* preview_ = nullptr;
+    std::vector<TPrinterChoice> printers_;
+    JobPrinter jobPrinter_;
+    PdfFileChooser pdfChooser_;
+};
+
+}  // namespace rv

@@ -1,0 +1,21 @@
+#pragma once
+
+// TStyleCombo: the list of mark styles, "Sirkel" to "Ren tekst" (TStil 0..8), each item drawn
+// by the list itself with its style picture (PNGSTIL0..8) before the name.
+
+#include <QComboBox>
+
+namespace rv {
+
+class TStyleCombo : public QComboBox {
+    Q_OBJECT
+public:
+    static constexpr int kIconSize = 16;
+
+    explicit TStyleCombo(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace rv

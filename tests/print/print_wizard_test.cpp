@@ -1,0 +1,573 @@
+// The print wizard driven with QTest: its pages and captions, the page rules, the year and
+// copies rules, the record that "Fullfør" hands to the renderer for a month run and a year run,
+// "PDF-fil…" through the real save dialog into a real PDF, an error shown as a message, and the
+// live preview. This program has no printers (CUPS points at a socket where nothing listens,
+// see print_renderer_test.cpp), so the printer list holds only "PDF-fil…"; the run through a
+// real CUPS queue is tests/scripts/print_wizard_cups.sh.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "calendar/tdatetime.h"
+#include "controls/mur_button.h"
+#include "controls/mur_edit.h"
+#include "controls/up_down.h"
+#include "entry/frame_head.h"
+#include "print/print_wizard.h"
+#include "print/printer_target.h"
+#include "print/sheet_preview.h"
+#include "print_test_support.h"
+#include "storage/color_value.h"
+
+namespace {
+
+using rv::TfrmWizardPrint;
+using rv::TMURCalSettings;
+
+// Runs `act` on the first modal window other than `except` once it shows, then returns.
+void OnNextModal(QWidget* except, std::function<void(QWidget&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, except, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == except || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*modal);
+    });
+    timer->start();
+}
+
+// A control of the form by its object name; fails the test when it is missing.
+template <typename T>
+T* Find(QWidget& form, const char* name)
+{
+    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+// The wizard's controls that the tests drive, found by their names.
+struct Controls {
+    explicit Controls(QWidget& w) : form(w) {}
+    QWidget& form;
+    QRadioButton* rbKalenderStyleMonth = Find<QRadioButton>(form, "rbKalenderStyleMonth");
+    QRadioButton* rbKalenderStyleYear = Find<QRadioButton>(form, "rbKalenderStyleYear");
+    QLabel* imgTypePreview = Find<QLabel>(form, "imgTypePreview");
+    QLabel* lblFromPrompt = Find<QLabel>(form, "lblFromPrompt");
+    QComboBox* cbFromMonth = Find<QComboBox>(form, "cbFromMonth");
+    rv::TMUREdit* eFromYear = Find<rv::TMUREdit>(form, "eFromYear");
+    rv::TUpDown* udFrom = Find<rv::TUpDown>(form, "udFrom");
+    QLabel* lblMonthsPrompt = Find<QLabel>(form, "lblMonthsPrompt");
+    QRadioButton* rb1Month = Find<QRadioButton>(form, "rb1Month");
+    QRadioButton* rb3Month = Find<QRadioButton>(form, "rb3Month");
+    QRadioButton* rb6Month = Find<QRadioButton>(form, "rb6Month");
+    QRadioButton* rb12Month = Find<QRadioButton>(form, "rb12Month");
+    QRadioButton* rb12Month2Ark = Find<QRadioButton>(form, "rb12Month2Ark");
+    QComboBox* cmbSkift = Find<QComboBox>(form, "cmbSkift");
+    QLabel* lblStilPrompt = Find<QLabel>(form, "lblStilPrompt");
+    QComboBox* cmbStil = Find<QComboBox>(form, "cmbStil");
+    QLabel* lblSymbolsPrompt = Find<QLabel>(form, "lblSymbolsPrompt");
+    QLabel* imgSkille6 = Find<QLabel>(form, "imgSkille6");
+    QCheckBox* cbIconFlaggdager = Find<QCheckBox>(form, "cbIconFlaggdager");
+    QCheckBox* cbIconMoon = Find<QCheckBox>(form, "cbIconMoon");
+    QCheckBox* cbIcon12Timers = Find<QCheckBox>(form, "cbIcon12Timers");
+    QLabel* lblInfoPrompt = Find<QLabel>(form, "lblInfoPrompt");
+    QCheckBox* cbInfoLegend = Find<QCheckBox>(form, "cbInfoLegend");
+    QCheckBox* cbInfoSpecialDays = Find<QCheckBox>(form, "cbInfoSpecialDays");
+    QComboBox* cbSkrivere = Find<QComboBox>(form, "cbSkrivere");
+    QLabel* lblPrinterComment = Find<QLabel>(form, "lblPrinterComment");
+    rv::TMUREdit* eAntKopier = Find<rv::TMUREdit>(form, "eAntKopier");
+    QComboBox* cmbPaper = Find<QComboBox>(form, "cmbPaper");
+};
+
+// Clicks a check box or radio button on its indicator, as a user does.
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+class PrintWizardTest : public printtest::DataFolderTest {
+protected:
+    // A wizard whose jobs are captured instead of printed and whose PDF question answers with
+    // a fixed file.
+    std::unique_ptr<TfrmWizardPrint> NewWizard()
+    {
+        auto w = std::make_unique<TfrmWizardPrint>();
+        w->SetJobPrinter([this](const rv::TPrintJob& job, QWidget&) { jobs_.push_back(job); });
+        w->SetPdfFileChooser([this](QWidget&) { return pdfAnswer_; });
+        return w;
+    }
+
+    static void GoToPage(TfrmWizardPrint& w, int page)
+    {
+        while (w.Pagecontrol1().currentIndex() < page)
+            w.NextTab1().trigger();
+        while (w.Pagecontrol1().currentIndex() > page)
+            w.PreviousTab1().trigger();
+        ASSERT_EQ(w.Pagecontrol1().currentIndex(), page);
+    }
+
+    // Types a text into the edit and leaves it.
+    static void TypeAndLeave(TfrmWizardPrint& w, QLineEdit& edit, const QString& text)
+    {
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+        Controls(w).cbFromMonth->setFocus();
+        w.Pagecontrol1().setFocus();
+        QApplication::processEvents();
+    }
+
+    std::vector<rv::TPrintJob> jobs_;
+    QString pdfAnswer_ = QStringLiteral("/tmp/captured.pdf");
+};
+
+TEST_F(PrintWizardTest, OpensOnTheFirstPageWithItsCaptionsAndTodaysChoices)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rondavik 4.0.1.125"));
+    EXPECT_EQ(w->FrameHead1().Title(), QStringLiteral("Veiviser for utskrift."));
+    ASSERT_EQ(w->Pagecontrol1().count(), 5);
+    EXPECT_EQ(w->Pagecontrol1().currentIndex(), 0);
+    EXPECT_EQ(w->Pagecontrol1().widget(4)->objectName(), QStringLiteral("TabSide5"));
+
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {
+        {"rbKalenderStyleMonth", "Månedskalender (1-12 måneder)"},
+        {"rbKalenderStyleYear", "Årskalender"},
+        {"rb1Month", "1 måned"},
+        {"rb3Month", "3 måneder"},
+        {"rb6Month", "6 måneder"},
+        {"rb12Month", "12 måneder"},
+        {"cbIconFlaggdager", "Flaggdager"},
+        {"cbIconMoon", "Månefaser"},
+        {"cbIcon12Timers", "12 timers skift"},
+        {"cbInfoLegend", "Fargekoder"},
+        {"btnPrinterSetup", "Oppsett"},
+        {"lblKalenderType", "Hvilken kalendertype vil du skrive ut?"},
+        {"lblMonthsPrompt", "Hvor mange måneder skal skrives ut?"},
+        {"lblSkiftPrompt", "Hvilket skift skal planen gjelde for?"},
+        {"lblStilPrompt", "Hvordan skal de forskjellige arbeidstidene markeres?"},
+        {"lblSymbolsPrompt", "Hvilke symboler vil du ha med i kalenderen?"},
+        {"lblInfoPrompt", "Er det noe ekstra informasjon du vil ha med?"},
+        {"lblPrinterPrompt", "Hvilken skriver vil du bruke?"},
+        {"lblAntKopier", "Antall kopier:"},
+    };
+    for (const auto& c : captions) {
+        auto* widget = w->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+    }
+    for (const char* name :
+         {"cbFromMonth", "eFromYear", "udFrom", "cmbSkift", "cmbStil", "cbSkrivere",
+          "lblPrinterComment", "eAntKopier", "udAntKopier", "imgTypePreview"})
+        EXPECT_NE(w->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+
+    const rv::CivilDate today = rv::DecodeDate(rv::Today());
+    EXPECT_EQ(Controls(*w).cbFromMonth->count(), 12);
+    EXPECT_EQ(Controls(*w).cbFromMonth->currentIndex(), today.month - 1);
+    EXPECT_EQ(Controls(*w).eFromYear->text(), QString::number(today.year));
+    EXPECT_EQ(Controls(*w).cmbSkift->itemText(4), QStringLiteral("E-skift"));
+    EXPECT_EQ(Controls(*w).cmbStil->count(), 9);
+    EXPECT_EQ(Controls(*w).cmbStil->itemText(8), QStringLiteral("Ren tekst"));
+    EXPECT_FALSE(Controls(*w).cmbStil->itemIcon(0).isNull());
+    EXPECT_TRUE(Controls(*w).rb6Month->isChecked());
+    EXPECT_EQ(Controls(*w).eAntKopier->text(), QStringLiteral("1"));
+    EXPECT_FALSE(Controls(*w).imgTypePreview->pixmap().isNull());
+    // The hidden choices keep their design values.
+    EXPECT_FALSE(Controls(*w).rb12Month2Ark->isVisibleTo(w.get()));
+    EXPECT_FALSE(Controls(*w).cbInfoSpecialDays->isChecked());
+    EXPECT_EQ(Controls(*w).cmbPaper->currentIndex(), 0);
+}
+
+TEST_F(PrintWizardTest, TheStyleListStartsAtTheHostsMarkingStyle)
+{
+    const struct {
+        const char* data;
+        int index;
+    } cases[] = {{"", 0},
+                 {"[Oppstart]\nMark=8\n", 8},
+                 {"[Oppstart]\nMark=3\n", 3},
+                 {"[Oppstart]\nMark=9\n", 0},
+                 {"[Oppstart]\nMark=-1\n", 0}};
+    for (const auto& c : cases) {
+        WriteData(c.data);
+        auto w = NewWizard();
+        EXPECT_EQ(Controls(*w).cmbStil->currentIndex(), c.index) << c.data;
+        if (c.index == 8) {
+            EXPECT_EQ(Controls(*w).cmbStil->currentText(), QStringLiteral("Ren tekst"));
+        }
+    }
+}
+
+TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const Controls p(*w);
+    const QPixmap monthSample = p.imgTypePreview->pixmap();
+    Click(p.rbKalenderStyleYear);
+    ASSERT_TRUE(p.rbKalenderStyleYear->isChecked());
+    EXPECT_NE(p.imgTypePreview->pixmap().cacheKey(), monthSample.cacheKey());
+
+    GoToPage(*w, 1);
+    EXPECT_EQ(p.lblFromPrompt->text(), QStringLiteral("Hvilket år skal kalenderen gjelde for?"));
+    EXPECT_FALSE(p.cbFromMonth->isVisible());
+    for (QWidget* off : std::initializer_list<QWidget*>{p.rb1Month, p.rb3Month, p.rb6Month,
+                                                        p.rb12Month, p.lblMonthsPrompt})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_TRUE(p.eFromYear->isEnabled());
+
+    GoToPage(*w, 2);
+    EXPECT_FALSE(p.cmbStil->isEnabled());
+    EXPECT_FALSE(p.lblStilPrompt->isEnabled());
+    EXPECT_TRUE(p.cmbSkift->isEnabled());
+
+    GoToPage(*w, 3);
+    for (QCheckBox* box : {p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers}) {
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(p.cbInfoLegend->isEnabled());
+    const TMURCalSettings s = w->Settings();
+    EXPECT_FALSE(s.ShowFlags || s.ShowMoon || s.ShowTwelveHour);
+    EXPECT_TRUE(s.Landscape);
+    EXPECT_EQ(s.CalendarType, rv::ctYearSheet);
+
+    // Back to a month calendar: the month choices come back on page 2.
+    GoToPage(*w, 0);
+    Click(p.rbKalenderStyleMonth);
+    GoToPage(*w, 1);
+    EXPECT_TRUE(p.cbFromMonth->isVisible());
+    EXPECT_TRUE(p.rb12Month->isEnabled());
+    EXPECT_EQ(p.lblFromPrompt->text(),
+              QStringLiteral("Hvilken måned og år skal kalenderen begynne med?"));
+}
+
+TEST_F(PrintWizardTest, TwelveMonthsHideTheSymbolsWhichKeepTheirState)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const Controls p(*w);
+    GoToPage(*w, 3);
+    Click(p.cbIconMoon);
+    ASSERT_FALSE(p.cbIconMoon->isChecked());
+
+    GoToPage(*w, 1);
+    Click(p.rb12Month);
+    GoToPage(*w, 3);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             p.lblSymbolsPrompt, p.imgSkille6, p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(p.cbInfoLegend->isVisible());
+    EXPECT_TRUE(p.lblInfoPrompt->isVisible());
+
+    const TMURCalSettings s = w->Settings();
+    EXPECT_EQ(s.Months, 12);
+    EXPECT_TRUE(s.ShowFlags);
+    EXPECT_FALSE(s.ShowMoon);
+    EXPECT_TRUE(s.ShowTwelveHour);
+
+    GoToPage(*w, 1);
+    Click(p.rb3Month);
+    GoToPage(*w, 3);
+    EXPECT_TRUE(p.cbIconMoon->isVisible());
+    EXPECT_FALSE(p.cbIconMoon->isChecked());
+}
+
+TEST_F(PrintWizardTest, AYearOutsideTheRangeBecomes2007WhenTheFieldIsLeft)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    GoToPage(*w, 1);
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"1900", "2007"}, {"1949", "2007"}, {"2101", "2007"}, {"", "2007"},
+                 {"1950", "1950"}, {"2100", "2100"}, {"2031", "2031"}};
+    for (const auto& c : cases) {
+        TypeAndLeave(*w, *Controls(*w).eFromYear, QString::fromLatin1(c.typed));
+        EXPECT_EQ(Controls(*w).eFromYear->text(), QString::fromLatin1(c.kept)) << c.typed;
+    }
+    // The arrows step within the range.
+    Controls(*w).eFromYear->SetValue(2100);
+    Controls(*w).udFrom->Step(1);
+    EXPECT_EQ(Controls(*w).eFromYear->text(), QStringLiteral("2100"));
+    Controls(*w).udFrom->Step(-1);
+    EXPECT_EQ(Controls(*w).eFromYear->text(), QStringLiteral("2099"));
+
+    // Copies stay within 1..50.
+    GoToPage(*w, 4);
+    TypeAndLeave(*w, *Controls(*w).eAntKopier, QStringLiteral("99"));
+    EXPECT_EQ(Controls(*w).eAntKopier->text(), QStringLiteral("50"));
+    TypeAndLeave(*w, *Controls(*w).eAntKopier, QStringLiteral("0"));
+    EXPECT_EQ(Controls(*w).eAntKopier->text(), QStringLiteral("1"));
+}
+
+// The record for a month run and a year run, field by field as "Fullfør" fills it.
+TEST_F(PrintWizardTest, FullforHandsTheRendererTheRecordOfTheChoices)
+{
+    WriteData(
+        "[Col]\nbf=1\nf=255\nbe=1\ne=65280\nbn=1\nn=16711680\nbr=0\nr=4210752\n"
+        "[Oppstart]\nMark=2\n");
+    struct Run {
+        bool year;
+        int months;  // radio button index 0..3
+        int crew;
+        int stil;
+        bool moon;
+        bool legend;
+        int copies;
+        int month;
+        const char* yearText;
+    };
+    const Run runs[] = {{false, 1, 2, 5, false, true, 3, 10, "2008"},
+                        {true, 2, 4, 2, true, false, 1, 0, "2010"}};
+    for (const Run& r : runs) {
+        jobs_.clear();
+        auto w = NewWizard();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const Controls p(*w);
+        (r.year ? p.rbKalenderStyleYear : p.rbKalenderStyleMonth)->setChecked(true);
+        GoToPage(*w, 1);
+        p.cbFromMonth->setCurrentIndex(r.month);
+        TypeAndLeave(*w, *p.eFromYear, QString::fromLatin1(r.yearText));
+        QRadioButton* count[] = {p.rb1Month, p.rb3Month, p.rb6Month, p.rb12Month};
+        if (!r.year)
+            count[r.months]->setChecked(true);
+        GoToPage(*w, 2);
+        p.cmbSkift->setCurrentIndex(r.crew);
+        if (!r.year)
+            p.cmbStil->setCurrentIndex(r.stil);
+        GoToPage(*w, 3);
+        if (!r.moon && !r.year)
+            p.cbIconMoon->setChecked(false);
+        p.cbInfoLegend->setChecked(r.legend);
+        GoToPage(*w, 4);
+        EXPECT_EQ(w->NextTab1().text(), QStringLiteral("Fullfør"));
+        ASSERT_TRUE(w->NextTab1().isEnabled());
+        TypeAndLeave(*w, *p.eAntKopier, QString::number(r.copies));
+        w->NextTab1().trigger();
+
+        EXPECT_EQ(w->result(), 2);
+        EXPECT_FALSE(w->isVisible());
+        ASSERT_EQ(jobs_.size(), 1u);
+        const TMURCalSettings& s = jobs_[0].settings;
+        EXPECT_EQ(jobs_[0].pdfFile, pdfAnswer_) << "the only entry is PDF-fil…";
+        EXPECT_EQ(s.CalendarType, r.year ? rv::ctYearSheet : rv::ctMonthSheet);
+        EXPECT_EQ(s.Crew, r.crew);
+        EXPECT_TRUE(s.Weeknumbers);
+        EXPECT_EQ(s.Stil, r.year ? 2 : r.stil) << "a year run keeps the host's style";
+        EXPECT_EQ(s.GridLineWidth, 1);
+        EXPECT_EQ(s.BackColor, 0xFFFFFFu);
+        EXPECT_EQ(s.SecondColor, 0xFFFFFFu);
+        EXPECT_EQ(s.ColorFormiddag, 255u);
+        EXPECT_EQ(s.ColorEttermiddag, 65280u);
+        EXPECT_EQ(s.ColorNatt, 16711680u);
+        EXPECT_EQ(s.ColorFri, rv::kNoColor);
+        EXPECT_EQ(s.ShowFlags, !r.year);
+        EXPECT_FALSE(s.ShowNotes);
+        EXPECT_EQ(s.ShowMoon, !r.year && r.moon);
+        EXPECT_EQ(s.ShowTwelveHour, !r.year);
+        EXPECT_EQ(s.FlagGlyphSize, 16);
+        EXPECT_EQ(s.NotesGlyphSize, 16);
+        EXPECT_EQ(s.MoonGlyphSize, 12);
+        EXPECT_EQ(s.TwelveHourGlyphSize, 16);
+        EXPECT_EQ(s.HeaderFontName, QStringLiteral("Times New Roman"));
+        EXPECT_EQ(s.HeaderFontSize, 8);
+        EXPECT_FALSE(s.DayFontName.isEmpty());
+        const int months[] = {1, 3, 6, 12};
+        EXPECT_EQ(s.Months, r.year ? 6 : months[r.months]);
+        const int year = std::atoi(r.yearText);
+        EXPECT_EQ(s.Year, year);
+        EXPECT_EQ(s.StartDate, rv::EncodeDate(year, r.month + 1, 1));
+        EXPECT_TRUE(s.Text1.Text.isEmpty());
+        EXPECT_TRUE(s.Text2.Text.isEmpty());
+        EXPECT_EQ(s.Contents, r.legend ? rv::kContentsLegend : 0);
+        EXPECT_EQ(s.Printer.Name, QStringLiteral("PDF-fil…"));
+        EXPECT_EQ(s.Printer.Paper, rv::kPaperA4);
+        EXPECT_EQ(s.Copies, r.copies);
+        EXPECT_EQ(s.Landscape, r.year);
+        EXPECT_TRUE(s.Background.Picture.isEmpty());
+        EXPECT_EQ(s.Background.Flag, 0);
+    }
+}
+
+TEST_F(PrintWizardTest, WithoutPrintersPdfFileIsChosenAndFullforWaitsForAChoice)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_EQ(w->PrinterList().size(), 1u);
+    EXPECT_TRUE(w->PrinterList()[0].pdfFile);
+    EXPECT_EQ(Controls(*w).cbSkrivere->currentText(), QStringLiteral("PDF-fil…"));
+    EXPECT_FALSE(Controls(*w).lblPrinterComment->text().isEmpty());
+
+    // Neste never waits on page 2; Fullfør waits for a printer on the printer page.
+    Controls(*w).cbSkrivere->setCurrentIndex(-1);
+    GoToPage(*w, 4);
+    EXPECT_FALSE(w->NextTab1().isEnabled());
+    w->NextTab1().trigger();
+    EXPECT_TRUE(jobs_.empty());
+    EXPECT_TRUE(w->isVisible());
+    Controls(*w).cbSkrivere->setCurrentIndex(0);
+    EXPECT_TRUE(w->NextTab1().isEnabled());
+}
+
+TEST_F(PrintWizardTest, CancellingTheFileQuestionKeepsTheWizardOpen)
+{
+    pdfAnswer_.clear();
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    GoToPage(*w, 4);
+    w->NextTab1().trigger();
+    EXPECT_TRUE(jobs_.empty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Pagecontrol1().isEnabled());
+}
+
+TEST_F(PrintWizardTest, APrintingErrorIsShownAndTheWizardClosesWithResult2)
+{
+    auto w = NewWizard();
+    w->SetJobPrinter(
+        [](const rv::TPrintJob&, QWidget&) { throw rv::PrintError("Skriveren svarer ikke"); });
+    QString shown;
+    bool busyWhileShown = false;
+    OnNextModal(w.get(), [&](QWidget& box) {
+        for (QLabel* label : box.findChildren<QLabel*>())
+            shown += label->text();
+        busyWhileShown = QApplication::overrideCursor() != nullptr;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTimer::singleShot(0, w.get(), [&] {
+        GoToPage(*w, 4);
+        w->NextTab1().trigger();
+    });
+    EXPECT_EQ(w->exec(), 2);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Skriveren svarer ikke"))) << shown.toStdString();
+    EXPECT_FALSE(busyWhileShown) << "the wait cursor is gone before the message";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w->Failure(), nullptr);
+}
+
+TEST_F(PrintWizardTest, EscapeClosesWithResult2WithoutPrinting)
+{
+    auto w = NewWizard();
+    QTimer::singleShot(0, w.get(), [&] {
+        GoToPage(*w, 2);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(w->exec(), 2);
+    EXPECT_TRUE(jobs_.empty());
+}
+
+// "PDF-fil…" through the real save dialog and the real renderer: a name typed without ".pdf"
+// gets it, and the file is a one-page PDF.
+TEST_F(PrintWizardTest, PdfFileWritesTheSheetIntoTheFileOfTheSaveDialog)
+{
+    rvtest::TempDir out;
+    TfrmWizardPrint w;
+    bool filtered = false;
+    OnNextModal(&w, [&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        filtered = dialog->nameFilters().join(' ').contains(QStringLiteral("*.pdf"));
+        dialog->setDirectory(QString::fromStdString(out.Path().string()));
+        dialog->selectFile(QStringLiteral("vaktplan"));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
+    });
+    QTimer::singleShot(0, &w, [&] {
+        GoToPage(w, 4);
+        w.NextTab1().trigger();
+    });
+    EXPECT_EQ(w.exec(), 2);
+    EXPECT_TRUE(filtered);
+    const std::string pdf = rvtest::ReadFile(out.Path() / "vaktplan.pdf");
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+    EXPECT_NE(ReadData().find("PrintM=1"), std::string::npos) << "the sheet is counted";
+}
+
+TEST_F(PrintWizardTest, ThePreviewDrawsThePrinterPagesSheetOnlyWhenItChanges)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    rv::TSheetPreview& preview = w->Preview();
+    EXPECT_EQ(preview.Drawings(), 0) << "nothing is drawn before the printer page";
+    GoToPage(*w, 4);
+    EXPECT_EQ(preview.Drawings(), 1);
+    EXPECT_TRUE(preview.Error().isEmpty()) << preview.Error().toStdString();
+
+    // The copies and the way back and forth change nothing on the sheet.
+    TypeAndLeave(*w, *Controls(*w).eAntKopier, QStringLiteral("4"));
+    GoToPage(*w, 3);
+    GoToPage(*w, 4);
+    EXPECT_EQ(preview.Drawings(), 1);
+
+    GoToPage(*w, 0);
+    Click(Controls(*w).rbKalenderStyleYear);
+    GoToPage(*w, 4);
+    EXPECT_EQ(preview.Drawings(), 2);
+    EXPECT_TRUE(preview.Error().isEmpty()) << preview.Error().toStdString();
+}
+
+TEST(SameSheet, ThePrinterAndCopiesChangeNothingOnTheSheet)
+{
+    TMURCalSettings a;
+    TMURCalSettings b = a;
+    b.Printer.Name = QStringLiteral("kontor");
+    b.Copies = 7;
+    EXPECT_TRUE(rv::SameSheet(a, b));
+    const std::function<void(TMURCalSettings&)> changes[] = {
+        [](TMURCalSettings& s) { s.Crew = rv::B_Skift; },
+        [](TMURCalSettings& s) { s.Stil = rv::stilTekst; },
+        [](TMURCalSettings& s) { s.ShowMoon = true; },
+        [](TMURCalSettings& s) { s.ColorFri = 5; },
+        [](TMURCalSettings& s) { s.Months = 3; },
+        [](TMURCalSettings& s) { s.StartDate = 1; },
+        [](TMURCalSettings& s) { s.Contents = 2; },
+        [](TMURCalSettings& s) { s.Landscape = true; },
+        [](TMURCalSettings& s) { s.Printer.Paper = rv::kPaperA5; },
+        [](TMURCalSettings& s) { s.DayFontSize = 30; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        TMURCalSettings c = a;
+        changes[i](c);
+        EXPECT_FALSE(rv::SameSheet(a, c)) << "change " << i;
+    }
+}
+
+}  // namespace
