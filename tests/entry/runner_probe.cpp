@@ -21,3 +21,16 @@ extern "C" __attribute__((visibility("default"))) int ProbeEntry(std::uintptr_t 
     }
     return 1;
 }
+
+// Dialog-shaped exports: the owner comes back in the result, and the import flag is set to 1.
+extern "C" __attribute__((visibility("default"))) int ProbeDialog(std::uintptr_t owner)
+{
+    return static_cast<int>(owner) + 7;
+}
+
+extern "C" __attribute__((visibility("default"))) int ShowExportImportWiz(std::uintptr_t owner,
+                                                                          unsigned char* importDone)
+{
+    *importDone = 1;
+    return static_cast<int>(owner) + 2;
+}

@@ -27,4 +27,15 @@ check "no arguments exits 2" '[ $rc -eq 2 ]'
 
 "$run" "$build/lib/librvwiz.so" NoSuchExport 2>/dev/null; rc=$?
 check "the real library loads and reports a missing export" '[ $rc -eq 2 ]'
+
+# --dialog: an owner of 0, the modal result printed; the import flag printed as the export set it.
+out=$("$run" --dialog "$probe" ProbeDialog); rc=$?
+check "dialog call exits 0" '[ $rc -eq 0 ]'
+check "dialog result printed" '[ "$out" = "result=7" ]'
+out=$("$run" --dialog "$probe" ShowExportImportWiz); rc=$?
+check "import dialog prints its flag" '[ $rc -eq 0 ] && [ "$out" = "$(printf "result=2\nimportDone=1")" ]'
+"$run" --dialog "$probe" NoSuchExport 2>"$tmp/err"; rc=$?
+check "dialog: missing export exits 2" '[ $rc -eq 2 ] && grep -q "no export NoSuchExport" "$tmp/err"'
+"$run" --dialog "$probe" 2>/dev/null; rc=$?
+check "dialog: too few arguments exits 2" '[ $rc -eq 2 ]'
 exit $fail
