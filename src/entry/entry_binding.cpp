@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "entry/form_placement.h"
+
 namespace rv {
 
 namespace {
@@ -33,11 +35,10 @@ WindowHandle ActiveWindowHandle()
 
 void BindFormToOwner(QWidget& form, WindowHandle owner)
 {
-    if (owner == 0)
-        return;
     form.winId();  // creates the native window so it has a handle
+    PlaceForm(form, owner);
     QWindow* handle = form.windowHandle();
-    if (!handle)
+    if (owner == 0 || !handle)
         return;
     // A window of our own process: parent the form to it directly.
     for (QWindow* w : QGuiApplication::topLevelWindows()) {

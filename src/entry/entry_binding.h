@@ -29,8 +29,9 @@ QApplication& EnsureApplication();
 WindowHandle ActiveWindowHandle();
 
 // Makes a top-level form transient for a foreign (host) window so that the window manager keeps
-// it above its owner and centres it there. Does nothing for window 0 or when the window system
-// cannot adopt the id.
+// it above its owner, centres it over the owner (on the screen for window 0) and gives its
+// window the form's class (form_placement.h). The transient link is left out for window 0 or
+// when the window system cannot adopt the id.
 void BindFormToOwner(QWidget& form, WindowHandle owner);
 
 using FormFactory = std::function<std::unique_ptr<TGuardedDialog>()>;

@@ -4,6 +4,7 @@ target_link_libraries(test_host PRIVATE rvhost)
 # and title, the notes message, and each dialog the library offers, called as the host calls
 # it.
 add_executable(test_host_x11 ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/host_window_x11_test.cpp
+                             ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/dialog_placement_x11_test.cpp
                              ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/x11_main.cpp)
 target_link_libraries(test_host_x11 PRIVATE rvhost rvrestart rvtestsupport GTest::gtest
                                             Qt6::Test)

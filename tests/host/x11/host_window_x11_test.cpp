@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "entry/form_placement.h"
 #include "entry/host_identity.h"
 #include "main_window.h"
 #include "platform/tick_count.h"
@@ -148,6 +149,9 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
 
     bool seen = false;
     bool ownedByHost = false;
+    QPoint placed;
+    QPoint centred;
+    QByteArray windowClass;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -158,6 +162,11 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
         const QWindow* handle = modal->windowHandle();
         ownedByHost = handle && handle->transientParent() &&
                       handle->transientParent()->winId() == window_->winId();
+        // Over the host's middle, as far as the screen allows; named by its own class.
+        placed = modal->pos();
+        centred = CentredPosition(modal->size(), window_->frameGeometry(),
+                                  modal->screen()->availableGeometry());
+        windowClass = FormClassName(*modal);
         QTest::keyClick(modal, Qt::Key_Escape);
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
             dialog->reject();
@@ -169,6 +178,8 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
     poll.stop();
     EXPECT_TRUE(seen) << name << " showed no modal dialog";
     EXPECT_TRUE(ownedByHost) << name << "'s dialog is not owned by the host window";
+    EXPECT_EQ(placed, centred) << name << "'s dialog is not centred over the host window";
+    EXPECT_TRUE(windowClass.startsWith("T") && windowClass != kHostWindowClass) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, HostDialogX11,
