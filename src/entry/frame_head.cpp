@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "entry/data_module.h"
 #include "storage/picture_loader_qt.h"
 #include "ui_frame_head.h"
 
@@ -9,7 +10,6 @@ namespace rv {
 
 namespace {
 
-constexpr int kLogoFrames = 20;
 constexpr int kLogoSpeed = 15;
 constexpr int kLogoRightGap = 5;
 constexpr int kLogoShown = 50;  // logical pixels
@@ -67,15 +67,15 @@ TFrameHead::TFrameHead(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     hint.setPalette(maroon);
 
     ui_->iHintBulb->setPixmap(QPixmap::fromImage(OwnPicture(QStringLiteral("PNGGLYPH_HINT_ICON"))));
+    QImage band = OwnPicture(QStringLiteral("PNGHEAD_BAND"));
+    band.setDevicePixelRatio(band.width() / qreal(ui_->Image2->width()));
+    ui_->Image2->setPixmap(QPixmap::fromImage(band));
 
     // The 64-pixel frames are drawn 50 pixels high so that the logo fits the 56-pixel band
     // whole; on a high-density screen they keep their full resolution.
-    QList<QImage> frames;
-    for (int i = 0; i < kLogoFrames; ++i) {
-        QImage frame = OwnPicture(QStringLiteral("PNGLOGO%1").arg(i, 2, 10, QLatin1Char('0')));
+    QList<QImage> frames = TDataModule1().iPNGlMoltekLogo;
+    for (QImage& frame : frames)
         frame.setDevicePixelRatio(frame.height() / qreal(kLogoShown));
-        frames.push_back(frame);
-    }
     TMURBmpAnimator& logo = *ui_->aniHeadMoltekLogo;
     logo.SetImages(frames);
     logo.SetSpeed(kLogoSpeed);

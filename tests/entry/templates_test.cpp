@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "controls/mur_button.h"
+#include "entry/data_module.h"
 #include "entry/form_fade.h"
 #include "entry/form_template.h"
 #include "entry/frame_head.h"
@@ -224,3 +225,24 @@ TEST(FrameHead, TitleHintAndResizeRule)
 }
 
 }  // namespace
+
+// The shared picture lists hold every style and every frame, each of its size, and the band's
+// fixed picture is there, sharp at twice its size.
+TEST(DataModule, StylePicturesLogoFramesAndTheBandPicture)
+{
+    const TDataModule1 module;
+    ASSERT_EQ(module.iPNGStil.size(), TDataModule1::kStyleCount);
+    for (const QImage& style : module.iPNGStil)
+        EXPECT_EQ(style.size(), QSize(16, 16));
+    ASSERT_EQ(module.iPNGlMoltekLogo.size(), TDataModule1::kLogoFrameCount);
+    for (const QImage& frame : module.iPNGlMoltekLogo)
+        EXPECT_EQ(frame.size(), QSize(64, 64));
+    EXPECT_NE(module.iPNGlMoltekLogo.front(), module.iPNGlMoltekLogo[1]) << "the logo turns";
+
+    TFrameHead head;
+    const auto* band = head.findChild<QLabel*>(QStringLiteral("Image2"));
+    const QPixmap picture = band->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(108, 56));
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+}
