@@ -13,8 +13,6 @@
 
 namespace gallery {
 
-namespace {
-
 QImage ProgramIcon()
 {
     QImage icon;
@@ -25,6 +23,8 @@ QImage ProgramIcon()
     }
     return icon;
 }
+
+namespace {
 
 std::vector<Sample> Templates()
 {

@@ -46,6 +46,11 @@ void AddControlPages(Registry& registry);
 void AddDialogPages(Registry& registry);
 // The print wizard's pages.
 void AddPrintPages(Registry& registry);
+// The export and import wizard.
+void AddTransferPages(Registry& registry);
+
+// The program's icon, for the header band of the dialogs shown; empty when it cannot be loaded.
+QImage ProgramIcon();
 
 // Puts a widget into the states a sample may ask for.
 void MakeHot(QWidget& widget);

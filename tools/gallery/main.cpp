@@ -23,6 +23,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
     gallery::AddControlPages(registry);
     gallery::AddDialogPages(registry);
     gallery::AddPrintPages(registry);
+    gallery::AddTransferPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {

@@ -1,0 +1,407 @@
+#include "transfer/transfer_wizard_qt.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <climits>
+#include <stdexcept>
+
+#include "calendar/tdatetime.h"
+#include "controls/mur_button.h"
+#include "storage/bildpak_qt.h"
+#include "storage/data_folder.h"
+#include "storage/message_dialog_qt.h"
+#include "storage/picture_loader_qt.h"
+#include "storage/vector_picture_qt.h"
+#include "transfer/export_archive.h"
+#include "transfer/import_archive.h"
+#include "transfer/transfer_error.h"
+#include "transfer/transfer_texts.h"
+#include "ui_transfer_wizard_qt.h"
+
+namespace rv {
+
+namespace {
+
+const QString kArchiveFilter = QStringLiteral("Rondavik Eksport (*.iez)");
+constexpr unsigned kErrorBoxFlags = 0x10;  // OK, error icon
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A control of the template, by its name in the template's form.
+template <typename T>
+T& TemplatePart(QObject& form, const char* name)
+{
+    T* part = form.findChild<T*>(QString::fromLatin1(name));
+    if (!part)
+        throw std::logic_error(std::string("the wizard template has no ") + name);
+    return *part;
+}
+
+// Clears the flag when the run ends, also by a failure.
+class RunningScope {
+public:
+    explicit RunningScope(bool& running) : running_(running) { running_ = true; }
+    ~RunningScope() { running_ = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& running_;
+};
+
+}  // namespace
+
+TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
+    : TfrmWizardMal(parent), ui_(std::make_unique<Ui::TfrmWizImportExport>())
+{
+    // The form's pages and buttons come from their own form file, set up on a holder and moved
+    // into the template: the pages replace the template's, the buttons join its button bar.
+    auto* holder = new QWidget(this);
+    ui_->setupUi(holder);
+    holder->hide();
+
+    cancel_ = &TemplatePart<TMURButton>(*this, "btnAvbryt");
+    {
+        QStackedWidget& pages = Pagecontrol1();
+        QLabel& watermark = TemplatePart<QLabel>(*this, "imgVannmerke");
+        // The template follows every page change with the watermark; not while its pages go.
+        const QSignalBlocker quiet(pages);
+        watermark.setParent(this);  // it lived on a template page, which goes
+        watermark.hide();
+        while (pages.count() > 0) {
+            QWidget* page = pages.widget(0);
+            pages.removeWidget(page);
+            delete page;
+        }
+        while (ui_->pages->count() > 0) {
+            QWidget* page = ui_->pages->widget(0);
+            ui_->pages->removeWidget(page);
+            pages.addWidget(page);
+        }
+        pages.setCurrentIndex(kChoice);
+    }
+    PlaceButtons();
+    delete holder;
+    ui_->pages = nullptr;
+
+    exportBoxes_ = {ui_->cbExpInnstillinger, ui_->cbExpVenner, ui_->cbExpMerknader,
+                    ui_->cbExpNedtellinger, ui_->cbExpWallpaper};
+    importBoxes_ = {ui_->cbImportInnstillinger, ui_->cbImportVenner, ui_->cbImportMerknader,
+                    ui_->cbImportNedtellinger, ui_->cbImportWallpaper};
+    for (QCheckBox* box : exportBoxes_) {
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this,
+                [this] { Guarded([this] { cbExpInnstillingerClick(); }); });
+    }
+    for (QCheckBox* box : importBoxes_) {
+        box->setChecked(false);
+        box->setEnabled(false);
+        connect(box, &QCheckBox::toggled, this,
+                [this] { Guarded([this] { cbImportInnstillingerClick(); }); });
+    }
+    connect(ui_->eExpFilnavn, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { eExpFilnavnChange(); }); });
+    connect(ui_->btnNext, &TMURButton::OnClick, this,
+            [this] { Guarded([this] { btnNextClick(); }); });
+    connect(ui_->btnBrowse, &TMURButton::OnClick, this,
+            [this] { Guarded([this] { btnBrowseClick(); }); });
+    connect(ui_->btnBrowse2, &TMURButton::OnClick, this,
+            [this] { Guarded([this] { btnBrowse2Click(); }); });
+    connect(&actDoIt(), &QAction::triggered, this,
+            [this] { Guarded([this] { actDoItExecute(); }); });
+
+    QPalette red = ui_->lblImportNotValid->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    ui_->lblImportNotValid->setPalette(red);
+    ui_->lblImportNotValid->hide();
+    ui_->gbImport->hide();
+
+    setWindowTitle(QStringLiteral("Veiviser"));
+    SetTitle(QStringLiteral("Import && Eksport"));
+    SetHint(QString());
+    importDone_ = 0;
+    restorePause_ = [this] { WaitAMoment(); };
+    LoadPictures();
+    TemplatePart<QLabel>(*this, "imgWiz").installEventFilter(this);
+}
+
+TfrmWizImportExport::~TfrmWizImportExport() = default;
+
+void TfrmWizImportExport::PlaceButtons()
+{
+    auto& back = TemplatePart<TMURButton>(*this, "btnTilbake");
+    TemplatePart<TMURButton>(*this, "btnNeste").hide();
+    back.hide();
+    auto& bar = TemplatePart<QHBoxLayout>(*this, "layoutButtons");
+    const int at = bar.indexOf(&back);
+    for (TMURButton* button : {ui_->btnPrev, ui_->btnNext}) {
+        button->ApplyDialogLook();
+        button->setFixedSize(100, 25);
+    }
+    bar.insertWidget(at, ui_->btnPrev);
+    bar.insertWidget(at + 1, ui_->btnNext);
+    ui_->btnPrev->hide();
+    for (TMURButton* button : {ui_->btnBrowse, ui_->btnBrowse2})
+        button->ApplyDialogLook();
+}
+
+void TfrmWizImportExport::LoadPictures()
+{
+    // Pictures of the maker's library are optional: without it the images stay empty.
+    const auto bildpak = OpenBildpak();
+    if (!bildpak)
+        return;
+    TVectorPicture separator;
+    LoadGraphicResource(bildpak.get(), "SKILLE", separator);
+    for (QLabel* line :
+         {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4, ui_->imgSkille5})
+        // Drawn at twice the size so that the line stays sharp on a high-density screen.
+        line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size() * 2)));
+    LoadJpegResource(wizardPicture_, "WIZARD", bildpak.get());
+}
+
+bool TfrmWizImportExport::eventFilter(QObject* watched, QEvent* event)
+{
+    // The side picture, stretched proportionally into its column and centred there.
+    auto* side = qobject_cast<QLabel*>(watched);
+    if (side && side->objectName() == QLatin1String("imgWiz") && event->type() == QEvent::Resize &&
+        !wizardPicture_.isNull()) {
+        const qreal ratio = side->devicePixelRatioF();
+        QPixmap picture = QPixmap::fromImage(wizardPicture_.scaled(
+            side->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture.setDevicePixelRatio(ratio);
+        side->setPixmap(picture);
+    }
+    return TfrmWizardMal::eventFilter(watched, event);
+}
+
+void TfrmWizImportExport::ShowPage(Page page, const QString& hint)
+{
+    SetHint(hint);
+    Pagecontrol1().setCurrentIndex(page);
+}
+
+void TfrmWizImportExport::btnNextClick()
+{
+    switch (Pagecontrol1().currentIndex()) {
+    case kChoice:
+        if (ui_->rbExport->isChecked()) {
+            ShowPage(kExportFiles, QStringLiteral("Velg hvilke innstillinger du vil lagre."));
+            cbExpInnstillingerClick();
+            ui_->cbExpInnstillinger->setFocus();
+        } else {
+            ShowPage(kImportArchive, QStringLiteral("Åpne tidligere lagret innstillinger."));
+            ui_->btnNext->setEnabled(archive_ != nullptr);
+            ui_->eImportFilnavn->setFocus();
+        }
+        break;
+    case kExportFiles:
+        ShowPage(kExportTarget, QStringLiteral("Velg hvilket filnavn du vil bruke."));
+        ui_->btnNext->setText(QStringLiteral("Fullfør"));
+        eExpFilnavnChange();
+        ui_->eExpFilnavn->setFocus();
+        break;
+    case kImportArchive:
+        ShowPage(kImportFiles,
+                 QStringLiteral("Velg hvilke tidligere lagret innstillinger du vil laste inn."));
+        cbImportInnstillingerClick();
+        ui_->cbImportInnstillinger->setFocus();
+        break;
+    case kExportTarget:
+    case kImportFiles: actDoIt().trigger(); break;
+    default: break;
+    }
+}
+
+void TfrmWizImportExport::cbExpInnstillingerClick()
+{
+    ui_->btnNext->setEnabled(Ticked(exportBoxes_).any());
+}
+
+void TfrmWizImportExport::cbImportInnstillingerClick()
+{
+    ui_->btnNext->setEnabled(Ticked(importBoxes_).any());
+}
+
+void TfrmWizImportExport::eExpFilnavnChange()
+{
+    ui_->btnNext->setEnabled(!ui_->eExpFilnavn->text().isEmpty());
+}
+
+MemberSet TfrmWizImportExport::Ticked(const std::array<QCheckBox*, kDataMemberCount>& boxes) const
+{
+    MemberSet ticked;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        ticked.set(i, boxes[i]->isChecked() && boxes[i]->isEnabled());
+    return ticked;
+}
+
+void TfrmWizImportExport::btnBrowseClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Eksport"), QDir::homePath(), kArchiveFilter);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("iez"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ui_->eExpFilnavn->setText(dialog.selectedFiles().constFirst());
+}
+
+void TfrmWizImportExport::btnBrowse2Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Import"), QDir::homePath(), kArchiveFilter);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ChooseArchive(dialog.selectedFiles().constFirst());
+}
+
+void TfrmWizImportExport::ChooseArchive(const QString& path)
+{
+    ui_->eImportFilnavn->setText(path);
+    // The page shows the name before the check, which reads the whole archive.
+    QCoreApplication::processEvents();
+
+    archive_.reset();
+    auto archive = std::make_unique<ImportArchive>(LocalPath(path));
+    const ArchiveCheck& check = archive->Check();
+    if (check.IsConversionFault())
+        MessageDialog(FromUtf8(check.reason), QString::fromLatin1(kProgramCaption), false,
+                      MessagePosition::CenterOnOwner, kErrorBoxFlags, nullptr, false);
+
+    if (check.hasVersionInfo) {
+        ui_->lblImportDato->setText(FromUtf8(SavedLabel(check.info.saved)));
+        ui_->Memo1->setPlainText(FromUtf8(check.info.description));
+        ui_->gbImport->show();
+    } else {
+        ui_->lblImportDato->clear();
+        ui_->Memo1->clear();
+        ui_->gbImport->hide();
+    }
+    for (std::size_t i = 0; i < importBoxes_.size(); ++i) {
+        importBoxes_[i]->setChecked(check.members.test(i));
+        importBoxes_[i]->setEnabled(check.members.test(i));
+    }
+
+    const bool valid = check.Valid();
+    ui_->lblImportNotValid->setText(FromUtf8(kArchiveNotValidText));
+    // Why, for whoever wants to know: the label's text itself is the same for every fault.
+    ui_->lblImportNotValid->setToolTip(valid ? QString() : FromUtf8(check.reason));
+    // Under the information when it shows, else in its place.
+    QLabel& message = *ui_->lblImportNotValid;
+    const QRect info = ui_->gbImport->geometry();
+    message.move(message.x(), check.hasVersionInfo ? info.bottom() + 8 : info.top());
+    message.setVisible(!valid);
+    if (valid)
+        archive_ = std::move(archive);
+    ui_->btnNext->setEnabled(valid);
+}
+
+void TfrmWizImportExport::actDoItExecute()
+{
+    const RunningScope running(running_);
+    ui_->btnNext->setEnabled(false);
+    ui_->btnNext->hide();
+    cancel_->setEnabled(false);
+    TransferEvents events;
+    events.status = [this](std::string_view line) { AppendStatus(line); };
+    events.progress = [this](std::uint64_t done, std::uint64_t total) { SetProgress(done, total); };
+    if (ui_->rbExport->isChecked())
+        RunExport(events);
+    else
+        RunImport(events);
+    FinishRun();
+}
+
+void TfrmWizImportExport::RunExport(const TransferEvents& events)
+{
+    ExportRequest request;
+    request.target = LocalPath(ui_->eExpFilnavn->text());
+    request.dataFolder = DataFolder();
+    request.members = Ticked(exportBoxes_);
+    request.description = ui_->mExpBeskrivelse->toPlainText().toStdString();
+    request.moment = Now();
+    Pagecontrol1().setCurrentIndex(kStatus);
+    try {
+        const ExportResult result = ExportArchive(request, events);
+        for (DataMember m : result.missing)
+            AppendStatus(std::string(MemberName(m)) + " finnes ikke og er ikke med i arkivet");
+    } catch (const TransferError& e) {
+        // Nothing was replaced; the reason stands where the count line would have come.
+        AppendStatus(e.what());
+    }
+}
+
+void TfrmWizImportExport::RunImport(const TransferEvents& events)
+{
+    const MemberSet chosen = Ticked(importBoxes_);
+    Pagecontrol1().setCurrentIndex(kStatus);
+    const RestoreResult result =
+        RestoreMembers(*archive_, chosen, DataFolder(), events, restorePause_);
+    for (const std::string& failure : result.failures)
+        AppendStatus(failure);
+    importDone_ = 1;
+}
+
+void TfrmWizImportExport::FinishRun()
+{
+    TMURButton& close = *cancel_;
+    close.SetModalResult(kCloseResult);
+    close.setText(QStringLiteral("Lukk"));
+    close.setEnabled(true);
+    close.setFocus();
+}
+
+void TfrmWizImportExport::AppendStatus(std::string_view line)
+{
+    ui_->mStatus->appendPlainText(FromUtf8(line));
+}
+
+void TfrmWizImportExport::SetProgress(std::uint64_t done, std::uint64_t total)
+{
+    // The bar counts in int; larger totals are scaled down alike.
+    while (total > static_cast<std::uint64_t>(INT_MAX)) {
+        total >>= 1;
+        done >>= 1;
+    }
+    ui_->ProgressBar1->setMaximum(static_cast<int>(total));
+    ui_->ProgressBar1->setValue(static_cast<int>(done));
+}
+
+void TfrmWizImportExport::WaitAMoment()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kRestorePauseMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TfrmWizImportExport::reject()
+{
+    if (running_)
+        return;
+    done(cancel_->ModalResult());
+}
+
+}  // namespace rv

@@ -1,0 +1,99 @@
+#pragma once
+
+// TfrmWizImportExport: the export and import wizard. Page 0 asks which of the two; the export
+// goes through pages 1 (which data files) and 2 (the archive's name and a description), the
+// import through pages 3 (which archive) and 4 (which of its files); both end on the status
+// page, where the run writes its lines and moves the progress bar, and Avbryt becomes "Lukk"
+// with modal result 1. The wizard never goes back. ImportDone turns 1 once an import has run.
+//
+// The work itself is ExportArchive and ImportArchive's; the wizard only drives them.
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "entry/wizard_template.h"
+#include "transfer/archive_format.h"
+
+class QCheckBox;
+
+namespace Ui {
+class TfrmWizImportExport;
+}
+
+namespace rv {
+
+class ImportArchive;
+struct TransferEvents;
+class TMURButton;
+
+class TfrmWizImportExport : public TfrmWizardMal {
+    Q_OBJECT
+public:
+    enum Page { kChoice, kExportFiles, kExportTarget, kImportArchive, kImportFiles, kStatus };
+    static constexpr int kCloseResult = 1;
+    static constexpr int kRestorePauseMs = 1000;
+
+    explicit TfrmWizImportExport(QWidget* parent = nullptr);
+    ~TfrmWizImportExport() override;
+
+    Ui::TfrmWizImportExport& Parts() { return *ui_; }
+
+    // 1 once an import run has ended, else 0; never set back.
+    unsigned char ImportDone() const noexcept { return importDone_; }
+
+    // What the import does after each "Gjenoppretter" line: by default it waits a second while
+    // the events are handled, so that each restored file shows for a moment.
+    void SetRestorePause(std::function<void()> pause) { restorePause_ = std::move(pause); }
+
+    // The Next button, by the page shown.
+    void btnNextClick();
+    // What follows the open dialog's confirmation of an archive: shows the path, checks the
+    // archive and offers what it holds.
+    void ChooseArchive(const QString& path);
+
+public Q_SLOTS:
+    // Escape and the window's close button: the cancel button's result (2, or 1 once a run
+    // has ended); ignored while a run is going, which cannot be stopped half-way.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowPage(Page page, const QString& hint);
+    void LoadPictures();
+    void PlaceButtons();
+    void actDoItExecute();
+    void RunExport(const TransferEvents& events);
+    void RunImport(const TransferEvents& events);
+    void FinishRun();
+    void btnBrowseClick();
+    void btnBrowse2Click();
+    void cbExpInnstillingerClick();
+    void cbImportInnstillingerClick();
+    void eExpFilnavnChange();
+    void AppendStatus(std::string_view line);
+    void SetProgress(std::uint64_t done, std::uint64_t total);
+    void WaitAMoment();
+    MemberSet Ticked(const std::array<QCheckBox*, kDataMemberCount>& boxes) const;
+
+    std::unique_ptr<Ui::TfrmWizImportExport> ui_;
+    // In the order of kDataMembers.
+    std::array<QCheckBox*, kDataMemberCount> exportBoxes_{};
+    std::array<QCheckBox*, kDataMemberCount> importBoxes_{};
+    QImage wizardPicture_;
+    TMURButton* cancel_ = nullptr;            // the template's btnAvbryt
+    std::unique_ptr<ImportArchive> archive_;  // the chosen archive, while it may be imported
+    std::function<void()> restorePause_;
+    unsigned char importDone_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace rv
