@@ -2,7 +2,8 @@
 # a libFuzzer target; otherwise replay_main.cpp runs each file of its corpus once, which is the
 # regression test "fuzz.NAME" of the test suite.
 
-set(RVWIZ_FUZZ_TARGETS notes ini font picture_bmp picture_jpeg picture_png bildpak)
+set(RVWIZ_FUZZ_TARGETS notes ini font picture_bmp picture_jpeg picture_png bildpak archive
+    version_info)
 set(RVWIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(rvfuzzsupport STATIC ${RVWIZ_FUZZ_DIR}/fuzz_support.cpp)
