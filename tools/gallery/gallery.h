@@ -48,6 +48,8 @@ void AddDialogPages(Registry& registry);
 void AddPrintPages(Registry& registry);
 // The export and import wizard.
 void AddTransferPages(Registry& registry);
+// The about box.
+void AddAboutPages(Registry& registry);
 
 // The program's icon, for the header band of the dialogs shown; empty when it cannot be loaded.
 QImage ProgramIcon();

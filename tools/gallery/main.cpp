@@ -24,6 +24,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
     gallery::AddDialogPages(registry);
     gallery::AddPrintPages(registry);
     gallery::AddTransferPages(registry);
+    gallery::AddAboutPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {
