@@ -325,6 +325,9 @@ std::unique_ptr<TMURAboutBox> CreateAboutBox(std::uint32_t hostStartTick,
     box->FillProductTexts();
     if (!TFormFade::FadeWanted())
         box->SetFades(false);
+    // The box takes the size of its texts now, so that it is placed over the owner at the size
+    // it shows with.
+    box->adjustSize();
     return box;
 }
 
