@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 
 #include "storage/atomic_file.h"
@@ -71,7 +70,7 @@ std::vector<Entry> ReadDataFiles(const ExportRequest& request, ExportResult& res
         switch (ReadWholeFile(path, entry.bytes, &error)) {
         case FileRead::Missing: result.missing.push_back(info.member); continue;
         case FileRead::Failed:
-            throw TransferError("Kan ikke lese " + path + ": " + std::strerror(error));
+            throw TransferError("Kan ikke lese " + path + ": " + ReadErrorText(error));
         case FileRead::Ok: break;
         }
         if (entry.bytes.size() > kMaxDataMemberBytes)

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,6 +188,15 @@ TEST_F(ExportFixture, AFailedExportLeavesTheOldArchiveAndTheDataFolder)
              return r;
          },
          "er en av datafilene"},
+        // A FIFO or device in the data folder is refused unread, and the reason says so.
+        {"data file is a FIFO",
+         [&] {
+             const fs::path wallpaper = dir.Path() / "data" / "Wallpaper.rvd";
+             fs::remove(wallpaper);
+             EXPECT_EQ(::mkfifo(wallpaper.c_str(), 0600), 0);
+             return Request(Only({DataMember::Wallpaper}));
+         },
+         "Wallpaper.rvd: Not a regular file"},
     };
     for (const Case& c : cases) {
         const ExportRequest request = c.request();
