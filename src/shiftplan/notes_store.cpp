@@ -496,76 +496,87 @@ bool NotesDocument::DeleteAllNotes()
 
 namespace {
 
-std::mutex g_notesMutex;
-std::optional<std::string> g_notesPath;
-std::unique_ptr<NotesDocument> g_notes;
+// The library's document. Never destroyed with the process's static objects: when the process
+// ends, those are destroyed before the library's unload step runs, and that step releases the
+// document itself.
+struct LibraryNotes {
+    std::mutex mutex;
+    std::optional<std::string> path;
+    std::unique_ptr<NotesDocument> document;
+};
+
+LibraryNotes& Library()
+{
+    static auto* notes = new LibraryNotes;
+    return *notes;
+}
 
 NotesDocument& Document()
 {
-    if (!g_notes) {
-        if (!g_notesPath)
-            g_notesPath = DataFilePath(DataFileKind::Notes);
-        g_notes = std::make_unique<NotesDocument>(*g_notesPath);
-        g_notes->Check();
+    if (!Library().document) {
+        if (!Library().path)
+            Library().path = DataFilePath(DataFileKind::Notes);
+        Library().document = std::make_unique<NotesDocument>(*Library().path);
+        Library().document->Check();
     }
-    return *g_notes;
+    return *Library().document;
 }
 
 }  // namespace
 
 void FixNotesFilePath(std::string path)
 {
-    const std::lock_guard lock(g_notesMutex);
-    g_notesPath = std::move(path);
-    g_notes.reset();
+    const std::lock_guard lock(Library().mutex);
+    Library().path = std::move(path);
+    Library().document.reset();
 }
 
 std::string NotesFilePath()
 {
-    const std::lock_guard lock(g_notesMutex);
-    return g_notesPath.value_or(std::string{});
+    const std::lock_guard lock(Library().mutex);
+    return Library().path.value_or(std::string{});
 }
 
 void ReleaseNotes() noexcept
 {
-    const std::lock_guard lock(g_notesMutex);
-    g_notes.reset();
-    g_notesPath.reset();
+    const std::lock_guard lock(Library().mutex);
+    Library().document.reset();
+    Library().path.reset();
 }
 
 void OpenNotes()
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     Document();
 }
 
 void NotesOfMonth(int month, int year, NoteDayList& list)
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     Document().NotesOfMonth(month, year, list);
 }
 
 std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     return Document().CountNotesBetween(from, to, upper);
 }
 
 std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     return Document().DeleteNotesBetween(from, to, upper);
 }
 
 void NotesStatistics(TNotesStatistics& statistics)
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     Document().NotesStatistics(statistics);
 }
 
 bool DeleteAllNotes()
 {
-    const std::lock_guard lock(g_notesMutex);
+    const std::lock_guard lock(Library().mutex);
     return Document().DeleteAllNotes();
 }
 

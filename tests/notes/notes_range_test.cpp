@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "notes/notes_file_fixture.h"
 #include "notes/notes_range.h"
 #include "notes/notes_texts.h"
 #include "shiftplan/notes_codec.h"
@@ -12,32 +13,10 @@
 namespace {
 
 using namespace rv;
+using rvtest::At;
+using rvtest::NotesFile;
 using rvtest::TempDir;
 using rvtest::WriteFile;
-
-TDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return EncodeDate(y, mo, d) + (h * 3600 + mi * 60 + s) / 86400.0;
-}
-
-std::string Stamp(TDateTime moment)
-{
-    return EncodeNoteText(std::to_string(PackFileTime(moment)));
-}
-
-// A notes file as the host writes it, one note per start; id i + 1 for the i-th start.
-std::string NotesFile(const std::vector<TDateTime>& starts)
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rondavik " +
-                      EncodeNoteText("lastid") + "=\"" + EncodeNoteText("9") + "\" " +
-                      EncodeNoteText("modified") + "=\"" + Stamp(At(2026, 12, 3, 14, 5, 32)) +
-                      "\">";
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        xml += "\r\n  <note " + EncodeNoteText("id") + "=\"" +
-               EncodeNoteText(std::to_string(i + 1)) + "\"><" + EncodeNoteText("dato") + ">" +
-               Stamp(starts[i]) + "</" + EncodeNoteText("dato") + "></note>";
-    return xml + "\r\n</rondavik>\r\n";
-}
 
 const TDateTime kNow = At(2026, 12, 14, 10, 30);
 

@@ -50,6 +50,8 @@ void AddPrintPages(Registry& registry);
 void AddTransferPages(Registry& registry);
 // The about box.
 void AddAboutPages(Registry& registry);
+// The notes maintenance dialog.
+void AddNotesPages(Registry& registry);
 
 // The program's icon, for the header band of the dialogs shown; empty when it cannot be loaded.
 QImage ProgramIcon();

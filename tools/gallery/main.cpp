@@ -25,6 +25,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
     gallery::AddPrintPages(registry);
     gallery::AddTransferPages(registry);
     gallery::AddAboutPages(registry);
+    gallery::AddNotesPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {
