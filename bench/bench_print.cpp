@@ -2,6 +2,8 @@
 // pictures and stretched onto the page) and a year sheet, at 300 and 600 dpi. Each run is the
 // whole job: page head with the maker's pictures, calendars, legend, footer, the PDF written
 // to disk and the sheet counted in Data.rvd. The counter "pdf_bytes" is the file's size.
+// BM_PreviewSheet is the print wizard's live preview of the same sheets: what a change of crew
+// costs until the new sheet is in the preview (the renderer on the preview's printer, 600 dpi).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "calendar/tdatetime.h"
 #include "print/cal_settings.h"
 #include "print/print_renderer.h"
+#include "print/sheet_preview.h"
 #include "storage/data_folder.h"
 
 namespace {
@@ -57,6 +60,22 @@ void BM_YearSheet(benchmark::State& state)
     PrintSheet(state, rv::ctYearSheet);
 }
 BENCHMARK(BM_YearSheet)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// Argument 0: the 12-month sheet; 1: the year sheet.
+void BM_PreviewSheet(benchmark::State& state)
+{
+    rv::TSheetPreview preview;
+    preview.resize(150, 208);
+    preview.show();
+    rv::TMURCalSettings s = SheetSettings(state.range(0) ? rv::ctYearSheet : rv::ctMonthSheet);
+    int crew = 0;
+    for (auto _ : state) {
+        s.Crew = static_cast<rv::TrvSkift>(++crew % rv::kCrewCount);
+        preview.SetSheet(s);
+    }
+    state.counters["drawings"] = preview.Drawings();
+}
+BENCHMARK(BM_PreviewSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

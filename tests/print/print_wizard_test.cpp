@@ -13,7 +13,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -443,6 +446,38 @@ TEST_F(PrintWizardTest, WithoutPrintersPdfFileIsChosenAndFullforWaitsForAChoice)
     EXPECT_TRUE(w->isVisible());
     Controls(*w).cbSkrivere->setCurrentIndex(0);
     EXPECT_TRUE(w->NextTab1().isEnabled());
+}
+
+// Oppsett opens the system's printer set-up dialog; confirmed, its printer and copies come into
+// the printer page, and the printer list has the focus either way.
+TEST_F(PrintWizardTest, OppsettTakesThePrinterAndCopiesOfTheSetUpDialog)
+{
+    auto w = NewWizard();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    GoToPage(*w, 4);
+    const Controls p(*w);
+    for (const bool confirm : {false, true}) {
+        p.eAntKopier->setFocus();
+        bool asked = false;
+        OnNextModal(w.get(), [&](QWidget& modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            asked = true;
+            // The copies field of Qt's own printer dialog.
+            if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies")))
+                copies->setValue(3);
+            if (confirm)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
+        });
+        QTest::mouseClick(Find<rv::TMURButton>(*w, "btnPrinterSetup"), Qt::LeftButton);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(p.eAntKopier->text(), confirm ? QStringLiteral("3") : QStringLiteral("1"));
+        EXPECT_EQ(p.cbSkrivere->currentText(), QStringLiteral("PDF-fil…"));
+        EXPECT_EQ(w->focusWidget(), p.cbSkrivere);
+    }
 }
 
 TEST_F(PrintWizardTest, CancellingTheFileQuestionKeepsTheWizardOpen)
