@@ -116,6 +116,7 @@ void TfrmWizardPrint::BuildPages()
         ui_->printPages->removeWidget(page);
         pages.addWidget(page);
     }
+    ui_->printPages = nullptr;  // went with the holder
     // The template's own first-page controls went with its pages.
     Controls().Label4 = nullptr;
     Controls().imgSkille1 = nullptr;
