@@ -20,6 +20,10 @@ trap cleanup EXIT
 start_own_xvfb || exit 1
 # The dialog goes on the X server, not on the offscreen platform of the other tests.
 unset QT_QPA_PLATFORM
+# Qt's X11 platform asks libxkbcommon-x11 for the keymap, which copies atom names with strndup
+# from buffers that are not NUL-terminated (as in wallpaper_refresh.sh): strict string checks
+# off here.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 export XDG_DATA_HOME="$tmp/data"
 export CUPS_SERVER="$tmp/no-scheduler.sock"
 
