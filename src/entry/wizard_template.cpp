@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QLabel>
 #include <QStackedWidget>
 
 #include "entry/form_fade.h"
@@ -110,6 +111,31 @@ QAction& TfrmWizardMal::NextTab1()
 QAction& TfrmWizardMal::actDoIt()
 {
     return *ui_->actDoIt;
+}
+
+void TfrmWizardMal::ReplacePages(QStackedWidget& from)
+{
+    QStackedWidget& pages = *ui_->Pagecontrol1;
+    // The template follows every page change with the watermark; not while its pages go.
+    const QSignalBlocker quiet(pages);
+    QLabel& watermark = *ui_->imgVannmerke;
+    watermark.setParent(this);  // it lived on a template page, which goes
+    watermark.hide();
+    while (pages.count() > 0) {
+        QWidget* page = pages.widget(0);
+        pages.removeWidget(page);
+        delete page;
+    }
+    // The template's own page controls went with its pages.
+    ui_->TabSide1 = ui_->TabSide2 = ui_->TabSide3 = ui_->TabSide4 = nullptr;
+    ui_->Label4 = nullptr;
+    ui_->imgSkille1 = nullptr;
+    while (from.count() > 0) {
+        QWidget* page = from.widget(0);
+        from.removeWidget(page);
+        pages.addWidget(page);
+    }
+    pages.setCurrentIndex(0);
 }
 
 void TfrmWizardMal::ValidateAction(QAction&, QStackedWidget&)

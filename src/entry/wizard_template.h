@@ -48,6 +48,11 @@ public:
     QAction& actDoIt();
     const TFormFade& Fade() const { return *fade_; }
 
+    // Replaces the template's pages by the pages of another stack (a derived wizard's own form
+    // file), in their order, without page-change signals; the watermark follows the active page
+    // as before. The first page becomes the current one.
+    void ReplacePages(QStackedWidget& pages);
+
     // Sets the enabled states and Neste's caption from the page and ValidateAction. The wizard
     // calls it after every page move and when shown; a derived wizard calls it when what its
     // validation looks at changes.

@@ -99,32 +99,13 @@ TfrmWizardPrint::~TfrmWizardPrint() = default;
 
 void TfrmWizardPrint::BuildPages()
 {
-    // The form's pages replace the template's; the watermark moves with the active page.
-    QStackedWidget& pages = Pagecontrol1();
-    const QSignalBlocker quiet(&pages);
-    QLabel* watermark = Controls().imgVannmerke;
-    watermark->setParent(this);
-    while (pages.count() > 0) {
-        QWidget* page = pages.widget(0);
-        pages.removeWidget(page);
-        delete page;
-    }
+    // The form's pages come from their own form file, set up on a holder and moved into the
+    // template in place of its pages.
     QWidget holder;
     ui_->setupUi(&holder);
-    while (ui_->printPages->count() > 0) {
-        QWidget* page = ui_->printPages->widget(0);
-        ui_->printPages->removeWidget(page);
-        pages.addWidget(page);
-    }
-    ui_->printPages = nullptr;  // went with the holder
-    // The template's own first-page controls went with its pages.
-    Controls().Label4 = nullptr;
-    Controls().imgSkille1 = nullptr;
-    Controls().TabSide1 = ui_->TabSide1;
-    Controls().TabSide2 = ui_->TabSide2;
-    Controls().TabSide3 = ui_->TabSide3;
-    Controls().TabSide4 = ui_->TabSide4;
-    pages.setCurrentIndex(0);
+    ReplacePages(*ui_->printPages);
+    ui_->printPages = nullptr;  // goes with the holder
+    QStackedWidget& pages = Pagecontrol1();
 
     for (TMUREdit* edit : {ui_->eFromYear, ui_->eAntKopier}) {
         edit->SetAllowed(TMURCustomEdit::acNumber);

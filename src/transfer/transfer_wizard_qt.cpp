@@ -82,24 +82,10 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
     holder->hide();
 
     cancel_ = &TemplatePart<TMURButton>(*this, "btnAvbryt");
+    ReplacePages(*ui_->pages);
     {
-        QStackedWidget& pages = Pagecontrol1();
-        QLabel& watermark = TemplatePart<QLabel>(*this, "imgVannmerke");
-        // The template follows every page change with the watermark; not while its pages go.
-        const QSignalBlocker quiet(pages);
-        watermark.setParent(this);  // it lived on a template page, which goes
-        watermark.hide();
-        while (pages.count() > 0) {
-            QWidget* page = pages.widget(0);
-            pages.removeWidget(page);
-            delete page;
-        }
-        while (ui_->pages->count() > 0) {
-            QWidget* page = ui_->pages->widget(0);
-            ui_->pages->removeWidget(page);
-            pages.addWidget(page);
-        }
-        pages.setCurrentIndex(kChoice);
+        const QSignalBlocker quiet(Pagecontrol1());
+        Pagecontrol1().setCurrentIndex(kChoice);
     }
     PlaceButtons();
     delete holder;
