@@ -6,10 +6,9 @@
 #include <QStyledItemDelegate>
 
 #include <array>
-#include <string>
 
+#include "entry/data_module.h"
 #include "shiftplan/mark_style.h"
-#include "storage/picture_loader_qt.h"
 
 namespace rv {
 
@@ -73,14 +72,11 @@ TStyleCombo::TStyleCombo(QWidget* parent) : QComboBox(parent)
 {
     setIconSize(QSize(kIconSize, kIconSize));
     setItemDelegate(new TStyleDelegate(this));
+    // The style pictures of the image list that the dialogs share.
+    const TDataModule1 pictures;
     for (int stil = 0; stil < kStilCount; ++stil) {
-        QImage picture;
-        // The style pictures are the library's own; a missing one leaves its item plain.
-        try {
-            LoadPngResource(picture, "PNGSTIL" + std::to_string(stil), nullptr);
-        } catch (const PictureError&) {
-            picture = QImage();
-        }
+        const QImage picture =
+            stil < pictures.iPNGStil.size() ? pictures.iPNGStil.at(stil) : QImage();
         addItem(QIcon(QPixmap::fromImage(picture)), QString::fromUtf8(kStilNames[stil]));
     }
     setMaxVisibleItems(kStilCount);

@@ -1,7 +1,7 @@
 #pragma once
 
 // TStyleCombo: the list of mark styles, "Sirkel" to "Ren tekst" (TStil 0..8), each item drawn
-// by the list itself with its style picture (PNGSTIL0..8) before the name.
+// by the list itself with its style picture (TDataModule1::iPNGStil) before the name.
 
 #include <QComboBox>
 
