@@ -18,5 +18,7 @@ add_dependencies(test_print rvwiz_print_partial_bildpak rvwiz_bildpak)
 
 # The printer-queue tests need root to run the cups-pdf backend of their own scheduler; they
 # reports 77 (skipped) otherwise.
-cmake_language(DEFER CALL set_tests_properties script.rvcal_print_cups script.print_wizard_cups PROPERTIES
-               SKIP_RETURN_CODE 77)
+# cups-pdf writes every queue's PDFs into one folder, where each test looks for its own: the
+# two never run at the same time.
+cmake_language(DEFER CALL set_tests_properties script.rvcal_print_cups script.print_wizard_cups
+               PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK cups_pdf_out)
