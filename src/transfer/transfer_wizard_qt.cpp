@@ -20,6 +20,7 @@
 
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
+#include "entry/frame_head.h"
 #include "storage/bildpak_qt.h"
 #include "storage/data_folder.h"
 #include "storage/message_dialog_qt.h"
@@ -126,6 +127,9 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
     setWindowTitle(QStringLiteral("Veiviser"));
     SetTitle(QStringLiteral("Import && Eksport"));
     SetHint(QString());
+    QImage icon;
+    LoadPngResource(icon, "PNGICON_TRANSFER", nullptr);
+    FrameHead1().SetIcon(icon);
     importDone_ = 0;
     restorePause_ = [this] { WaitAMoment(); };
     LoadPictures();

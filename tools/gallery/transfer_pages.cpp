@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "calendar/tdatetime.h"
-#include "entry/frame_head.h"
 #include "gallery.h"
 #include "storage/data_folder.h"
 #include "transfer/export_archive.h"
@@ -100,7 +99,6 @@ Sample Wizard(const char* label, std::function<void(TfrmWizImportExport&)> steps
     return {QString::fromUtf8(label),
             [] {
                 auto wizard = std::make_unique<TfrmWizImportExport>();
-                wizard->FrameHead1().SetIcon(ProgramIcon());
                 wizard->SetRestorePause({});
                 wizard->resize(531, 363);
                 return std::unique_ptr<QWidget>(std::move(wizard));
