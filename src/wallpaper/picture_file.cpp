@@ -88,7 +88,13 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
     if (dot == std::string_view::npos)
         return PictureCodec::Bmp;
     const std::string ext = Upper(name.substr(dot));
-    return ext == ".JPG" || ext == ".JPEG" ? PictureCodec::Jpeg : PictureCodec::Bmp;
+    if (ext == ".JPG" || ext == ".JPEG")
+        return PictureCodec::Jpeg;
+    if (ext == ".PNG")
+        return PictureCodec::Png;
+    if (ext == ".WEBP")
+        return PictureCodec::Webp;
+    return PictureCodec::Bmp;
 }
 
 QImage ReadPictureFile(const std::string& path, QSize cover)
@@ -120,16 +126,22 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, jpeg ? "jpeg" : "bmp");
+    const char* const format = codec == PictureCodec::Jpeg   ? "jpeg"
+                               : codec == PictureCodec::Png  ? "png"
+                               : codec == PictureCodec::Webp ? "webp"
+                                                             : "bmp";
+    const bool bmp = codec == PictureCodec::Bmp;
+    QImageReader reader(&buffer, format);
     // The extension decides; a file whose content is of another kind is not readable.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(static_cast<int>(kPictureMaxPixels * 4 / (1024 * 1024) + 1));
 
     if (!reader.canRead())
-        Fail(path,
-             jpeg ? QStringLiteral("not a JPEG picture") : QStringLiteral("not a BMP picture"));
+        Fail(path, QStringLiteral("not a %1 picture")
+                       .arg(codec == PictureCodec::Webp ? QStringLiteral("WebP")
+                                                        : QString::fromLatin1(format).toUpper()));
     // The header's size, checked before the decoder allocates anything.
-    CheckPixelCount(path, jpeg ? reader.size() : BmpHeaderSize(bytes));
+    CheckPixelCount(path, bmp ? BmpHeaderSize(bytes) : reader.size());
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         Fail(path, reader.errorString());

@@ -1,8 +1,8 @@
 #pragma once
 
 // Reading the user's picture and writing the composed one. The decoder follows the file name's
-// extension, not the content: ".JPG" and ".JPEG" (any letter case) are JPEG, every other name
-// is BMP. The result is always a plain 24-bit BMP, whatever the target's extension.
+// extension, not the content: ".JPG" and ".JPEG" (any letter case) are JPEG, ".PNG" is PNG,
+// ".WEBP" is WebP (where Qt has its reader), every other name is BMP. The result is always a plain 24-bit BMP, whatever the target's extension.
 
 #include <stdexcept>
 #include <string>
@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class PictureCodec { Bmp, Jpeg };
+enum class PictureCodec { Bmp, Jpeg, Png, Webp };
 
 // The codec of a file name by its upper-cased extension (the text from the last "." of the
 // name's last component).

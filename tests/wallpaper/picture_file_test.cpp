@@ -51,10 +51,11 @@ TEST(PictureFile, CodecFollowsTheExtension)
     const Case cases[] = {
         {"/p/foto.jpg", PictureCodec::Jpeg},    {"/p/foto.JPG", PictureCodec::Jpeg},
         {"/p/foto.JpEg", PictureCodec::Jpeg},   {"/p/foto.jpeg", PictureCodec::Jpeg},
-        {"/p/foto.bmp", PictureCodec::Bmp},     {"/p/foto.png", PictureCodec::Bmp},
+        {"/p/foto.bmp", PictureCodec::Bmp},     {"/p/foto.png", PictureCodec::Png},
         {"/p/foto.jpg.bmp", PictureCodec::Bmp}, {"/p/foto", PictureCodec::Bmp},
         {"/p.jpg/foto", PictureCodec::Bmp},     {"/p/.jpg", PictureCodec::Jpeg},
-        {"foto.jpe", PictureCodec::Bmp},
+        {"foto.jpe", PictureCodec::Bmp},        {"/p/foto.WebP", PictureCodec::Webp},
+        {"/p/foto.png.gif", PictureCodec::Bmp},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CodecForFileName(c.name), c.codec) << c.name;
@@ -72,9 +73,12 @@ TEST(PictureFile, ReadsByExtensionNotByContent)
     rvtest::WriteFile(dir.Path() / "jpeg.bmp", jpeg);
     rvtest::WriteFile(dir.Path() / "bmp.jpg", bmp);
     rvtest::WriteFile(dir.Path() / "png.bmp", Encoded(picture, "PNG"));
+    rvtest::WriteFile(dir.Path() / "a.Png", Encoded(picture, "PNG"));
+    rvtest::WriteFile(dir.Path() / "a.webp", Encoded(picture, "WEBP"));
+    rvtest::WriteFile(dir.Path() / "bmp.png", bmp);
     rvtest::WriteFile(dir.Path() / "noise.bmp", "BM\x01\x02 certainly not a bitmap");
 
-    for (const char* ok : {"a.JPEG", "a.Bmp", "a.dat"}) {
+    for (const char* ok : {"a.JPEG", "a.Bmp", "a.dat", "a.Png", "a.webp"}) {
         const QImage read = ReadPictureFile(dir.File(ok));
         EXPECT_EQ(read.size(), QSize(64, 40)) << ok;
         EXPECT_EQ(read.format(), QImage::Format_RGB32) << ok;
@@ -84,6 +88,7 @@ TEST(PictureFile, ReadsByExtensionNotByContent)
     EXPECT_NE(ErrorOf(dir.File("jpeg.bmp")).find("not a BMP picture"), std::string::npos);
     EXPECT_NE(ErrorOf(dir.File("bmp.jpg")).find("not a JPEG picture"), std::string::npos);
     EXPECT_NE(ErrorOf(dir.File("png.bmp")).find("not a BMP picture"), std::string::npos);
+    EXPECT_NE(ErrorOf(dir.File("bmp.png")).find("not a PNG picture"), std::string::npos);
     EXPECT_NE(ErrorOf(dir.File("noise.bmp")).find(dir.File("noise.bmp")), std::string::npos);
     EXPECT_NE(ErrorOf(dir.File("missing.jpg")).find("File not found"), std::string::npos);
 }
