@@ -21,6 +21,7 @@ struct PlacementChoice {
     int positionX = 50;
     int positionY = 50;
     bool legendShown = true;  // the bottom positions leave more room for the legend
+    friend constexpr bool operator==(const PlacementChoice&, const PlacementChoice&) = default;
 };
 
 // The largest calendar side and the farthest offset that stored choices and the command line

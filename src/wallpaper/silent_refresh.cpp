@@ -8,6 +8,7 @@
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "storage/desktop_dpi.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
 #include "storage/ini_file.h"
@@ -21,6 +22,8 @@ namespace rv {
 namespace {
 
 constexpr ColorValue kNavy = 0x00800000;
+constexpr ColorValue kWindowTextColor = kSystemColorBase + 8;
+constexpr int kWizardDayPoints = 12;
 
 // A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
 TGridFont StoredFont(const char* key)
@@ -64,29 +67,49 @@ bool PictureFileExists(const std::string& path)
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
                        TDateTime date)
 {
-    const SettingsReadScope scope;
     const CivilDate day = DecodeDateInRange(date);
+    ConfigureComposer(composer, stored, day.month, day.year, StoredDefaults::Refresh);
+}
+
+void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored, int month,
+                       int year, StoredDefaults look)
+{
+    const SettingsReadScope scope;
+    const bool wizard = look == StoredDefaults::Wizard;
     const SettingsFile data = SettingsFile::OfKind(DataFileKind::Data);
     TMURDWTavlundSettings& s = composer.Settings();
 
     composer.SetPictureFileName(stored.picture);
     composer.SetPicturePlacement(stored.picturePlacement);
-    s.SetMonth(day.month);
-    s.SetYear(day.year);
+    s.SetMonth(month);
+    s.SetYear(year);
     s.SetCrew(stored.crew);
     s.SetStyle(stored.style);
     s.SetShowFlagIcons(stored.flagIcons);
     s.SetShowMoonIcons(stored.moonIcons);  // after the month and year: fills the moon list
     s.SetShowLegend(stored.legend);
     s.SetShowList(stored.list);
-    s.SetTwelveHourMarker(true);
+    s.SetTwelveHourMarker(stored.twelveHour);
 
-    s.SetHeaderFont({FontOfPoints(QStringLiteral("Times New Roman"), 8, true), ToQColor(kNavy)});
-    s.SetDayFont(StoredFont("Days"));
-    s.SetHolidayFont(StoredFont("Holiday"));
+    s.SetHeaderFont({FontOfPoints(QStringLiteral("Times New Roman"), 8, true),
+                     ToQColor(wizard ? kWindowTextColor : kNavy)});
+    TGridFont dayFont = StoredFont("Days");
+    TGridFont holidayFont = StoredFont("Holiday");
+    if (wizard) {
+        dayFont.font.setPixelSize(PointsToPixels(kWizardDayPoints));
+        holidayFont.font.setPixelSize(PointsToPixels(kWizardDayPoints));
+    }
+    s.SetDayFont(dayFont);
+    s.SetHolidayFont(holidayFont);
 
-    s.SetMarkBlending(data.ReadBool("Col", "a", true));
-    s.SetMarkAlpha(data.ReadInt("Col", "av", 128));
+    if (wizard) {
+        const int alpha = data.ReadInt("Diverse", "AlphaBlend", 255);
+        s.SetMarkAlpha(alpha);
+        s.SetMarkBlending(alpha < 255);
+    } else {
+        s.SetMarkBlending(data.ReadBool("Col", "a", true));
+        s.SetMarkAlpha(data.ReadInt("Col", "av", 128));
+    }
     composer.SetCalendarBackground(true);
     composer.SetBlending(true);
     composer.SetCalendarBackgroundAlpha(128);

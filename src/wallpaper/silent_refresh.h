@@ -15,10 +15,18 @@ namespace rv {
 
 class TCalDesktopWallpaper;
 
-// Gives the composer the stored choices for the month of `date`, and from Data.rvd the day and
-// holiday fonts ("SkriftType"), the mark blending and shift colours ("Col") and the legend
-// background ("Diverse"); the header font is Times New Roman 8 points bold, navy. The calendar's
-// rectangle follows the placement rules for the composer's result size.
+// Gives the composer the stored choices for a month and year, and from Data.rvd the day and
+// holiday fonts ("SkriftType"), the shift colours ("Col") and the legend background
+// ("Diverse"). The header font is Times New Roman 8 points bold. The calendar's rectangle
+// follows the placement rules for the composer's result size. The two callers draw alike but
+// for the look:
+//   refresh: header navy; day fonts at their stored sizes; marks blended as "Col"/"a" says, at
+//            the alpha "Col"/"av";
+//   wizard:  header in the window-text colour; day fonts at 12 points; mark alpha
+//            "Diverse"/"AlphaBlend" (default 255, opaque), blended only below 255.
+void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored, int month,
+                       int year, StoredDefaults look);
+// The refresh's look for the month of `date`.
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
                        TDateTime date);
 

@@ -30,6 +30,7 @@ struct StoredWallpaper {
     std::string target;         // "Wallpaper Target"
     bool onBoot = false;        // "OnBoot"
     std::string bootLast;       // "BootLast", the day of the last refresh, dd.MM.yyyy
+    friend bool operator==(const StoredWallpaper&, const StoredWallpaper&) = default;
 };
 
 // Whose defaults fill in missing keys: the wizard's and the refresh's differ.

@@ -349,4 +349,42 @@ TEST_F(RefreshTest, ComposerInputs)
     EXPECT_EQ(s.HolidayFont().font.pixelSize(), 11);
 }
 
+// The wizard's look differs from the refresh's: the header in the window-text colour, the day
+// fonts at 12 points, and the marks by "Diverse"/"AlphaBlend", opaque at its default 255 and
+// blended below it; "Col"/"a" and "av" are the refresh's only.
+TEST_F(RefreshTest, WizardLook)
+{
+    FontRecord days;
+    days.height = -27;
+    days.faceName = "Arial";
+    struct Case {
+        const char* diverse;
+        bool blending;
+        int alpha;
+    };
+    const Case cases[] = {{"", false, 255}, {"AlphaBlend=100\n", true, 100}};
+    for (const Case& k : cases) {
+        rvtest::WriteFile(DataFilePath(DataFileKind::Data),
+                          "[Col]\na=1\nav=40\n[Diverse]\n" + std::string(k.diverse) +
+                              "[SkriftType]\nDays=" + FormatFontValue(days) + "\n");
+        StoredWallpaper choices = ReadStoredWallpaper(StoredDefaults::Wizard);
+        choices.twelveHour = false;
+        TCalDesktopWallpaper c(QSize(1920, 1080));
+        ConfigureComposer(c, choices, 7, 2031, StoredDefaults::Wizard);
+        const TMURDWTavlundSettings& s = c.Settings();
+        EXPECT_EQ(s.Month(), 7);
+        EXPECT_EQ(s.Year(), 2031);
+        EXPECT_EQ(s.MarkBlending(), k.blending) << k.diverse;
+        EXPECT_EQ(s.MarkAlpha(), k.alpha) << k.diverse;
+        EXPECT_FALSE(s.TwelveHourMarker());
+        EXPECT_EQ(s.HeaderFont().color, ToQColor(kSystemColorBase + 8));
+        EXPECT_EQ(s.DayFont().font.family(), "Arial");
+        EXPECT_EQ(s.DayFont().font.pixelSize(), 16);  // 12 points
+        EXPECT_EQ(s.HolidayFont().font.pixelSize(), 16);
+        // The wizard's defaults: size 0 and position 2, a quarter of the screen at the top right.
+        EXPECT_EQ(c.Width(), 480);
+        EXPECT_EQ(c.Left(), 1920 - 480 - 20);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the wallpaper wizard's "Fullfør" does once the calendar is composed, in this order:
+//   1. save the picture to the target (a write that fails is a WriteError) and install it as
+//      the desktop wallpaper;
+//   2. register or remove the logon refresh by the automatic-update choice;
+//   3. add 1 to the use counter "Stats"/"Wallpaper" of Data.rvd;
+//   4. confirm to the user;
+//   5. store the choices in "WallWizLast", with the month and year composed, "BootLast" deleted.
+// The first failure ends the steps and goes to the caller; what was done before it stays done.
+
+#include <functional>
+
+#include "wallpaper/stored_wallpaper.h"
+
+namespace rv {
+
+class TCalDesktopWallpaper;
+
+inline constexpr const char* kWallpaperSuccessKey = "WallpaperSuccess";
+inline constexpr const char* kWallpaperSuccessText = "Veiviseren ble fullført uten feil.";
+
+void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpaper& choices,
+                       int month, int year, const std::function<void()>& confirm);
+
+}  // namespace rv
