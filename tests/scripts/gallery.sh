@@ -18,7 +18,7 @@ fi
 for page in controls button_states button_kinds button_color_styles labels style_label gradient \
             animator edit scroll_text dialogs templates messages print print_wizard \
             print_wizard_other transfer transfer_export transfer_import \
-            about notes; do
+            about notes wallpaper_wizard; do
   for suffix in "" "@2x"; do
     [ -s "$work/out/$page$suffix.png" ] || { echo "missing $page$suffix.png"; fail=1; }
   done

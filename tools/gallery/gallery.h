@@ -52,6 +52,8 @@ void AddTransferPages(Registry& registry);
 void AddAboutPages(Registry& registry);
 // The notes maintenance dialog.
 void AddNotesPages(Registry& registry);
+// The wallpaper wizard's pages.
+void AddWallpaperPages(Registry& registry);
 
 // The program's icon, for the header band of the dialogs shown; empty when it cannot be loaded.
 QImage ProgramIcon();

@@ -26,6 +26,7 @@ int RenderAll(const QString& outDir, const QString& suffix)
     gallery::AddTransferPages(registry);
     gallery::AddAboutPages(registry);
     gallery::AddNotesPages(registry);
+    gallery::AddWallpaperPages(registry);
 
     std::map<QString, std::vector<std::pair<QString, QImage>>> groups;
     for (const gallery::Page& page : registry.Pages()) {
