@@ -18,6 +18,7 @@
 #include "calendar/tdatetime.h"
 #include "entry/frame_head.h"
 #include "platform/screen_size.h"
+#include "shiftplan/mark_style.h"
 #include "storage/bildpak_qt.h"
 #include "storage/color_value_qt.h"
 #include "storage/message_dialog_qt.h"
@@ -176,6 +177,9 @@ void TfrmWizardWallpaper::BuildPages()
     // A scroll bar's upper arrow steps down; the year counts up there, so the bar holds the
     // year negated.
     p.udFromYear->setRange(-kMaxYear, -kMinYear);
+    // The wallpaper offers the marks only, not "Ren tekst".
+    p.cmbStil->removeItem(stilTekst);
+    p.cmbStil->setMaxVisibleItems(p.cmbStil->count());
     for (TMURButton* browse : {p.btnBrowse, p.btnBrowse2})
         browse->ApplyDialogLook();
 
@@ -220,11 +224,6 @@ void TfrmWizardWallpaper::LoadPictures()
     QImage info;
     LoadPngResource(info, "PNGGLYPH_INFO24", nullptr);
     p.imgInfo->setPixmap(QPixmap::fromImage(info));
-    for (int style = 0; style < p.cmbStil->count(); ++style) {
-        QImage mark;
-        LoadPngResource(mark, "PNGSTIL" + std::to_string(style), nullptr);
-        p.cmbStil->setItemIcon(style, QIcon(QPixmap::fromImage(mark)));
-    }
 
     // The maker's pictures are optional: without bildpak the lines and the side picture stay
     // empty.
@@ -280,7 +279,7 @@ void TfrmWizardWallpaper::Connect()
             ChoicesChanged();
         });
     }
-    for (QComboBox* list : {p.cmbSkift, p.cmbStil})
+    for (QComboBox* list : {p.cmbSkift, static_cast<QComboBox*>(p.cmbStil)})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(); });
     for (QCheckBox* box :
          {p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers, p.cbInfoLegend, p.cbInfoListe})
