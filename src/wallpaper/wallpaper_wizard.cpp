@@ -47,6 +47,9 @@ constexpr ColorValue kWindowColor = kSystemColorBase + 5;
 constexpr int kFirstLivePage = 2;
 constexpr int kLastLivePage = 4;
 
+constexpr const char* kTargetIsPictureText =
+    "Den nye bakgrunnen kan ikke lagres over bildet du valgte. Velg et annet filnavn.";
+
 const QString kFinishText = QStringLiteral(
     "Fullfør lagrer din nye bakgrunn og legger den på ditt skrivebord.\r\n\r\nAlle valgene du har "
     "gjort her, unntatt måned og år, blir lagret til neste gang du kjører denne veiviseren.");
@@ -566,6 +569,13 @@ bool TfrmWizardWallpaper::Finish()
     const StoredWallpaper choices = Choices();
     const int month = SelectedMonth();
     const int year = SelectedYear();
+    // The picture is never written over: page 1 promises so, and the user's photo would be
+    // lost for a BMP of the screen.
+    std::error_code ec;
+    if (std::filesystem::equivalent(choices.picture, choices.target, ec)) {
+        ShowError(QString::fromUtf8(kTargetIsPictureText));
+        return false;
+    }
     std::unique_ptr<TCalDesktopWallpaper> composer;
     try {
         composer = Composer(screen_);

@@ -349,7 +349,8 @@ TEST_F(WallpaperWizard, SecondRunShowsTheStoredChoices)
 }
 
 // A target that cannot be written: the error is shown, the wizard stays on its last page, and
-// nothing is installed, registered, counted or stored. A picture that cannot be read: the same.
+// nothing is installed, registered, counted or stored. A picture that cannot be read, and a
+// target that is the picture itself: the same, and the picture is left as it was.
 TEST_F(WallpaperWizard, FailuresAreShownAndNothingIsStored)
 {
     std::filesystem::create_directories(home_.Path() / "a folder.bmp");
@@ -363,7 +364,9 @@ TEST_F(WallpaperWizard, FailuresAreShownAndNothingIsStored)
         {picture_, home_.File("a folder.bmp"), "Unable to write to"},
         {picture_, home_.File("missing/ny.bmp"), "Unable to write to"},
         {home_.File("broken.jpg"), home_.File("ny.bmp"), "not a JPEG picture"},
+        {picture_, picture_, "kan ikke lagres over bildet du valgte"},
     };
+    const std::string photo = rvtest::ReadFile(picture_);
     for (const Case& c : cases) {
         auto wizard = Open();
         TfrmWizardWallpaper& w = *wizard;
@@ -383,6 +386,7 @@ TEST_F(WallpaperWizard, FailuresAreShownAndNothingIsStored)
         EXPECT_EQ(ReadIntSetting("Stats", "Wallpaper", 0, DataFileKind::Data), 0);
         EXPECT_FALSE(std::filesystem::exists(Autostart()));
         EXPECT_EQ(Keyfile().find("picture-uri"), std::string::npos);
+        EXPECT_EQ(rvtest::ReadFile(picture_), photo);
     }
 }
 
