@@ -145,8 +145,10 @@ TDateTime ParseShortDateTime(std::string_view text)
         while (pos < body.size() && body[pos] == ' ')
             ++pos;
         TDateTime time = 0;
+        // Before 30 December 1899 the whole part counts back while the fraction still counts
+        // forward, so the time of day is taken away from a negative date.
         if (pos > beforeBlanks && ReadTime(body, pos, time) && pos == body.size())
-            return date + time;
+            return date < 0 ? date - time : date + time;
     }
     throw DateConvertError(text, DateConvertError::Expected::DateTime);
 }

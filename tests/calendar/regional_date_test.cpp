@@ -78,8 +78,16 @@ TEST(ShortDateTime, ReadsWhatTheFormatWritesAndRefusesOtherFormats)
              Case{"14.12.2026 14:36", day + (14 * 3600 + 36 * 60) / 86400.0},
              Case{" 14.12.2026  9:05:07 ", day + (9 * 3600 + 5 * 60 + 7) / 86400.0},
              Case{"1.2.2026 0:00:00", EncodeDate(2026, 2, 1)},
-         })
+             // Before 30 December 1899 the day counts back and the time of day forward.
+             Case{"14.12.1795 18:05:09",
+                  EncodeDate(1795, 12, 14) - (18 * 3600 + 5 * 60 + 9) / 86400.0},
+         }) {
         EXPECT_DOUBLE_EQ(ParseShortDateTime(c.text), c.moment) << c.text;
+        EXPECT_EQ(FormatShortDateTime(ParseShortDateTime(c.text)), FormatShortDateTime(c.moment))
+            << c.text;
+    }
+    EXPECT_EQ(FormatShortDateTime(ParseShortDateTime("29.12.1899 06:00:00")),
+              "29.12.1899 06:00:00");
     for (const char* bad :
          {"", "2026-12-14 14:36:37", "12/14/2026 2:36:37 PM", "14.12.2026T14:36:37",
           "14.12.2026 24:00:00", "14.12.2026 14:60", "14.12.2026 14", "14.12.2026 14:36:37 PM",
