@@ -211,9 +211,13 @@ bool IniDocument::CanStore(std::string_view section, std::string_view key, std::
         return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
     };
     const std::string_view k = TrimBlanks(key);
-    return !hasBreak(section) && !hasBreak(key) && !hasBreak(value) &&
-           section.find(']') == std::string_view::npos && !k.empty() &&
-           k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';';
+    // The document holds UTF-8 and a file without a byte-order mark is read as UTF-8 only when
+    // all of it is; bytes that are not UTF-8 would make the next read take the whole file for
+    // Windows-1252 and garble every other text in it.
+    return IsValidUtf8(section) && IsValidUtf8(key) && IsValidUtf8(value) && !hasBreak(section) &&
+           !hasBreak(key) && !hasBreak(value) && section.find(']') == std::string_view::npos &&
+           !k.empty() && k.find('=') == std::string_view::npos && k.front() != '[' &&
+           k.front() != ';';
 }
 
 namespace {

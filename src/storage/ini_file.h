@@ -39,7 +39,7 @@ public:
     bool Remove(std::string_view section, std::string_view key);
 
     // Whether a section name, key name and value can be written so that they read back the same:
-    // no line breaks or NUL characters anywhere, no "]" in a section name, a key name that is not
+    // UTF-8 throughout, no line breaks or NUL characters anywhere, no "]" in a section name, a key name that is not
     // blank and holds no "=" and does not start with "[" or ";".
     static bool CanStore(std::string_view section, std::string_view key, std::string_view value);
 

@@ -188,6 +188,10 @@ TEST(IniFile, RefusesWhatCannotBeStored)
         {"Col", ";x", "1"},
         {"Co]l", "f", "1"},
         {"Co\nl", "f", "1"},
+        // Not UTF-8: the file would be read back as Windows-1252 as a whole (found by fuzzing).
+        {"Col", "f", "C:\\bilder\\\xFF.bmp"},
+        {"\xEF\xBB\xFF\xFEStats", "k", "1"},
+        {"Col", "\xC3", "1"},
     };
     for (const Case& c : cases) {
         try {
