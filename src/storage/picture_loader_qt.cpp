@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "storage/png_chunks.h"
 #include "storage/utf8_qt.h"
 
 namespace rv {
@@ -33,6 +34,9 @@ QByteArray ReadResource(std::string_view name, PictureModule module)
 // loader's decoder rather than a picture of the wrong kind.
 QImage DecodeResourcePicture(const QByteArray& data, const char* format)
 {
+    if (std::string_view(format) == "png" &&
+        !PngChunksFit(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
+        throw PictureError("The PNG data is damaged: a chunk runs past the end of the file");
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
