@@ -140,6 +140,10 @@ void TfrmWizardPrint::BuildPages()
 
 void TfrmWizardPrint::LoadPictures()
 {
+    // The dialog's own icon in the header band comes with the library, as in the other wizards.
+    QImage icon;
+    LoadPngResource(icon, "PNGPROGRAMICON", nullptr);
+    FrameHead1().SetIcon(icon);
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;

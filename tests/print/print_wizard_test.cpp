@@ -150,6 +150,9 @@ TEST_F(PrintWizardTest, OpensOnTheFirstPageWithItsCaptionsAndTodaysChoices)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rondavik 4.0.1.125"));
     EXPECT_EQ(w->FrameHead1().Title(), QStringLiteral("Veiviser for utskrift."));
+    const auto* icon = w->FrameHead1().findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull()) << "the header band shows the dialog's icon";
     ASSERT_EQ(w->Pagecontrol1().count(), 5);
     EXPECT_EQ(w->Pagecontrol1().currentIndex(), 0);
     EXPECT_EQ(w->Pagecontrol1().widget(4)->objectName(), QStringLiteral("TabSide5"));
