@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +27,8 @@
 
 // Xlib's macros (None, Bool, Status) after GoogleTest and Qt, whose templates use those names.
 #include <X11/Xlib.h>
+
+#include "support/x11_client_message.h"
 
 namespace {
 
@@ -360,21 +361,6 @@ TEST_F(MaintainNotesTest, LightYearsIsAJokeOncePerLibraryLife)
     EXPECT_EQ(Named<QComboBox>(*again, "cbAlleEldreEnn").currentText(), QStringLiteral("Måneder"));
 }
 
-// The next ClientMessage for the window, waiting up to two seconds for it.
-bool NextClientMessage(Display* dpy, Window window, XClientMessageEvent& out)
-{
-    for (int round = 0; round < 20; ++round) {
-        XEvent event;
-        if (XCheckTypedWindowEvent(dpy, window, ClientMessage, &event)) {
-            out = event.xclient;
-            return true;
-        }
-        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
-        poll(&fd, 1, 100);
-    }
-    return false;
-}
-
 // Every Start run tells the owner window, whether it deleted anything or not: the host's
 // window here is an X window of the test's own on the test run's X server.
 TEST_F(MaintainNotesTest, EveryRunSendsTheOwnerTheNotesChangedMessage)
@@ -392,11 +378,11 @@ TEST_F(MaintainNotesTest, EveryRunSendsTheOwnerTheNotesChangedMessage)
         XClientMessageEvent received{};
         for (const std::deque<int>& answers : {std::deque<int>{mrNo}, {mrYes, mrOk}}) {
             Run(*dialog, answers);
-            ASSERT_TRUE(NextClientMessage(dpy, window, received));
+            ASSERT_TRUE(rvtest::NextClientMessage(dpy, window, received));
             EXPECT_EQ(received.message_type, XInternAtom(dpy, "_RONDAVIK_MESSAGE", True));
             EXPECT_EQ(received.data.l[0], 0x0446);
         }
-        EXPECT_FALSE(NextClientMessage(dpy, window, received)) << "one message a run";
+        EXPECT_FALSE(rvtest::NextClientMessage(dpy, window, received)) << "one message a run";
     }
     XDestroyWindow(dpy, window);
     XCloseDisplay(dpy);

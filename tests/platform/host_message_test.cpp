@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <cstdlib>
 
 // Xlib's macros (None, Bool, Status) after GoogleTest, whose templates use those names.
 #include <X11/Xlib.h>
+
+#include "support/x11_client_message.h"
 
 #include "entry/host_identity.h"
 #include "platform/host_message.h"
@@ -12,21 +13,6 @@
 namespace {
 
 using namespace rv;
-
-// The next ClientMessage for the window, waiting up to two seconds for it.
-bool NextClientMessage(Display* dpy, Window window, XClientMessageEvent& out)
-{
-    for (int round = 0; round < 20; ++round) {
-        XEvent event;
-        if (XCheckTypedWindowEvent(dpy, window, ClientMessage, &event)) {
-            out = event.xclient;
-            return true;
-        }
-        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
-        poll(&fd, 1, 100);
-    }
-    return false;
-}
 
 // A window of the virtual X server the test run starts, made on a connection of the test's own
 // as the host makes its main window.
@@ -42,13 +28,13 @@ TEST(HostMessage, OwnerWindowReceivesTheMessageUnderXvfb)
 
     ASSERT_TRUE(PostHostMessage(window, kNotesChangedMessage));
     XClientMessageEvent received{};
-    ASSERT_TRUE(NextClientMessage(dpy, window, received));
+    ASSERT_TRUE(rvtest::NextClientMessage(dpy, window, received));
     EXPECT_EQ(received.message_type, XInternAtom(dpy, "_RONDAVIK_MESSAGE", True));
     EXPECT_EQ(received.format, 32);
     EXPECT_EQ(received.data.l[0], 0x0446);
     EXPECT_EQ(received.data.l[1], 0);
     EXPECT_EQ(received.data.l[2], 0);
-    EXPECT_FALSE(NextClientMessage(dpy, window, received)) << "one message per call";
+    EXPECT_FALSE(rvtest::NextClientMessage(dpy, window, received)) << "one message per call";
 
     // Window 0 gets nothing; a window that is gone is an X error that must not end the program.
     EXPECT_FALSE(PostHostMessage(0, kNotesChangedMessage));
