@@ -12,6 +12,7 @@
 #include "entry/form_fade.h"
 #include "platform/tick_count.h"
 #include "storage/picture_loader_qt.h"
+#include "storage/utf8_qt.h"
 #include "ui_about_box_qt.h"
 
 namespace rv {
@@ -19,11 +20,6 @@ namespace rv {
 namespace {
 
 const QColor kNavy(0x00, 0x00, 0x80);
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont Face(const QStringList& families, int pixelSize, bool bold = false)
 {

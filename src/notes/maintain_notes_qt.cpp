@@ -20,6 +20,7 @@
 #include "shiftplan/notes_store.h"
 #include "storage/message_dialog_qt.h"
 #include "storage/picture_loader_qt.h"
+#include "storage/utf8_qt.h"
 #include "ui_frame_head.h"
 #include "ui_maintain_notes_qt.h"
 
@@ -35,11 +36,6 @@ constexpr int kDaysBeforeDefault = 14;  // "frem til": two weeks back
 const QDate kBetweenFromDefault(2004, 12, 16);
 const QString kLongDateFormat = QStringLiteral("dddd d. MMMM yyyy");
 constexpr int kImage2RightGap = 35;  // the header band keeps its picture this far from the edge
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QDate ToQDate(TDateTime date)
 {
@@ -78,8 +74,7 @@ public:
 // The failure of a read or a delete, as the user sees it: the store's own message.
 void ShowFailure(const std::exception& failure)
 {
-    MessageDialog(QString::fromUtf8(failure.what()), QString::fromLatin1(kProgramCaption), false,
-                  MessagePosition::CenterOnOwner, 16, nullptr, false);
+    ErrorMessage(QString::fromUtf8(failure.what()));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ namespace rv {
 namespace {
 
 constexpr int kPrinterPage = 4;
-constexpr unsigned kErrorMessageFlags = 16;  // OK, error icon
 
 // The wait cursor and the disabled wizard while a sheet prints, undone also on failure.
 class TBusy {
@@ -353,8 +352,7 @@ void TfrmWizardPrint::Finish()
         const TBusy busy(*this);
         jobPrinter_(job, *this);
     } catch (const std::exception& e) {
-        MessageDialog(FromUtf8(e.what()), QString::fromLatin1(kProgramCaption), false,
-                      MessagePosition::CenterOnOwner, kErrorMessageFlags, nullptr, false);
+        ErrorMessage(FromUtf8(e.what()));
     }
     done(kCancelResult);
 }

@@ -354,6 +354,12 @@ int InfoMessage(const QString& text, bool silent)
                          MessagePosition::CenterOnOwner, 64, nullptr, false);
 }
 
+void ErrorMessage(const QString& text)
+{
+    MessageDialog(text, QString::fromLatin1(kProgramCaption), false, MessagePosition::CenterOnOwner,
+                  16, nullptr, false);
+}
+
 int AskYesNo(const QString& text)
 {
     return MessageDialog(text, QString::fromLatin1(kProgramCaption), false,

@@ -77,6 +77,8 @@ int MessageDialog(const QString& text, const QString& caption, bool silent,
 
 // Information icon, OK, the program caption; the result.
 int InfoMessage(const QString& text, bool silent);
+// Error icon, OK, the program caption, with sound: how the dialogs show a failure.
+void ErrorMessage(const QString& text);
 // Question icon, Yes and No, with sound; 6 means Yes.
 int AskYesNo(const QString& text);
 // An information message with "Ikke &vis senere", shown unless `key` of section Messages is set;

@@ -25,6 +25,7 @@
 #include "storage/data_folder.h"
 #include "storage/message_dialog_qt.h"
 #include "storage/picture_loader_qt.h"
+#include "storage/utf8_qt.h"
 #include "storage/vector_picture_qt.h"
 #include "transfer/export_archive.h"
 #include "transfer/import_archive.h"
@@ -37,12 +38,6 @@ namespace rv {
 namespace {
 
 const QString kArchiveFilter = QStringLiteral("Rondavik Eksport (*.iez)");
-constexpr unsigned kErrorBoxFlags = 0x10;  // OK, error icon
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string LocalPath(const QString& path)
 {
@@ -278,8 +273,7 @@ void TfrmWizImportExport::ChooseArchive(const QString& path)
     auto archive = std::make_unique<ImportArchive>(LocalPath(path));
     const ArchiveCheck& check = archive->Check();
     if (check.IsConversionFault())
-        MessageDialog(FromUtf8(check.reason), QString::fromLatin1(kProgramCaption), false,
-                      MessagePosition::CenterOnOwner, kErrorBoxFlags, nullptr, false);
+        ErrorMessage(FromUtf8(check.reason));
 
     if (check.hasVersionInfo) {
         ui_->lblImportDato->setText(FromUtf8(SavedLabel(check.info.saved)));

@@ -41,7 +41,6 @@ constexpr int kPreviewBoxMaxWidth = 200;
 constexpr int kLivePreviewWidth = 176;
 constexpr int kPreviewDelayMs = 120;
 constexpr int kSeparatorHeight = 5;
-constexpr unsigned kErrorMessageFlags = 16;  // OK, error icon
 constexpr ColorValue kWindowColor = kSystemColorBase + 5;
 // The pages that show the composed wallpaper, counted from 0.
 constexpr int kFirstLivePage = 2;
@@ -559,8 +558,7 @@ std::unique_ptr<TCalDesktopWallpaper> TfrmWizardWallpaper::Composer(QSize screen
 
 void TfrmWizardWallpaper::ShowError(const QString& text)
 {
-    MessageDialog(text, QString::fromLatin1(kProgramCaption), false, MessagePosition::CenterOnOwner,
-                  kErrorMessageFlags, nullptr, false);
+    ErrorMessage(text);
 }
 
 bool TfrmWizardWallpaper::Finish()
