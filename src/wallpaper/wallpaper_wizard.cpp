@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -57,6 +58,27 @@ bool FileExists(const QString& name)
 {
     std::error_code ec;
     return !name.isEmpty() && std::filesystem::is_regular_file(ToUtf8(name), ec);
+}
+
+// Puts a file in a file dialog as its proposal: the dialog lists the nearest folder of it that
+// exists, and its name box holds only the file name. Given a whole path in a folder that does
+// not exist (the data folder before the first wallpaper is saved), QFileDialog::selectFile keeps
+// listing the folder it was in and puts the path, relative to that folder, in the name box; the
+// name then follows the user into every folder opened, and is saved below it.
+void ProposeFile(QFileDialog& dialog, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    QString folder = file.absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    dialog.setDirectory(folder);
+    dialog.selectFile(file.fileName());
 }
 
 // The picture formats the composer reads and this Qt offers, for the open dialog's filter.
@@ -485,9 +507,7 @@ void TfrmWizardWallpaper::BrowsePicture()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({PictureFilter(), QStringLiteral("Alle filer (*)")});
-    const QString current = pages_->ePicFilename->text();
-    if (!current.isEmpty())
-        dialog.selectFile(current);
+    ProposeFile(dialog, pages_->ePicFilename->text());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         pages_->ePicFilename->setText(dialog.selectedFiles().constFirst());
 }
@@ -500,9 +520,7 @@ void TfrmWizardWallpaper::BrowseTarget()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Bakgrunn bildefiler (*.bmp)")});
-    const QString current = pages_->ePicNewFilename->text();
-    if (!current.isEmpty())
-        dialog.selectFile(current);
+    ProposeFile(dialog, pages_->ePicNewFilename->text());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         pages_->ePicNewFilename->setText(WithBmpExtension(dialog.selectedFiles().constFirst()));
 }

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -444,43 +446,79 @@ TEST_F(WallpaperWizard, PageValidationAndCustomPanels)
     EXPECT_TRUE(Neste(w).isEnabled());
 }
 
-// The file dialogs: their titles and filters, and the target's ".bmp".
+// What a file dialog showed when it was answered.
+struct FileDialogSeen {
+    QString title;
+    QStringList filters;
+    QString folder;
+    QString proposed;  // the name box's text before typing
+};
+
+// Answers the next file dialog as a user does: once it is the active window with the keyboard
+// in its name box, types `typed` over the proposed name and presses Enter. The dialog gets that
+// focus only when the platform reports its window active, a moment after exec() starts, and
+// QFileDialog::selectFile leaves a focused name box alone: a scripted selectFile raced the
+// activation. A dialog still open after the answer is rejected, so a failure cannot hang.
+void AnswerFileDialog(FileDialogSeen& seen, const QString& typed)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen, typed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const bool ready = QTest::qWaitFor(
+            [&] { return name && dialog->isActiveWindow() && name->hasFocus(); }, 10000);
+        if (!ready) {
+            ADD_FAILURE() << "the file dialog never took the keyboard into its name box";
+            dialog->reject();
+            return;
+        }
+        seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
+                name->text()};
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the file dialog refused " << name->text().toStdString();
+            dialog->reject();
+        }
+    });
+    poll->start();
+}
+
+// "Bla gjennom..." on the first page opens a picture; on the last, it names the new wallpaper,
+// which always gets ".bmp". The save dialog proposes the default target: before the data folder
+// exists it lists the nearest folder that does (here the home folder) with the bare name, so
+// what the user types lands where the dialog shows.
 TEST_F(WallpaperWizard, FileDialogs)
 {
     auto wizard = Open();
     TfrmWizardWallpaper& w = *wizard;
     const Controls p = P(w);
 
-    QString title;
-    QStringList filters;
-    auto answer = [&](const QString& chosen) {
-        QTimer::singleShot(50, [&, chosen] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            dialog->selectFile(chosen);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-    };
-    answer(QString::fromStdString(picture_));
+    FileDialogSeen seen;
+    AnswerFileDialog(seen, QString::fromStdString(picture_));
     QTest::mouseClick(p.btnBrowse, Qt::LeftButton);
-    EXPECT_EQ(title, QStringLiteral("Velg skrivebordsbakgrunn"));
-    ASSERT_EQ(filters.size(), 2);
-    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Bakgrunn bildefiler (*.bmp *.jpg *.jpeg")));
-    EXPECT_TRUE(filters[0].contains(QStringLiteral("*.png")));
+    EXPECT_EQ(seen.title, QStringLiteral("Velg skrivebordsbakgrunn"));
+    ASSERT_EQ(seen.filters.size(), 2);
+    EXPECT_TRUE(
+        seen.filters[0].startsWith(QStringLiteral("Bakgrunn bildefiler (*.bmp *.jpg *.jpeg")));
+    EXPECT_TRUE(seen.filters[0].contains(QStringLiteral("*.png")));
     EXPECT_EQ(p.ePicFilename->text().toStdString(), picture_);
 
-    // The save dialog's half races the dialog's own folder listing (a thread of its own, started
-    // on the default target's folder): on an idle machine the listing can replace the chosen
-    // name after the answer, or the answer can come before the dialog is up. Skipped until the
-    // answer waits for the listing; the title, filter and ".bmp" rule are set in
-    // TfrmWizardWallpaper's save dialog code and checked by the ".bmp" rule table.
-    GTEST_SKIP() << "the save dialog's answer races its folder listing";
-    answer(QString::fromStdString(home_.File("ny.jpg")));
+    const QFileInfo target(p.ePicNewFilename->text());
+    ASSERT_FALSE(target.dir().exists()) << "the data folder is made only when saving";
+    seen = {};
+    AnswerFileDialog(seen, QStringLiteral("ny.jpg"));
     QTest::mouseClick(p.btnBrowse2, Qt::LeftButton);
-    EXPECT_EQ(title, QStringLiteral("Lagre skrivebordsbakgrunn som..."));
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Bakgrunn bildefiler (*.bmp)")});
+    EXPECT_EQ(seen.title, QStringLiteral("Lagre skrivebordsbakgrunn som..."));
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("Bakgrunn bildefiler (*.bmp)")});
+    EXPECT_EQ(seen.folder.toStdString(), home_.Path().string());
+    EXPECT_EQ(seen.proposed.toStdString(), target.fileName().toStdString());
     EXPECT_EQ(p.ePicNewFilename->text().toStdString(), home_.File("ny.bmp"));
 }
 
