@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 #include "entry/form_placement.h"
+#include "platform/screen_size.h"
 
 namespace rv {
 
@@ -14,12 +19,34 @@ int g_argc = 1;
 char g_programName[] = "rvwiz";
 char* g_argv[] = {g_programName, nullptr};
 
+bool EnvironmentSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Qt ends the process when no platform plugin can start, so a host without a display would die
+// inside the call. A platform named in the environment is trusted; else a Wayland socket name is
+// trusted, and an X display must answer.
+void RequireDisplay()
+{
+    if (EnvironmentSet("QT_QPA_PLATFORM") || EnvironmentSet("WAYLAND_DISPLAY"))
+        return;
+    if (!EnvironmentSet("DISPLAY"))
+        throw std::runtime_error(
+            "no display to show a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (!XDisplayReachable())
+        throw std::runtime_error(std::string("the X display ") + std::getenv("DISPLAY") +
+                                 " cannot be opened");
+}
+
 }  // namespace
 
 QApplication& EnsureApplication()
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *app;
+    RequireDisplay();
     // Deliberately never deleted: the host may call again, and Qt cannot tear down and rebuild
     // its platform integration safely inside one process.
     static QApplication* created = new QApplication(g_argc, g_argv);

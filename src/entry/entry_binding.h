@@ -21,7 +21,9 @@ class QApplication;
 namespace rv {
 
 // The process's QApplication; one is created when the host has none and kept for the life of
-// the process (Qt allows only one, and a host may call several entry points).
+// the process (Qt allows only one, and a host may call several entry points). Before creating
+// one it throws std::runtime_error when no window system can be reached (no QT_QPA_PLATFORM, no
+// WAYLAND_DISPLAY, and no X display that answers): Qt would abort the host's process there.
 QApplication& EnsureApplication();
 
 // The calling thread's active window: the X11 id of the application's active top-level window,
