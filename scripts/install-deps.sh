@@ -14,7 +14,7 @@ BUILD_RUN=(
   libzip-dev zlib1g-dev libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
   fonts-liberation fonts-dejavu fonts-dejavu-core fonts-dejavu-extra
   gsettings-desktop-schemas tzdata file
-  libturbojpeg0-dev
+  libjpeg62-turbo-dev
 )
 # The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
 # drive and photograph it, reference tools the results are compared with, a private CUPS

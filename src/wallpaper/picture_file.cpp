@@ -1,5 +1,6 @@
 #include "wallpaper/picture_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -38,29 +39,61 @@ void PutU32(std::string& out, std::uint32_t v)
     PutU16(out, v >> 16);
 }
 
-// Width and height from a BMP file's header (a BITMAPINFOHEADER or later, or the old core
-// header); invalid when the file is too short. Qt refuses headers above its own limit without
-// saying why, so the size is checked here first.
-QSize BmpHeaderSize(const QByteArray& head)
+std::uint32_t U16(const QByteArray& bytes, qsizetype at)
 {
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
-        return {};
-    auto u32 = [&](qsizetype at) {
-        return std::uint32_t(std::uint8_t(head[at])) |
-               std::uint32_t(std::uint8_t(head[at + 1])) << 8 |
-               std::uint32_t(std::uint8_t(head[at + 2])) << 16 |
-               std::uint32_t(std::uint8_t(head[at + 3])) << 24;
-    };
-    auto u16 = [&](qsizetype at) {
-        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1]))
-                                                           << 8;
-    };
-    if (u32(14) == 12)
-        return QSize(static_cast<int>(u16(18)), static_cast<int>(u16(20)));
-    const auto width = static_cast<std::int32_t>(u32(18));
-    const auto height = static_cast<std::int32_t>(u32(22));
-    // A negative height is a top-down picture.
-    return QSize(width, height == INT32_MIN ? INT32_MAX : std::abs(height));
+    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
+}
+
+std::uint32_t U32(const QByteArray& bytes, qsizetype at)
+{
+    return U16(bytes, at) | U16(bytes, at + 2) << 16;
+}
+
+// What a BMP file's header (a BITMAPINFOHEADER or later, or the old core header) says about
+// its pixels. Qt refuses headers above its own limit without saying why, so the size is
+// checked here first.
+struct BmpHeader {
+    QSize size;             // invalid when the file is too short for a header
+    qint64 pixelBytes = 0;  // what the rows take in the file; 0 when compressed or unknown
+    qint64 pixelOffset = 0;
+};
+
+BmpHeader ReadBmpHeader(const QByteArray& bytes)
+{
+    BmpHeader h;
+    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
+        return h;
+    h.pixelOffset = U32(bytes, 10);
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (U32(bytes, 14) == 12) {
+        h.size = QSize(static_cast<int>(U16(bytes, 18)), static_cast<int>(U16(bytes, 20)));
+        bitsPerPixel = U16(bytes, 24);
+    } else {
+        const auto width = static_cast<std::int32_t>(U32(bytes, 18));
+        const auto height = static_cast<std::int32_t>(U32(bytes, 22));
+        // A negative height is a top-down picture.
+        h.size = QSize(width, height == INT32_MIN ? INT32_MAX : std::abs(height));
+        if (bytes.size() < 34)
+            return h;
+        bitsPerPixel = U16(bytes, 28);
+        compression = U32(bytes, 30);
+    }
+    // Uncompressed rows (BI_RGB, or BI_BITFIELDS's masks over plain rows) have a size fixed by
+    // the header: each padded to 4 bytes, the last one's padding may be missing.
+    constexpr std::uint32_t kPlain = 0;
+    constexpr std::uint32_t kBitFields = 3;
+    const bool known = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 ||
+                       bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+    // Sides above the limit are refused anyway; within it the product cannot overflow.
+    const bool measurable = !h.size.isEmpty() && h.size.width() <= kPictureMaxSide &&
+                            h.size.height() <= kPictureMaxSide;
+    if (known && (compression == kPlain || compression == kBitFields) && measurable) {
+        const qint64 rowBits = qint64(h.size.width()) * bitsPerPixel;
+        const qint64 stride = (rowBits + 31) / 32 * 4;
+        h.pixelBytes = stride * (h.size.height() - 1) + (rowBits + 7) / 8;
+    }
+    return h;
 }
 
 [[noreturn]] void Fail(const std::string& path, const QString& reason)
@@ -68,14 +101,36 @@ QSize BmpHeaderSize(const QByteArray& head)
     throw PictureReadError("Cannot read the picture " + path + ": " + reason.toStdString());
 }
 
-// Refuses a size from a header above the pixel limit, before anything is decoded.
-void CheckPixelCount(const std::string& path, QSize size)
+// Refuses a size from a header above the limits, before anything is decoded.
+void CheckSize(const std::string& path, QSize size)
 {
-    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > kPictureMaxPixels)
+    if (!size.isValid())
+        return;
+    if (qint64(size.width()) * qint64(size.height()) > kPictureMaxPixels)
         Fail(path, QStringLiteral("%1 x %2 pixels is more than the limit of %3 megapixels")
                        .arg(size.width())
                        .arg(size.height())
                        .arg(kPictureMaxPixels / 1'000'000));
+    if (size.width() > kPictureMaxSide || size.height() > kPictureMaxSide)
+        Fail(path, QStringLiteral("%1 x %2 pixels is longer on a side than the limit of %3 pixels")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(kPictureMaxSide));
+}
+
+// Refuses an uncompressed BMP whose file ends before its rows do: the reader would leave the
+// missing rows unfilled, and a few bytes could claim a picture of hundreds of megabytes.
+void CheckBmpLength(const std::string& path, const QByteArray& bytes, const BmpHeader& header)
+{
+    if (header.pixelBytes == 0)
+        return;
+    const qint64 present = std::max<qint64>(0, bytes.size() - header.pixelOffset);
+    if (present < header.pixelBytes)
+        Fail(path, QStringLiteral("the file ends early: %1 x %2 pixels take %3 bytes, it holds %4")
+                       .arg(header.size.width())
+                       .arg(header.size.height())
+                       .arg(header.pixelBytes)
+                       .arg(present));
 }
 
 }  // namespace
@@ -112,15 +167,18 @@ QImage ReadPictureFile(const std::string& path, QSize cover)
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
                      QSize cover)
 {
-    const bool jpeg = codec == PictureCodec::Jpeg;
-    if (jpeg) {
-        if (const std::optional<QSize> size = JpegHeaderSize(bytes)) {
-            CheckPixelCount(path, *size);
-            std::string error;
-            QImage picture = DecodeJpeg(bytes, cover, error);
-            if (!picture.isNull())
+    if (codec == PictureCodec::Jpeg) {
+        if (const std::optional<JpegHeader> header = ReadJpegHeader(bytes)) {
+            CheckSize(path, header->size);
+            // What libjpeg cannot convert (a CMYK picture) Qt's reader reads; everything else
+            // the decoder refuses is damaged, and Qt's reader would only refuse it again.
+            if (header->rgb) {
+                std::string error;
+                QImage picture = DecodeJpeg(bytes, cover, error);
+                if (picture.isNull())
+                    Fail(path, QString::fromStdString(error));
                 return picture;
-            // What libjpeg-turbo cannot convert (a CMYK picture) Qt's reader may still read.
+            }
         }
     }
     QBuffer buffer;
@@ -141,7 +199,13 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
                        .arg(codec == PictureCodec::Webp ? QStringLiteral("WebP")
                                                         : QString::fromLatin1(format).toUpper()));
     // The header's size, checked before the decoder allocates anything.
-    CheckPixelCount(path, bmp ? BmpHeaderSize(bytes) : reader.size());
+    if (bmp) {
+        const BmpHeader header = ReadBmpHeader(bytes);
+        CheckSize(path, header.size);
+        CheckBmpLength(path, bytes, header);
+    } else {
+        CheckSize(path, reader.size());
+    }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         Fail(path, reader.errorString());

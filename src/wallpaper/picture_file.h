@@ -28,12 +28,18 @@ PictureCodec CodecForFileName(std::string_view path) noexcept;
 // screen has 33) and beyond most cameras, and decodes to 400 MB. A header that claims more is
 // refused before anything is decoded.
 inline constexpr qint64 kPictureMaxPixels = 100'000'000;
+// The longest side accepted, in pixels: 65535 is the most a JPEG can have, far beyond any screen
+// (a 16K screen is 15360 wide) or camera, and leaves room for stitched panoramas. A picture
+// whose header claims more, such as 16 million by 5, is no photo anyone can show: at a screen's
+// width it would be less than a pixel high.
+inline constexpr int kPictureMaxSide = 65535;
 // The largest picture file read: an uncompressed 32-bit BMP of the largest picture.
 inline constexpr std::size_t kPictureFileLimit = std::size_t{400} << 20;
 
 // The picture as Format_RGB32. Throws PictureReadError with the path and the reason when the
 // file cannot be read (missing, not a regular file, above the file limit), claims more pixels
-// than the limit, or cannot be decoded. The path is the file name's bytes as the system takes
+// or a longer side than the limits, is shorter than its header says (an uncompressed BMP) or
+// damaged (a JPEG, jpeg_reader.h), or cannot be decoded. The path is the file name's bytes as the system takes
 // them. A JPEG that is only needed to cover a smaller size (it will be shrunk to it) comes at
 // a reduced size of at least `cover` (jpeg_reader.h); every other picture at its own size.
 QImage ReadPictureFile(const std::string& path, QSize cover = {});

@@ -88,21 +88,49 @@ TEST(JpegReader, ScaledDecodeKeepsTheQuality)
     EXPECT_LT(MeanAbsoluteDifference(viaScaled, viaFull), 1.5);
 }
 
-// What the decoder cannot take whole: half a file (the missing part comes out grey) and data
-// that is no JPEG.
-TEST(JpegReader, BrokenAndUnusualFiles)
+// A file whose picture data is cut short or corrupt is refused with libjpeg's reason, not
+// filled up with grey: a header over a few bytes of data would otherwise cost the whole decode
+// of a picture that is not there. Stray bytes between the segments, which cameras write and
+// every viewer ignores, keep the picture.
+TEST(JpegReader, DamagedDataIsRefusedStrayBytesAreNot)
 {
     const QByteArray bytes = Jpeg(Photo(256, 192));
-    std::string error;
-    const QImage truncated = DecodeJpeg(bytes.left(bytes.size() / 2), QSize(), error);
-    ASSERT_FALSE(truncated.isNull()) << error;
-    EXPECT_EQ(truncated.size(), QSize(256, 192));
-    EXPECT_EQ(truncated.pixel(255, 191), qRgb(128, 128, 128));
-
-    EXPECT_TRUE(DecodeJpeg("BM not a jpeg", QSize(), error).isNull());
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(JpegHeaderSize("BM not a jpeg"), std::nullopt);
-    EXPECT_EQ(JpegHeaderSize(bytes), QSize(256, 192));
+    const qsizetype scan = bytes.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    // A square of 8000 over the data of 256 x 192: the data ends long before the rows do.
+    QByteArray claimsMore = bytes;
+    claimsMore.replace(frame + 5, 4, QByteArray("\x1F\x40\x1F\x40", 4));
+    QByteArray corrupt = bytes;
+    corrupt.replace(scan + (bytes.size() - scan) / 2, 2, "\xFF\x20");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;  // empty: the picture is read
+    };
+    const Case cases[] = {
+        {"whole", bytes, ""},
+        {"stray bytes before the frame", bytes.left(frame) + "junk" + bytes.mid(frame), ""},
+        {"half the file", bytes.left(bytes.size() / 2), "Premature end of JPEG file"},
+        {"corrupt scan data", corrupt, "Corrupt JPEG data"},
+        {"8000 x 8000 claimed", claimsMore, "premature end of data segment"},
+        {"no jpeg", "BM not a jpeg", "Not a JPEG file"},
+        {"empty", "", "empty"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const QImage picture = DecodeJpeg(c.bytes, QSize(), error);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(picture.size(), QSize(256, 192)) << c.name << ": " << error;
+        } else {
+            EXPECT_TRUE(picture.isNull()) << c.name;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        }
+    }
+    EXPECT_EQ(ReadJpegHeader("BM not a jpeg"), std::nullopt);
+    EXPECT_EQ(ReadJpegHeader(bytes)->size, QSize(256, 192));
+    EXPECT_TRUE(ReadJpegHeader(bytes)->rgb);
 }
 
 }  // namespace

@@ -125,6 +125,65 @@ TEST(PictureFile, HostileHeadersAreRefused)
     }
 }
 
+std::string DecodeError(const std::string& path, const std::string& bytes)
+{
+    try {
+        DecodePicture(path, QByteArray::fromStdString(bytes), CodecForFileName(path));
+    } catch (const PictureReadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A BMP of the given size in its header (negative: top-down) over the rows of an 8 x 8 one.
+std::string BmpClaiming(const QImage& image, std::int32_t width, std::int32_t height)
+{
+    std::string bmp = Encoded(image, "BMP");
+    std::memcpy(&bmp[18], &width, 4);
+    std::memcpy(&bmp[22], &height, 4);
+    return bmp;
+}
+
+// Shapes no screen can show and files shorter than their header are refused before the decoder
+// allocates for them: a BMP of 72 bytes claiming 16,776,967 x 5 pixels took seconds to decode
+// into 335 MB of rows the file does not have.
+TEST(PictureFile, AbsurdShapesAndShortFilesAreRefused)
+{
+    QImage mono(8, 8, QImage::Format_Mono);
+    mono.fill(1);
+    const QImage rgb = Pattern(8, 8);
+    std::string noLastPadding = BmpClaiming(Pattern(7, 7), 7, 7);
+    noLastPadding.resize(noLastPadding.size() - 3);  // 7 x 3 bytes padded to 24
+    const std::string jpeg = Encoded(Pattern(64, 64), "JPEG");
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    struct Case {
+        const char* name;
+        std::string path, bytes;
+        const char* error;  // empty: the picture is read
+    };
+    const Case cases[] = {
+        {"16776967 x 5", "x.bmp", BmpClaiming(mono, 16'776'967, 5),
+         "16776967 x 5 pixels is longer on a side than the limit of 65535 pixels"},
+        {"5 x 70000", "x.bmp", BmpClaiming(mono, 5, 70'000), "longer on a side"},
+        {"1-bit rows missing", "x.bmp", BmpClaiming(mono, 8, 80'000 / 8),
+         "the file ends early: 8 x 10000 pixels take 39997 bytes, it holds 32"},
+        {"24-bit rows missing", "x.bmp", BmpClaiming(rgb, 4000, 3000), "the file ends early"},
+        {"top-down rows missing", "x.bmp", BmpClaiming(rgb, 8, -9), "the file ends early"},
+        {"top-down whole", "x.bmp", BmpClaiming(rgb, 8, -8), ""},
+        {"last row's padding missing", "x.bmp", noLastPadding, ""},
+        {"jpeg cut short", "x.jpg", jpeg.substr(0, (scan + jpeg.size()) / 2),
+         "Cannot read the picture x.jpg: Premature end of JPEG file"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = DecodeError(c.path, c.bytes);
+        if (*c.error == '\0')
+            EXPECT_EQ(error, "") << c.name;
+        else
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 // Only regular files are read: a FIFO would block the refresh for ever, a device never end.
 TEST(PictureFile, NonRegularFilesAreRefused)
 {
