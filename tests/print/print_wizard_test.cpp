@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -35,6 +34,7 @@
 #include "print/sheet_preview.h"
 #include "print_test_support.h"
 #include "storage/color_value.h"
+#include "support/file_dialog_answer.h"
 
 namespace {
 
@@ -537,21 +537,15 @@ TEST_F(PrintWizardTest, PdfFileWritesTheSheetIntoTheFileOfTheSaveDialog)
 {
     rvtest::TempDir out;
     TfrmWizardPrint w;
-    bool filtered = false;
-    OnNextModal(&w, [&](QWidget& modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(&modal);
-        ASSERT_NE(dialog, nullptr);
-        filtered = dialog->nameFilters().join(' ').contains(QStringLiteral("*.pdf"));
-        dialog->setDirectory(QString::fromStdString(out.Path().string()));
-        dialog->selectFile(QStringLiteral("vaktplan"));
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
-    });
+    rvtest::FileDialogSeen seen;
+    rvtest::AnswerFileDialog(seen, QString::fromStdString(out.File("vaktplan")));
     QTimer::singleShot(0, &w, [&] {
         GoToPage(w, 4);
         w.NextTab1().trigger();
     });
     EXPECT_EQ(w.exec(), 2);
-    EXPECT_TRUE(filtered);
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("PDF-filer (*.pdf)")});
+    EXPECT_EQ(seen.proposed, QStringLiteral("Rondavik.pdf"));
     const std::string pdf = rvtest::ReadFile(out.Path() / "vaktplan.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "controls/mur_button.h"
 #include "entry/frame_head.h"
 #include "storage/data_folder.h"
+#include "support/file_dialog_answer.h"
 #include "transfer/export_archive.h"
 #include "transfer/raw_zip.h"
 #include "transfer/transfer_test_support.h"
@@ -464,26 +464,14 @@ TEST_F(WizardFixture, AnUnreadableDateIsShownInAnErrorBoxAndRefused)
 TEST_F(WizardFixture, TheFileDialogsFillTheNames)
 {
     const std::string archive = Archive(Only({DataMember::Notes}));
-    auto answer = [](const char* dialogName, const QString& file) {
-        WhenModal([dialogName, file](QWidget& modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(&modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), QString::fromLatin1(dialogName));
-            EXPECT_EQ(dialog->nameFilters(),
-                      QStringList{QStringLiteral("Rondavik Eksport (*.iez)")});
-            if (file.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-    };
-
+    const QStringList filter{QStringLiteral("Rondavik Eksport (*.iez)")};
+    FileDialogSeen seen;
     ClickNext();
     ClickNext();
-    answer("SaveDialog1", QString::fromStdString(dir_.File("ny")));
+    AnswerFileDialog(seen, QString::fromStdString(dir_.File("ny")));
     QTest::mouseClick(&Named<TMURButton>("btnBrowse"), Qt::LeftButton);
+    EXPECT_EQ(seen.name, QStringLiteral("SaveDialog1"));
+    EXPECT_EQ(seen.filters, filter);
     EXPECT_EQ(Named<QLineEdit>("eExpFilnavn").text(), QString::fromStdString(dir_.File("ny.iez")));
 
     TfrmWizImportExport wizard;
@@ -491,14 +479,19 @@ TEST_F(WizardFixture, TheFileDialogsFillTheNames)
     wizard.findChild<QRadioButton*>(QStringLiteral("rbImport"))->setChecked(true);
     QTest::mouseClick(wizard.findChild<TMURButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
     auto& browse = *wizard.findChild<TMURButton*>(QStringLiteral("btnBrowse2"));
-    answer("OpenDialog1", QString::fromStdString(archive));
+    seen = {};
+    AnswerFileDialog(seen, QString::fromStdString(archive));
     QTest::mouseClick(&browse, Qt::LeftButton);
+    EXPECT_EQ(seen.name, QStringLiteral("OpenDialog1"));
+    EXPECT_EQ(seen.filters, filter);
     auto& name = *wizard.findChild<QLineEdit*>(QStringLiteral("eImportFilnavn"));
     EXPECT_EQ(name.text(), QString::fromStdString(archive));
     EXPECT_TRUE(wizard.findChild<QCheckBox*>(QStringLiteral("cbImportMerknader"))->isChecked());
 
-    answer("OpenDialog1", QString());  // cancelled: nothing changes
+    seen = {};
+    AnswerFileDialog(seen, QString());  // cancelled: nothing changes
     QTest::mouseClick(&browse, Qt::LeftButton);
+    EXPECT_EQ(seen.name, QStringLiteral("OpenDialog1"));
     EXPECT_EQ(name.text(), QString::fromStdString(archive));
     EXPECT_TRUE(wizard.findChild<TMURButton*>(QStringLiteral("btnNext"))->isEnabled());
 }

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -29,6 +28,7 @@
 #include "platform/autostart.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
+#include "support/file_dialog_answer.h"
 #include "support/temp_dir.h"
 #include "wallpaper/stored_wallpaper.h"
 #include "wallpaper/wallpaper_finish.h"
@@ -38,6 +38,8 @@
 namespace {
 
 using namespace rv;
+using rvtest::AnswerFileDialog;
+using rvtest::FileDialogSeen;
 using rvtest::ScopedEnv;
 using rvtest::TempDir;
 
@@ -444,50 +446,6 @@ TEST_F(WallpaperWizard, PageValidationAndCustomPanels)
     p.ePicNewFilename->setText(QString::fromStdString(home_.File("ny.bmp")));
     EXPECT_EQ(p.ePicNewFilename->ColorEnabled(), kInvalidNameColor);
     EXPECT_TRUE(Neste(w).isEnabled());
-}
-
-// What a file dialog showed when it was answered.
-struct FileDialogSeen {
-    QString title;
-    QStringList filters;
-    QString folder;
-    QString proposed;  // the name box's text before typing
-};
-
-// Answers the next file dialog as a user does: once it is the active window with the keyboard
-// in its name box, types `typed` over the proposed name and presses Enter. The dialog gets that
-// focus only when the platform reports its window active, a moment after exec() starts, and
-// QFileDialog::selectFile leaves a focused name box alone: a scripted selectFile raced the
-// activation. A dialog still open after the answer is rejected, so a failure cannot hang.
-void AnswerFileDialog(FileDialogSeen& seen, const QString& typed)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &seen, typed] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const bool ready = QTest::qWaitFor(
-            [&] { return name && dialog->isActiveWindow() && name->hasFocus(); }, 10000);
-        if (!ready) {
-            ADD_FAILURE() << "the file dialog never took the keyboard into its name box";
-            dialog->reject();
-            return;
-        }
-        seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
-                name->text()};
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, typed);
-        QTest::keyClick(name, Qt::Key_Return);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the file dialog refused " << name->text().toStdString();
-            dialog->reject();
-        }
-    });
-    poll->start();
 }
 
 // "Bla gjennom..." on the first page opens a picture; on the last, it names the new wallpaper,
