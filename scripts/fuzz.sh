@@ -39,7 +39,7 @@ for t in "${targets[@]}"; do
     tail -40 "$dir/findings/$t.log" >&2
     status=1
   else
-    grep -E "stat::number_of_executed_runs|stat::peak_rss_mb" "$dir/findings/$t.log" || true
+    grep -E "stat::number_of_executed_(runs|units)|stat::slowest_unit_time_sec|stat::peak_rss_mb" "$dir/findings/$t.log" || true
   fi
 done
 exit $status
