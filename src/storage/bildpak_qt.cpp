@@ -1,12 +1,13 @@
 #include "storage/bildpak_qt.h"
 
-#include <QFileInfo>
 #include <QResource>
 
 #include <atomic>
 #include <utility>
 
+#include "storage/atomic_file.h"
 #include "storage/data_folder.h"
+#include "storage/resource_file.h"
 #include "storage/utf8_qt.h"
 
 namespace rv {
@@ -17,12 +18,18 @@ std::atomic<unsigned> g_nextRoot{1};
 
 }  // namespace
 
-TBildpak::TBildpak(QString file, QString root) : file_(std::move(file)), root_(std::move(root))
+TBildpak::TBildpak(std::string bytes, QString root)
+    : bytes_(std::move(bytes)), root_(std::move(root))
 {}
 
 TBildpak::~TBildpak()
 {
-    QResource::unregisterResource(file_, root_);
+    QResource::unregisterResource(Data(), root_);
+}
+
+const unsigned char* TBildpak::Data() const
+{
+    return reinterpret_cast<const unsigned char*>(bytes_.data());
 }
 
 QString TBildpak::ResourcePath(std::string_view name) const
@@ -43,14 +50,15 @@ std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder)
     if (path.back() != '/')
         path += '/';
     path += kBildpakFileName;
-    const QString file = FromUtf8(path);
-    // Checked first so that a missing file costs nothing and says nothing.
-    if (!QFileInfo(file).isFile())
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != FileRead::Ok || !ResourceFileFits(bytes))
         return nullptr;
     const QString root = QStringLiteral("/bildpak/%1").arg(g_nextRoot.fetch_add(1));
-    if (!QResource::registerResource(file, root))
+    // Made first, so that the bytes Qt is given are the ones the module keeps.
+    std::unique_ptr<TBildpak> bildpak(new TBildpak(std::move(bytes), root));
+    if (!QResource::registerResource(bildpak->Data(), root))
         return nullptr;
-    return std::unique_ptr<TBildpak>(new TBildpak(file, root));
+    return bildpak;
 }
 
 }  // namespace rv

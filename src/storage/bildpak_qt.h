@@ -7,8 +7,10 @@
 //     if (const auto bildpak = OpenBildpak())
 //         LoadJpegResource(picture, "WIZARD", bildpak.get());
 //
-// A missing or unreadable file yields no module and no message; the pictures that would have
-// come from it stay empty.
+// A missing, unreadable or damaged file yields no module and no message; the pictures that would
+// have come from it stay empty. The file is read once and checked (ResourceFileFits) before Qt
+// sees it, and Qt reads the module's own copy, so a file that is damaged, or replaced while it
+// is open, can never make Qt read outside it.
 
 #include <QString>
 
@@ -29,13 +31,13 @@ public:
     // The resource path under which the module holds the named picture. Each open module has
     // a root of its own, so two modules open at once never see each other's pictures.
     QString ResourcePath(std::string_view name) const;
-    const QString& FilePath() const { return file_; }
 
 private:
     friend std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder);
-    TBildpak(QString file, QString root);
+    TBildpak(std::string bytes, QString root);
+    const unsigned char* Data() const;
 
-    QString file_;
+    std::string bytes_;  // the file as it was read; Qt reads the pictures from here
     QString root_;
 };
 

@@ -2,6 +2,7 @@
 // failures carry the expected messages, bildpak is optional and silent, and a contact sheet of
 // every picture is written for looking at.
 
+#include <sys/stat.h>
 #include <QColor>
 #include <QFile>
 #include <QFont>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -425,16 +427,40 @@ TEST(Bildpak, MissingFileYieldsNoModuleSilently)
     EXPECT_EQ(MessageCatcher::count, 0);
 }
 
-TEST(Bildpak, UnreadableFileYieldsNoModule)
+TEST(Bildpak, UnreadableOrDamagedFileYieldsNoModule)
 {
-    rvtest::TempDir dir;
-    rvtest::WriteFile(dir.Path() / "bildpak.rcc", "this is no resource file");
-    MessageCatcher::count = 0;
-    {
-        MessageCatcher catcher;
-        EXPECT_EQ(rv::OpenBildpak(dir.Path().string()), nullptr);
+    // A damaged file that Qt would register as it is: it would then read outside the file as soon
+    // as a picture is looked up, or allocate what a damaged entry claims.
+    const std::string whole = rvtest::ReadFile(BinFolder() + "bildpak.rcc");
+    std::string entryTooLong = whole;
+    const std::size_t data = 24;  // the first entry's size field, right after the header
+    entryTooLong.replace(data, 4, "\x7F\xFF\xFF\xFF");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"no resource file", "this is no resource file"},
+        {"cut in the middle", whole.substr(0, whole.size() / 2)},
+        {"an entry claiming two gigabytes", entryTooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rvtest::TempDir dir;
+        rvtest::WriteFile(dir.Path() / "bildpak.rcc", c.bytes);
+        MessageCatcher::count = 0;
+        {
+            MessageCatcher catcher;
+            EXPECT_EQ(rv::OpenBildpak(dir.Path().string()), nullptr);
+        }
+        EXPECT_EQ(MessageCatcher::count, 0);
     }
-    EXPECT_EQ(MessageCatcher::count, 0);
+    // A folder or a FIFO in its place is not read at all: a FIFO would block for ever.
+    rvtest::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "bildpak.rcc");
+    EXPECT_EQ(rv::OpenBildpak(dir.Path().string()), nullptr);
+    rvtest::TempDir fifo;
+    ASSERT_EQ(::mkfifo((fifo.Path() / "bildpak.rcc").c_str(), 0600), 0);
+    EXPECT_EQ(rv::OpenBildpak(fifo.Path().string()), nullptr);
 }
 
 TEST(Bildpak, HoldsTheMakersPictures)
