@@ -115,6 +115,10 @@ bool ResourceFileFits(std::string_view bytes) noexcept
     const std::uint64_t nodeSize = version >= 2 ? 22 : 14;
     if (!file.Fits(tree, nodeSize))
         return false;
+    // Qt takes the root for a folder whatever its flags say, and rcc always writes it as one.
+    std::uint64_t rootFlags = 0;
+    if (!file.BigEndian(tree + 4, 2, rootFlags) || !(rootFlags & kFolder))
+        return false;
     const std::uint64_t nodeCount = (file.Size() - tree) / nodeSize;
     std::vector<bool> seen(static_cast<std::size_t>(nodeCount), false);
     std::vector<std::uint64_t> pending{0};

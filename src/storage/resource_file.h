@@ -20,9 +20,9 @@ namespace rv {
 // kilobytes at most.
 inline constexpr std::uint64_t kResourceEntryLimit = std::uint64_t{64} << 20;
 
-// True when the header is one Qt reads and every node reachable from the root, every name and
-// every entry lies inside bytes, and no compressed entry claims to unpack to more than
-// kResourceEntryLimit; false otherwise.
+// True when the header is one Qt reads, the root is a folder, every node reachable from the
+// root, every name and every entry lies inside bytes, and no compressed entry claims to unpack
+// to more than kResourceEntryLimit; false otherwise.
 bool ResourceFileFits(std::string_view bytes) noexcept;
 
 }  // namespace rv

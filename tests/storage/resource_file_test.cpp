@@ -111,6 +111,7 @@ TEST(ResourceFile, EveryOffsetMustLieInsideTheFile)
          },
          false},
         {"a folder that holds itself, looked at once", [](Layout& l) { l.firstChild = 0; }, true},
+        {"root that is not a folder", [](Layout& l) { l.rootFlags = 0; }, false},
         {"zlib entry of a megabyte",
          [](Layout& l) {
              l.fileFlags = 1;
