@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <utility>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +27,7 @@
 #include "views/shift_color_settings.h"
 #include "wallpaper/constant_blend.h"
 #include "wallpaper/lanczos.h"
+#include "wallpaper/large_buffer.h"
 #include "wallpaper/picture_file.h"
 #include "wallpaper/special_day_list.h"
 #include "wallpaper/wallpaper_canvas.h"
@@ -52,7 +55,7 @@ TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScree
 {}
 
 TCalDesktopWallpaper::TCalDesktopWallpaper(QSize screenSize)
-    : settings_(*this), result_(screenSize, QImage::Format_RGB32)
+    : settings_(*this), result_(LargeImage(screenSize))
 {
     result_.fill(Qt::black);
 }
@@ -69,9 +72,15 @@ void TCalDesktopWallpaper::Render()
     const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
-    // A stretched picture is only read as large as the stretch needs.
-    sourcePicture_ = ReadPictureFile(
-        pictureFileName_, picturePlacement_ == kPlacementStretch ? result_.size() : QSize());
+    // A stretched picture is only read as large as the stretch needs. It is read on a second
+    // thread while this one loads the fonts, which the first time in a process takes about as
+    // long as decoding a photo.
+    const QSize cover = picturePlacement_ == kPlacementStretch ? result_.size() : QSize();
+    std::future<QImage> picture = std::async(std::launch::async, [file = pictureFileName_, cover] {
+        return ReadPictureFile(file, cover);
+    });
+    LoadFonts();
+    sourcePicture_ = picture.get();
     ComputeCells();
     Compose();
 }
@@ -86,6 +95,14 @@ void TCalDesktopWallpaper::InstallAsDesktopWallpaper(const std::string& path) co
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     InstallDesktopWallpaper(ec ? path : absolute.lexically_normal().string());
+}
+
+void TCalDesktopWallpaper::LoadFonts() const
+{
+    for (const QFont& font :
+         {settings_.HeaderFont().font, settings_.DayFont().font, settings_.HolidayFont().font,
+          FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true)})
+        QFontMetrics(font, &result_).height();
 }
 
 void TCalDesktopWallpaper::ComputeCells()
@@ -105,12 +122,16 @@ void TCalDesktopWallpaper::PaintBackground()
     const int sw = result_.width();
     const int sh = result_.height();
     if (picturePlacement_ == kPlacementStretch) {
-        // The same size is used as it is; LanczosResize returns it unchanged.
-        QImage stretched = LanczosResize(sourcePicture_, sw, sh);
-        if (stretched.isNull())
+        // The same size is used as it is; any other is stretched into the screen's picture.
+        // The picture is not needed after this: let go of it, so that the screen's picture does
+        // not share its pixels and get copied when it is first changed.
+        const QImage picture = std::exchange(sourcePicture_, QImage());
+        const bool same = picture.size() == result_.size();
+        if (same)
+            result_ = LanczosResize(picture, sw, sh);
+        if (result_.isNull() || (!same && !LanczosResizeInto(picture, result_)))
             throw PictureReadError("Cannot stretch the picture " + pictureFileName_ +
                                    ": out of memory");
-        result_ = std::move(stretched);
         return;
     }
     QPainter painter(&result_);
@@ -188,11 +209,12 @@ void TCalDesktopWallpaper::BlendColor(WallpaperCanvas& canvas, const PixelRect& 
         canvas.FillRect(r, c);
         return;
     }
-    scratchA_ = result_.copy(r.ToQRect());
-    scratchB_ = QImage(scratchA_.size(), QImage::Format_RGB32);
-    scratchB_.fill(c);
-    BlendConstantAlpha(scratchA_, scratchB_, alpha);
-    canvas.PutImage(r.left, r.top, scratchA_);
+    // Blended where it lies: the painter draws straight into the picture's memory and keeps
+    // nothing back, so the pixels may be changed between its operations.
+    const qsizetype stride = result_.bytesPerLine();
+    QImage pixels(result_.bits() + r.top * stride + qsizetype{r.left} * 4, r.Width(), r.Height(),
+                  stride, QImage::Format_RGB32);
+    BlendConstantColor(pixels, c.rgb(), alpha);
 }
 
 void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t)

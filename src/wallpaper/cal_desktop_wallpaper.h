@@ -93,7 +93,6 @@ public:
     // The legend's and the list's boxes as drawn (empty when not shown).
     const PixelRect& LegendBox() const noexcept { return legendBox_; }
     const PixelRect& ListBox() const noexcept { return listBox_; }
-    const QImage& SourcePicture() const noexcept { return sourcePicture_; }
     const QImage& Result() const noexcept { return result_; }
 
     // Copies the settings' month, loads the picture (PictureReadError when it cannot be read),
@@ -109,6 +108,7 @@ public:
 
 private:
     void ComputeCells();
+    void LoadFonts() const;
     void PaintBackground();
     void Compose();
     void BlendColor(WallpaperCanvas& canvas, const PixelRect& area, ColorValue color, int alpha,

@@ -11,4 +11,7 @@ namespace rv {
 // value. Both pictures are Format_RGB32 of the same size; alpha is clamped to 0..255.
 void BlendConstantAlpha(QImage& a, const QImage& b, int alpha);
 
+// The same with b one colour all over, without a picture of it.
+void BlendConstantColor(QImage& a, QRgb b, int alpha);
+
 }  // namespace rv

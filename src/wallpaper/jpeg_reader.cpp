@@ -7,6 +7,8 @@
 // jerror.h after jpeglib.h: the message codes a warning is told apart by.
 #include <jerror.h>
 
+#include "wallpaper/large_buffer.h"
+
 namespace rv {
 
 namespace {
@@ -171,8 +173,8 @@ QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error)
         error = d.trap.message;
         return {};
     }
-    QImage picture(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                   QImage::Format_RGB32);
+    QImage picture = LargeImage(
+        QSize(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height)));
     if (picture.isNull()) {
         error = "out of memory";
         return {};

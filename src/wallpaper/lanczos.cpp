@@ -13,6 +13,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "wallpaper/large_buffer.h"
+
 namespace rv {
 
 namespace {
@@ -216,27 +218,37 @@ QImage LanczosResize(const QImage& source, int width, int height)
 {
     if (width <= 0 || height <= 0 || source.isNull())
         return {};
-    QImage src = source.format() == QImage::Format_RGB32
-                     ? source
-                     : source.convertToFormat(QImage::Format_RGB32);
-    if (src.width() == width && src.height() == height)
-        return src;
-    if (src.isNull())
+    if (source.width() == width && source.height() == height)
+        return source.format() == QImage::Format_RGB32
+                   ? source
+                   : source.convertToFormat(QImage::Format_RGB32);
+    QImage result = LargeImage(QSize(width, height));
+    if (!LanczosResizeInto(source, result))
         return {};
+    return result;
+}
 
+bool LanczosResizeInto(const QImage& source, QImage& target)
+{
+    if (source.isNull() || target.isNull() || target.format() != QImage::Format_RGB32)
+        return false;
+    const QImage src = source.format() == QImage::Format_RGB32
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+    if (src.isNull())
+        return false;
+    const int width = target.width();
+    const int height = target.height();
     const int srcW = src.width();
     const int srcH = src.height();
     const Taps vt = ComputeTaps(srcH, height);
     const Taps ht = ComputeTaps(srcW, width);
 
-    QImage result(width, height, QImage::Format_RGB32);
-    if (result.isNull())
-        return {};
     // Row pointers are taken once: QImage::scanLine may not be called from several threads.
     const std::uint8_t* srcBits = src.constBits();
     const auto srcStride = static_cast<std::size_t>(src.bytesPerLine());
-    std::uint8_t* resultBits = result.bits();
-    const auto resultStride = static_cast<std::size_t>(result.bytesPerLine());
+    std::uint8_t* resultBits = target.bits();
+    const auto resultStride = static_cast<std::size_t>(target.bytesPerLine());
     const std::size_t midLength = static_cast<std::size_t>(srcW) * 4;
 
     // Each output row: first the column pass into one intermediate row (4 channels of int16,
@@ -259,9 +271,7 @@ QImage LanczosResize(const QImage& source, int width, int height)
             HorizontalRow(mid.data(), ht, width, resultBits + yi * resultStride);
         }
     });
-    if (outOfMemory)
-        return {};
-    return result;
+    return !outOfMemory;
 }
 
 }  // namespace rv

@@ -20,4 +20,9 @@ double LanczosKernel(double x) noexcept;
 // size is not positive or the result cannot be allocated.
 QImage LanczosResize(const QImage& source, int width, int height);
 
+// The same into target, a Format_RGB32 picture whose size is the size wanted: the wallpaper
+// stretches its picture straight into the screen-sized picture it already has. False when
+// either picture is null or memory runs out; target may then be partly written.
+bool LanczosResizeInto(const QImage& source, QImage& target);
+
 }  // namespace rv

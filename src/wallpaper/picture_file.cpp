@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include "storage/desktop_dpi.h"
 #include "storage/utf8_qt.h"
 #include "wallpaper/jpeg_reader.h"
+#include "wallpaper/large_buffer.h"
 
 namespace rv {
 
@@ -161,7 +163,9 @@ QImage ReadPictureFile(const std::string& path, QSize cover)
     case FileRead::Failed: Fail(path, QString::fromStdString(ReadErrorText(error)));
     case FileRead::Ok: break;
     }
-    return DecodePicture(path, QByteArray::fromStdString(bytes), CodecForFileName(path), cover);
+    // The decoders read the file's bytes where they lie; nothing keeps them past the decode.
+    return DecodePicture(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())),
+                         CodecForFileName(path), cover);
 }
 
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
@@ -216,45 +220,74 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
     return picture;
 }
 
-std::string EncodeBmp24(const QImage& picture)
+namespace {
+
+constexpr std::uint32_t kBmpHeaders = 14 + 40;
+
+std::uint32_t BmpRowBytes(const QImage& rgb)
 {
-    const QImage rgb = picture.format() == QImage::Format_RGB32
-                           ? picture
-                           : picture.convertToFormat(QImage::Format_RGB32);
+    return (static_cast<std::uint32_t>(rgb.width()) * 3 + 3) & ~3u;
+}
+
+std::size_t BmpFileSize(const QImage& rgb)
+{
+    return kBmpHeaders + std::size_t{BmpRowBytes(rgb)} * static_cast<std::size_t>(rgb.height());
+}
+
+// The file into out, which holds BmpFileSize(rgb) bytes; rgb is Format_RGB32.
+void EncodeBmp24Into(const QImage& rgb, char* out)
+{
     const std::uint32_t w = static_cast<std::uint32_t>(rgb.width());
     const std::uint32_t h = static_cast<std::uint32_t>(rgb.height());
-    const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
+    const std::uint32_t rowBytes = BmpRowBytes(rgb);
     const std::uint32_t pixelBytes = rowBytes * h;
-    constexpr std::uint32_t kHeaders = 14 + 40;
 
-    std::string out;
-    out.reserve(kHeaders + pixelBytes);
-    out += "BM";
-    PutU32(out, kHeaders + pixelBytes);
-    PutU32(out, 0);
-    PutU32(out, kHeaders);
-    PutU32(out, 40);
-    PutU32(out, w);
-    PutU32(out, h);  // positive: the rows are stored bottom-up
-    PutU16(out, 1);
-    PutU16(out, 24);
-    PutU32(out, 0);  // uncompressed
-    PutU32(out, pixelBytes);
-    PutU32(out, kDesktopDotsPerMetre);
-    PutU32(out, kDesktopDotsPerMetre);
-    PutU32(out, 0);
-    PutU32(out, 0);
+    std::string header;
+    header += "BM";
+    PutU32(header, kBmpHeaders + pixelBytes);
+    PutU32(header, 0);
+    PutU32(header, kBmpHeaders);
+    PutU32(header, 40);
+    PutU32(header, w);
+    PutU32(header, h);  // positive: the rows are stored bottom-up
+    PutU16(header, 1);
+    PutU16(header, 24);
+    PutU32(header, 0);  // uncompressed
+    PutU32(header, pixelBytes);
+    PutU32(header, kDesktopDotsPerMetre);
+    PutU32(header, kDesktopDotsPerMetre);
+    PutU32(header, 0);
+    PutU32(header, 0);
+    std::memcpy(out, header.data(), header.size());
 
-    std::string row(rowBytes, '\0');
-    for (std::uint32_t y = h; y-- > 0;) {
+    auto* row = reinterpret_cast<std::uint8_t*>(out + kBmpHeaders);
+    for (std::uint32_t y = h; y-- > 0; row += rowBytes) {
+        // An RGB32 pixel is 0xffRRGGBB; BMP wants blue, green, red.
         const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
-        for (std::uint32_t x = 0; x < w; ++x) {
-            row[3 * x + 0] = static_cast<char>(qBlue(src[x]));
-            row[3 * x + 1] = static_cast<char>(qGreen(src[x]));
-            row[3 * x + 2] = static_cast<char>(qRed(src[x]));
+        std::uint8_t* dst = row;
+        for (std::uint32_t x = 0; x < w; ++x, dst += 3) {
+            const QRgb p = src[x];
+            dst[0] = static_cast<std::uint8_t>(p);
+            dst[1] = static_cast<std::uint8_t>(p >> 8);
+            dst[2] = static_cast<std::uint8_t>(p >> 16);
         }
-        out += row;
+        std::memset(dst, 0, rowBytes - 3 * w);
     }
+}
+
+QImage AsRgb32(const QImage& picture)
+{
+    return picture.format() == QImage::Format_RGB32 ? picture
+                                                    : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+std::string EncodeBmp24(const QImage& picture)
+{
+    const QImage rgb = AsRgb32(picture);
+    std::string out(BmpFileSize(rgb), '\0');
+    EncodeBmp24Into(rgb, out.data());
     return out;
 }
 
@@ -263,7 +296,13 @@ bool WriteBmp24File(const QImage& picture, const std::string& path) noexcept
     if (picture.isNull() || path.empty())
         return false;
     try {
-        WriteFileAtomically(path, EncodeBmp24(picture));
+        const QImage rgb = AsRgb32(picture);
+        // A screen's file is megabytes: encoded into large pages, written from there.
+        const LargeBuffer bytes(BmpFileSize(rgb));
+        if (!bytes.Data())
+            return false;
+        EncodeBmp24Into(rgb, bytes.Data());
+        WriteFileAtomically(path, std::string_view(bytes.Data(), bytes.Size()));
         return true;
     } catch (...) {
         return false;
