@@ -172,4 +172,20 @@ TEST(Lanczos, DegenerateSizes)
     EXPECT_EQ(rv::LanczosResize(one, 5, 3).pixel(4, 2), qRgb(9, 8, 7));
 }
 
+TEST(Lanczos, StretchingIntoAPictureGivesWhatANewOneGets)
+{
+    const QImage src = PhotoLike(400, 300);
+    const QImage fresh = rv::LanczosResize(src, 1920, 1080);
+    QImage into(1920, 1080, QImage::Format_RGB32);
+    into.fill(Qt::red);
+    ASSERT_TRUE(rv::LanczosResizeInto(src, into));
+    EXPECT_EQ(into, fresh);
+
+    QImage wrongFormat(10, 10, QImage::Format_ARGB32);
+    EXPECT_FALSE(rv::LanczosResizeInto(src, wrongFormat));
+    QImage none;
+    EXPECT_FALSE(rv::LanczosResizeInto(src, none));
+    EXPECT_FALSE(rv::LanczosResizeInto(QImage(), into));
+}
+
 }  // namespace
