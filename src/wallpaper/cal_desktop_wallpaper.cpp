@@ -55,9 +55,16 @@ TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScree
 {}
 
 TCalDesktopWallpaper::TCalDesktopWallpaper(QSize screenSize)
-    : settings_(*this), result_(LargeImage(screenSize))
+    : settings_(*this), screenSize_(screenSize)
+{}
+
+const QImage& TCalDesktopWallpaper::Result() const noexcept
 {
-    result_.fill(Qt::black);
+    if (result_.isNull() && !screenSize_.isEmpty()) {
+        result_ = QImage(screenSize_, QImage::Format_RGB32);
+        result_.fill(Qt::black);
+    }
+    return result_;
 }
 
 TCalDesktopWallpaper::~TCalDesktopWallpaper() = default;
@@ -75,7 +82,7 @@ void TCalDesktopWallpaper::Render()
     // A stretched picture is only read as large as the stretch needs. It is read on a second
     // thread while this one loads the fonts, which the first time in a process takes about as
     // long as decoding a photo.
-    const QSize cover = picturePlacement_ == kPlacementStretch ? result_.size() : QSize();
+    const QSize cover = picturePlacement_ == kPlacementStretch ? screenSize_ : QSize();
     std::future<QImage> picture = std::async(std::launch::async, [file = pictureFileName_, cover] {
         return ReadPictureFile(file, cover);
     });
@@ -87,7 +94,7 @@ void TCalDesktopWallpaper::Render()
 
 bool TCalDesktopWallpaper::SaveResult(const std::string& path) const noexcept
 {
-    return WriteBmp24File(result_, path);
+    return WriteBmp24File(Result(), path);
 }
 
 void TCalDesktopWallpaper::InstallAsDesktopWallpaper(const std::string& path) const
@@ -102,7 +109,7 @@ void TCalDesktopWallpaper::LoadFonts() const
     for (const QFont& font :
          {settings_.HeaderFont().font, settings_.DayFont().font, settings_.HolidayFont().font,
           FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true)})
-        QFontMetrics(font, &result_).height();
+        QFontMetrics(font).height();
 }
 
 void TCalDesktopWallpaper::ComputeCells()
@@ -119,14 +126,17 @@ void TCalDesktopWallpaper::ComputeCells()
 
 void TCalDesktopWallpaper::PaintBackground()
 {
-    const int sw = result_.width();
-    const int sh = result_.height();
+    const int sw = screenSize_.width();
+    const int sh = screenSize_.height();
+    const bool same = sourcePicture_.size() == screenSize_;
+    // Every placement paints every pixel, so the screen's picture needs no fill first.
+    if (result_.size() != screenSize_ && !(picturePlacement_ == kPlacementStretch && same))
+        result_ = LargeImage(screenSize_);
     if (picturePlacement_ == kPlacementStretch) {
         // The same size is used as it is; any other is stretched into the screen's picture.
         // The picture is not needed after this: let go of it, so that the screen's picture does
         // not share its pixels and get copied when it is first changed.
         const QImage picture = std::exchange(sourcePicture_, QImage());
-        const bool same = picture.size() == result_.size();
         if (same)
             result_ = LanczosResize(picture, sw, sh);
         if (result_.isNull() || (!same && !LanczosResizeInto(picture, result_)))

@@ -93,7 +93,9 @@ public:
     // The legend's and the list's boxes as drawn (empty when not shown).
     const PixelRect& LegendBox() const noexcept { return legendBox_; }
     const PixelRect& ListBox() const noexcept { return listBox_; }
-    const QImage& Result() const noexcept { return result_; }
+    // The wallpaper, of the screen's size: black until Render has painted it.
+    const QImage& Result() const noexcept;
+    QSize ScreenSize() const noexcept { return screenSize_; }
 
     // Copies the settings' month, loads the picture (PictureReadError when it cannot be read),
     // computes the cell texts and composes the result.
@@ -143,7 +145,10 @@ private:
     PixelRect legendBox_;
     PixelRect listBox_;
     QImage sourcePicture_;
-    QImage result_;
+    QSize screenSize_;
+    // Made when first painted, so that a stretched picture writes the fresh memory once, on
+    // every core, instead of after a black fill; Result() makes it black before that.
+    mutable QImage result_;
     QImage scratchA_;
     QImage scratchB_;
     QImage icon_;

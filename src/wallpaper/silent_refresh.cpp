@@ -124,8 +124,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetShiftColor(kNatt, colors.night);
     s.SetShiftColor(kFri, colors.dayOff);
 
-    const CalendarPlacement place =
-        PlaceCalendar(stored.placement, composer.Result().width(), composer.Result().height());
+    const CalendarPlacement place = PlaceCalendar(stored.placement, composer.ScreenSize().width(),
+                                                  composer.ScreenSize().height());
     composer.SetWidth(place.width);
     composer.SetHeight(place.height);
     composer.SetLeft(place.left);

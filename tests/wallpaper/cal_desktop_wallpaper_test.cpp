@@ -103,6 +103,7 @@ TEST_F(ComposerTest, InitialValues)
 {
     TCalDesktopWallpaper c(QSize(320, 200));
     EXPECT_EQ(c.Result().size(), QSize(320, 200));
+    EXPECT_EQ(c.Result().pixel(319, 199), qRgb(0, 0, 0)) << "black until it is rendered";
     EXPECT_EQ(c.PicturePlacement(), 0);
     EXPECT_EQ(c.Left(), 50);
     EXPECT_EQ(c.Top(), 50);
