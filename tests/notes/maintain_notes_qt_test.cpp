@@ -368,10 +368,10 @@ TEST_F(MaintainNotesTest, EveryRunSendsTheOwnerTheNotesChangedMessage)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no X server (the test command runs the tests under xvfb-run)";
-    Display* dpy = XOpenDisplay(nullptr);
+    const rvtest::HostWindow host;
+    Display* dpy = host.Connection();
     ASSERT_NE(dpy, nullptr);
-    const Window window = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 100, 100, 0, 0, 0);
-    XSync(dpy, False);
+    const Window window = host.Id();
     {
         const OwnerWindowScope owner(window);
         auto dialog = MakeDialog();
@@ -384,8 +384,6 @@ TEST_F(MaintainNotesTest, EveryRunSendsTheOwnerTheNotesChangedMessage)
         }
         EXPECT_FALSE(rvtest::NextClientMessage(dpy, window, received)) << "one message a run";
     }
-    XDestroyWindow(dpy, window);
-    XCloseDisplay(dpy);
 }
 
 }  // namespace

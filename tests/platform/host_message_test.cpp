@@ -21,10 +21,10 @@ TEST(HostMessage, OwnerWindowReceivesTheMessageUnderXvfb)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no X server (the test command runs the tests under xvfb-run)";
-    Display* dpy = XOpenDisplay(nullptr);
+    rvtest::HostWindow host;
+    Display* dpy = host.Connection();
     ASSERT_NE(dpy, nullptr);
-    const Window window = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 100, 100, 0, 0, 0);
-    XSync(dpy, False);
+    const Window window = host.Id();
 
     ASSERT_TRUE(PostHostMessage(window, kNotesChangedMessage));
     XClientMessageEvent received{};
@@ -38,10 +38,8 @@ TEST(HostMessage, OwnerWindowReceivesTheMessageUnderXvfb)
 
     // Window 0 gets nothing; a window that is gone is an X error that must not end the program.
     EXPECT_FALSE(PostHostMessage(0, kNotesChangedMessage));
-    XDestroyWindow(dpy, window);
-    XSync(dpy, False);
+    host.Destroy();
     EXPECT_FALSE(PostHostMessage(window, kNotesChangedMessage));
-    XCloseDisplay(dpy);
 }
 
 }  // namespace
