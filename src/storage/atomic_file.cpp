@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <random>
 
@@ -216,6 +217,38 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     file.Commit();
 }
 
+namespace {
+
+// A file to read, opened without blocking (opening a FIFO for reading would otherwise wait for a
+// writer) and checked to be a regular file of at most limit bytes. state tells whether it is,
+// error why not.
+struct ReadableFile {
+    ReadableFile(const std::string& path, std::size_t limit) noexcept
+        : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
+    {
+        struct stat st {};
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) {
+            error = errno;
+            state = fd.Get() < 0 && (error == ENOENT || error == ENOTDIR) ? FileRead::Missing
+                                                                          : FileRead::Failed;
+            return;
+        }
+        error = S_ISDIR(st.st_mode)                               ? EISDIR
+                : !S_ISREG(st.st_mode)                            ? kNotRegularFile
+                : static_cast<std::uintmax_t>(st.st_size) > limit ? EFBIG
+                                                                  : 0;
+        state = error == 0 ? FileRead::Ok : FileRead::Failed;
+        size = static_cast<std::size_t>(st.st_size);
+    }
+
+    FileDescriptor fd;
+    FileRead state = FileRead::Ok;
+    int error = 0;
+    std::size_t size = 0;
+};
+
+}  // namespace
+
 FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber,
                        std::size_t limit)
 {
@@ -226,25 +259,14 @@ FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNu
         bytes.clear();
         return result;
     };
-    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed,
-                    errno);
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
-        return fail(FileRead::Failed, errno);
-    if (S_ISDIR(st.st_mode))
-        return fail(FileRead::Failed, EISDIR);
-    if (!S_ISREG(st.st_mode))
-        return fail(FileRead::Failed, kNotRegularFile);
-    if (static_cast<std::uintmax_t>(st.st_size) > limit)
-        return fail(FileRead::Failed, EFBIG);
+    const ReadableFile file(path, limit);
+    if (file.state != FileRead::Ok)
+        return fail(file.state, file.error);
     // One allocation of the right size, instead of growing in steps.
-    bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    bytes.reserve(file.size + 1);
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(file.fd.Get(), buffer, sizeof buffer);
         if (n == 0)
             return FileRead::Ok;
         if (n < 0) {
@@ -257,6 +279,36 @@ FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNu
             return fail(FileRead::Failed, EFBIG);
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+FileRead ReadWholeFileInto(const std::string& path, const std::function<char*(std::size_t)>& place,
+                           std::size_t& length, int* errorNumber, std::size_t limit)
+{
+    length = 0;
+    const auto fail = [&](FileRead result, int error) {
+        if (errorNumber)
+            *errorNumber = error;
+        length = 0;
+        return result;
+    };
+    const ReadableFile file(path, limit);
+    if (file.state != FileRead::Ok)
+        return fail(file.state, file.error);
+    char* out = place(file.size);
+    if (out == nullptr)
+        return fail(FileRead::Failed, ENOMEM);
+    while (length < file.size) {
+        const ssize_t n = ::read(file.fd.Get(), out + length, file.size - length);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(FileRead::Failed, errno);
+        }
+        length += static_cast<std::size_t>(n);
+    }
+    return FileRead::Ok;
 }
 
 std::string ReadErrorText(int errorNumber)

@@ -4,6 +4,7 @@
 // was: the settings files, the notes file, restored data files and the wallpaper picture all go
 // through here, so a failure half-way never leaves a truncated file behind.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +79,14 @@ inline constexpr int kNotRegularFile = -1;
 // bytes fails with EFBIG.
 FileRead ReadWholeFile(const std::string& path, std::string& bytes, int* errorNumber = nullptr,
                        std::size_t limit = kDataFileLimit);
+
+// The same straight into memory the caller gives, without a copy: place(size) is called once,
+// with the file's size when it was opened, and returns where its bytes go (null when there is no
+// such memory: Failed with ENOMEM). length receives the number of bytes read, which is less
+// when the file shrinks meanwhile; what it gains meanwhile is not read.
+FileRead ReadWholeFileInto(const std::string& path, const std::function<char*(std::size_t)>& place,
+                           std::size_t& length, int* errorNumber = nullptr,
+                           std::size_t limit = kDataFileLimit);
 
 // The reason of a failed read for a message: the system's text of errorNumber, or "not a
 // regular file".

@@ -199,4 +199,54 @@ TEST(AtomicFile, ReadWholeFileTellsMissingFromUnreadable)
     EXPECT_EQ(rv::ReadWholeFile(dir.File("a"), bytes, &error, 5), rv::FileRead::Ok);
 }
 
+TEST(AtomicFile, ReadWholeFileIntoTheCallersMemoryKeepsTheSameChecks)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "a", "bytes");
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.Path() / "zero");
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        rv::FileRead result;
+        int error;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a", 5, rv::FileRead::Ok, 0, "bytes"},
+        {"none", 5, rv::FileRead::Missing, ENOENT, ""},
+        {"a/b", 5, rv::FileRead::Missing, ENOTDIR, ""},
+        {"", 5, rv::FileRead::Failed, EISDIR, ""},
+        {"fifo", 5, rv::FileRead::Failed, rv::kNotRegularFile, ""},
+        {"zero", 5, rv::FileRead::Failed, rv::kNotRegularFile, ""},
+        {"a", 4, rv::FileRead::Failed, EFBIG, ""},
+    };
+    for (const Case& c : cases) {
+        std::string memory;
+        std::size_t asked = 99;
+        const auto place = [&](std::size_t size) {
+            asked = size;
+            memory.assign(size, '?');
+            return memory.data();
+        };
+        std::size_t length = 99;
+        int error = 0;
+        EXPECT_EQ(rv::ReadWholeFileInto(dir.File(c.name), place, length, &error, c.limit), c.result)
+            << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(memory.substr(0, length), c.bytes) << c.name;
+        // Memory is only asked for once the file is known to be readable, and then its size.
+        EXPECT_EQ(asked, c.result == rv::FileRead::Ok ? 5u : 99u) << c.name;
+    }
+
+    // No memory for the file: a failure, not a crash.
+    std::size_t length = 99;
+    int error = 0;
+    EXPECT_EQ(rv::ReadWholeFileInto(
+                  dir.File("a"), [](std::size_t) -> char* { return nullptr; }, length, &error),
+              rv::FileRead::Failed);
+    EXPECT_EQ(error, ENOMEM);
+    EXPECT_EQ(length, 0u);
+}
+
 }  // namespace
