@@ -29,6 +29,7 @@
 #include "wallpaper/lanczos.h"
 #include "wallpaper/large_buffer.h"
 #include "wallpaper/picture_file.h"
+#include "wallpaper/row_feed.h"
 #include "wallpaper/special_day_list.h"
 #include "wallpaper/wallpaper_canvas.h"
 
@@ -81,15 +82,38 @@ void TCalDesktopWallpaper::Render()
     year_ = settings_.Year();
     // A stretched picture is only read as large as the stretch needs. It is read on a second
     // thread while this one loads the fonts, which the first time in a process takes about as
-    // long as decoding a photo.
-    const QSize cover = picturePlacement_ == kPlacementStretch ? screenSize_ : QSize();
-    std::future<QImage> picture = std::async(std::launch::async, [file = pictureFileName_, cover] {
-        return ReadPictureFile(file, cover);
-    });
+    // long as decoding a photo, and then stretches the rows decoded so far.
+    const bool stretch = picturePlacement_ == kPlacementStretch;
+    const QSize cover = stretch ? screenSize_ : QSize();
+    RowFeed feed;
+    std::future<QImage> picture =
+        std::async(std::launch::async, [&feed, file = pictureFileName_, cover, stretch] {
+            try {
+                QImage read = ReadPictureFile(file, cover, stretch ? &feed : nullptr);
+                feed.End();
+                return read;
+            } catch (...) {
+                feed.End();
+                throw;
+            }
+        });
     LoadFonts();
+    QImage stretched = stretch ? StretchWhileDecoding(feed) : QImage();
     sourcePicture_ = picture.get();
     ComputeCells();
-    Compose();
+    Compose(std::move(stretched));
+}
+
+QImage TCalDesktopWallpaper::StretchWhileDecoding(RowFeed& feed) const
+{
+    const QImage source = feed.TakePicture();
+    if (source.isNull() || source.size() == screenSize_)
+        return {};
+    QImage target = LargeImage(screenSize_);
+    if (target.isNull() ||
+        !LanczosResizeInto(source, target, [&feed](int rows) { return feed.Ready(rows); }))
+        return {};
+    return target;
 }
 
 bool TCalDesktopWallpaper::SaveResult(const std::string& path) const noexcept
@@ -124,8 +148,13 @@ void TCalDesktopWallpaper::ComputeCells()
     sixRows_ = texts.sixRows;
 }
 
-void TCalDesktopWallpaper::PaintBackground()
+void TCalDesktopWallpaper::PaintBackground(QImage stretched)
 {
+    if (!stretched.isNull()) {
+        result_ = std::move(stretched);
+        sourcePicture_ = QImage();
+        return;
+    }
     const int sw = screenSize_.width();
     const int sh = screenSize_.height();
     const bool same = sourcePicture_.size() == screenSize_;
@@ -159,9 +188,9 @@ void TCalDesktopWallpaper::PaintBackground()
                       sourcePicture_);
 }
 
-void TCalDesktopWallpaper::Compose()
+void TCalDesktopWallpaper::Compose(QImage stretched)
 {
-    PaintBackground();
+    PaintBackground(std::move(stretched));
     result_.setDotsPerMeterX(kDesktopDotsPerMetre);
     result_.setDotsPerMeterY(kDesktopDotsPerMetre);
 

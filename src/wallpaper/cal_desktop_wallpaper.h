@@ -25,6 +25,7 @@
 
 namespace rv {
 
+class RowFeed;
 class WallpaperCanvas;
 
 enum PicturePlacement : int { kPlacementCentre = 0, kPlacementTile = 1, kPlacementStretch = 2 };
@@ -111,8 +112,13 @@ public:
 private:
     void ComputeCells();
     void LoadFonts() const;
-    void PaintBackground();
-    void Compose();
+    // The stretched picture, made while the picture's rows are decoded; a null image when the
+    // picture does not come in rows (not a JPEG), already has the screen's size or cannot be
+    // read, and the background is then painted from the whole picture.
+    QImage StretchWhileDecoding(RowFeed& feed) const;
+    // The background from the picture, or the picture already stretched when there is one.
+    void PaintBackground(QImage stretched);
+    void Compose(QImage stretched);
     void BlendColor(WallpaperCanvas& canvas, const PixelRect& area, ColorValue color, int alpha,
                     bool blend);
     void DrawTitle(WallpaperCanvas& canvas, const PixelRect& title);

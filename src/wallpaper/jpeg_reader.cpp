@@ -1,6 +1,8 @@
 #include "wallpaper/jpeg_reader.h"
 
 #include <csetjmp>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -8,6 +10,7 @@
 #include <jerror.h>
 
 #include "wallpaper/large_buffer.h"
+#include "wallpaper/row_feed.h"
 
 namespace rv {
 
@@ -95,17 +98,20 @@ bool SetOutput(Decoder& d, int eighths)
     return true;
 }
 
-// The rows straight into the picture. The end of the file after the last row is not read: what
-// follows the picture's data cannot change it.
-bool ReadRows(Decoder& d, QImage& picture)
+// The rows straight into the picture's pixels, `stride` bytes apart, each told to the feed
+// when there is one. The end of the file after the last row is not read: what follows the
+// picture's data cannot change it.
+bool ReadRows(Decoder& d, std::uint8_t* pixels, std::size_t stride, RowFeed* feed)
 {
     if (setjmp(d.trap.jump))
         return false;
     jpeg_start_decompress(&d.info);
     while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW row = picture.scanLine(static_cast<int>(d.info.output_scanline));
+        JSAMPROW row = pixels + std::size_t{d.info.output_scanline} * stride;
         if (jpeg_read_scanlines(&d.info, &row, 1) != 1)
             return false;
+        if (feed)
+            feed->Arrived(static_cast<int>(d.info.output_scanline));
     }
     return true;
 }
@@ -153,7 +159,7 @@ QSize JpegDecodeSize(QSize fullSize, QSize cover)
                  static_cast<int>(Scaled(fullSize.height(), n)));
 }
 
-QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error)
+QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error, RowFeed* feed)
 {
     Decoder d;
     if (bytes.isEmpty()) {
@@ -179,7 +185,11 @@ QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error)
         error = "out of memory";
         return {};
     }
-    if (!ReadRows(d, picture)) {
+    // The pixels' address is taken before the feed shares the picture.
+    std::uint8_t* pixels = picture.bits();
+    if (feed)
+        feed->Begin(picture);
+    if (!ReadRows(d, pixels, static_cast<std::size_t>(picture.bytesPerLine()), feed)) {
         error = d.trap.message[0] != '\0' ? d.trap.message : "the picture data ends early";
         return {};
     }

@@ -21,6 +21,8 @@
 
 namespace rv {
 
+class RowFeed;
+
 struct JpegHeader {
     QSize size;
     // False for the colour spaces the decoder does not turn into RGB (CMYK, YCCK).
@@ -38,7 +40,9 @@ QSize JpegDecodeSize(QSize fullSize, QSize cover);
 
 // The picture decoded at JpegDecodeSize as Format_RGB32; a null image, with the decoder's
 // message in error, when it cannot be decoded, its data is damaged or missing, or its colour
-// space is not RGB-convertible.
-QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error);
+// space is not RGB-convertible. With a feed, the picture and each row as it is decoded are
+// handed to it (Begin and Arrived; the caller calls End).
+QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error,
+                  RowFeed* feed = nullptr);
 
 }  // namespace rv

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -228,6 +229,78 @@ QImage LanczosResize(const QImage& source, int width, int height)
     return result;
 }
 
+namespace {
+
+// One resampling of a whole source picture into a target picture: the taps of both passes and
+// where the rows lie.
+class Stretch {
+public:
+    Stretch(const QImage& source, QImage& target)
+        : vt_(ComputeTaps(source.height(), target.height())),
+          ht_(ComputeTaps(source.width(), target.width())), width_(target.width()),
+          srcBits_(source.constBits()), srcStride_(static_cast<std::size_t>(source.bytesPerLine())),
+          // Row pointers are taken once: QImage::scanLine may not be called from several
+          // threads.
+          resultBits_(target.bits()),
+          resultStride_(static_cast<std::size_t>(target.bytesPerLine())),
+          midLength_(static_cast<std::size_t>(source.width()) * 4)
+    {}
+
+    // How many source rows result row y reads: rows 0 up to this one.
+    int RowsUnder(int y) const
+    {
+        const auto yi = static_cast<std::size_t>(y);
+        return vt_.first[yi] + vt_.count[yi];
+    }
+
+    // Each result row: first the column pass into one intermediate row (4 channels of int16,
+    // followed by one tap window of padding for the row pass's reads past its end), then the
+    // row pass from it. The intermediate row stays in the cache between the two. False when
+    // the intermediate row cannot be had.
+    bool Rows(int y0, int y1, const std::function<bool(int)>& ready = {}) const
+    {
+        std::vector<std::int16_t> mid;
+        try {
+            mid.resize(midLength_ + static_cast<std::size_t>(ht_.stride) * 4);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (int y = y0; y < y1; ++y) {
+            if (ready && !ready(y))
+                return false;
+            const auto yi = static_cast<std::size_t>(y);
+            VerticalRow(srcBits_ + static_cast<std::size_t>(vt_.first[yi]) * srcStride_, srcStride_,
+                        &vt_.weight[yi * static_cast<std::size_t>(vt_.stride)], vt_.count[yi],
+                        midLength_, mid.data());
+            HorizontalRow(mid.data(), ht_, width_, resultBits_ + yi * resultStride_);
+        }
+        return true;
+    }
+
+    // Result rows y0 up to y1 on all cores.
+    bool RowsOnAllCores(int y0, int y1) const
+    {
+        std::atomic<bool> outOfMemory = false;
+        ParallelRows(y1 - y0, [&](int a, int b) {
+            if (!Rows(y0 + a, y0 + b))
+                outOfMemory = true;
+        });
+        return !outOfMemory;
+    }
+
+private:
+    Taps vt_;
+    Taps ht_;
+    int width_;
+    const std::uint8_t* srcBits_;
+    std::size_t srcStride_;
+    std::uint8_t* resultBits_;
+    std::size_t resultStride_;
+    std::size_t midLength_;
+};
+
+}  // namespace
+
 bool LanczosResizeInto(const QImage& source, QImage& target)
 {
     if (source.isNull() || target.isNull() || target.format() != QImage::Format_RGB32)
@@ -237,41 +310,28 @@ bool LanczosResizeInto(const QImage& source, QImage& target)
                            : source.convertToFormat(QImage::Format_RGB32);
     if (src.isNull())
         return false;
-    const int width = target.width();
-    const int height = target.height();
-    const int srcW = src.width();
-    const int srcH = src.height();
-    const Taps vt = ComputeTaps(srcH, height);
-    const Taps ht = ComputeTaps(srcW, width);
+    return Stretch(src, target).RowsOnAllCores(0, target.height());
+}
 
-    // Row pointers are taken once: QImage::scanLine may not be called from several threads.
-    const std::uint8_t* srcBits = src.constBits();
-    const auto srcStride = static_cast<std::size_t>(src.bytesPerLine());
-    std::uint8_t* resultBits = target.bits();
-    const auto resultStride = static_cast<std::size_t>(target.bytesPerLine());
-    const std::size_t midLength = static_cast<std::size_t>(srcW) * 4;
-
-    // Each output row: first the column pass into one intermediate row (4 channels of int16,
-    // followed by one tap window of padding for the row pass's reads past its end), then the
-    // row pass from it. The intermediate row stays in the cache between the two.
-    std::atomic<bool> outOfMemory = false;
-    ParallelRows(height, [&](int y0, int y1) {
-        std::vector<std::int16_t> mid;
-        try {
-            mid.resize(midLength + static_cast<std::size_t>(ht.stride) * 4);
-        } catch (const std::bad_alloc&) {
-            outOfMemory = true;
-            return;
-        }
-        for (int y = y0; y < y1; ++y) {
-            const auto yi = static_cast<std::size_t>(y);
-            VerticalRow(srcBits + static_cast<std::size_t>(vt.first[yi]) * srcStride, srcStride,
-                        &vt.weight[yi * static_cast<std::size_t>(vt.stride)], vt.count[yi],
-                        midLength, mid.data());
-            HorizontalRow(mid.data(), ht, width, resultBits + yi * resultStride);
-        }
+bool LanczosResizeInto(const QImage& source, QImage& target, const std::function<int(int)>& ready)
+{
+    if (source.isNull() || target.isNull() || source.format() != QImage::Format_RGB32 ||
+        target.format() != QImage::Format_RGB32)
+        return false;
+    const Stretch stretch(source, target);
+    // Row by row on this thread while the rows come; once all are there, the rest on all
+    // cores.
+    int done = 0;
+    bool whole = false;
+    const bool ok = stretch.Rows(0, target.height(), [&](int y) {
+        const int rows = ready(stretch.RowsUnder(y));
+        whole = rows >= source.height();
+        done = y;
+        return rows >= 0 && !whole;
     });
-    return !outOfMemory;
+    if (ok)
+        return true;
+    return whole && stretch.RowsOnAllCores(done, target.height());
 }
 
 }  // namespace rv

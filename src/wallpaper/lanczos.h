@@ -5,6 +5,8 @@
 // the kernel is widened by the reduction factor so that it also filters out what the smaller
 // picture cannot show; when it grows, the plain kernel interpolates.
 
+#include <functional>
+
 #include <QImage>
 
 namespace rv {
@@ -24,5 +26,12 @@ QImage LanczosResize(const QImage& source, int width, int height);
 // stretches its picture straight into the screen-sized picture it already has. False when
 // either picture is null or memory runs out; target may then be partly written.
 bool LanczosResizeInto(const QImage& source, QImage& target);
+
+// The same from a Format_RGB32 source whose rows are still arriving, top to bottom (a picture
+// being decoded): ready(rows) waits until at least its first `rows` rows are final and gives
+// how many are, its height once all are, or -1 when they never will be. Each result row is
+// made on the calling thread as soon as the rows under it are there; once all have arrived,
+// the rest on all cores. False also when the rows stop coming.
+bool LanczosResizeInto(const QImage& source, QImage& target, const std::function<int(int)>& ready);
 
 }  // namespace rv

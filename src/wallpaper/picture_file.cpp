@@ -154,22 +154,28 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
     return PictureCodec::Bmp;
 }
 
-QImage ReadPictureFile(const std::string& path, QSize cover)
+QImage ReadPictureFile(const std::string& path, QSize cover, RowFeed* feed)
 {
-    std::string bytes;
+    // The file's bytes go to memory of large pages (a photo's megabytes would otherwise cost a
+    // page fault every 4 KB), where the decoders read them; nothing keeps them past the decode.
+    LargeBuffer bytes;
+    std::size_t length = 0;
     int error = 0;
-    switch (ReadWholeFile(path, bytes, &error, kPictureFileLimit)) {
+    const auto place = [&bytes](std::size_t size) {
+        bytes = LargeBuffer(std::max<std::size_t>(size, 1));
+        return bytes.Data();
+    };
+    switch (ReadWholeFileInto(path, place, length, &error, kPictureFileLimit)) {
     case FileRead::Missing: Fail(path, QStringLiteral("File not found"));
     case FileRead::Failed: Fail(path, QString::fromStdString(ReadErrorText(error)));
     case FileRead::Ok: break;
     }
-    // The decoders read the file's bytes where they lie; nothing keeps them past the decode.
-    return DecodePicture(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())),
-                         CodecForFileName(path), cover);
+    return DecodePicture(path, QByteArray::fromRawData(bytes.Data(), qsizetype(length)),
+                         CodecForFileName(path), cover, feed);
 }
 
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
-                     QSize cover)
+                     QSize cover, RowFeed* feed)
 {
     if (codec == PictureCodec::Jpeg) {
         if (const std::optional<JpegHeader> header = ReadJpegHeader(bytes)) {
@@ -178,7 +184,7 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
             // the decoder refuses is damaged, and Qt's reader would only refuse it again.
             if (header->rgb) {
                 std::string error;
-                QImage picture = DecodeJpeg(bytes, cover, error);
+                QImage picture = DecodeJpeg(bytes, cover, error, feed);
                 if (picture.isNull())
                     Fail(path, QString::fromStdString(error));
                 return picture;

@@ -12,6 +12,8 @@
 
 namespace rv {
 
+class RowFeed;
+
 // A picture that is missing, too large or not readable as its extension says.
 class PictureReadError : public std::runtime_error {
 public:
@@ -42,11 +44,13 @@ inline constexpr std::size_t kPictureFileLimit = std::size_t{400} << 20;
 // damaged (a JPEG, jpeg_reader.h), or cannot be decoded. The path is the file name's bytes as the system takes
 // them. A JPEG that is only needed to cover a smaller size (it will be shrunk to it) comes at
 // a reduced size of at least `cover` (jpeg_reader.h); every other picture at its own size.
-QImage ReadPictureFile(const std::string& path, QSize cover = {});
+// With a feed, a JPEG's rows are handed to it as they are decoded (jpeg_reader.h); the caller
+// calls its End.
+QImage ReadPictureFile(const std::string& path, QSize cover = {}, RowFeed* feed = nullptr);
 
 // The same for a picture already in memory; the path names it in messages.
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
-                     QSize cover = {});
+                     QSize cover = {}, RowFeed* feed = nullptr);
 
 // The picture as a 24-bit uncompressed BMP file (bottom-up rows, each padded to 4 bytes).
 std::string EncodeBmp24(const QImage& picture);

@@ -4,11 +4,13 @@
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
+#include "storage/atomic_file.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
+#include "wallpaper/lanczos.h"
 #include "wallpaper/picture_file.h"
 #include "wallpaper/special_day_list.h"
 
@@ -444,6 +446,41 @@ TEST(SpecialDayList, EachDayOnceUnderItsFirstKind)
     EXPECT_FALSE(february[1].publicHoliday);
     EXPECT_EQ(february[2].day, 21);
     EXPECT_EQ(february[2].kind, kFlagDayKind);
+}
+
+// A stretched JPEG is stretched while it is decoded: the result is the decoded picture
+// stretched, and a JPEG whose data breaks off fails as a whole, leaving nothing half-painted.
+TEST_F(ComposerTest, StretchedJpegIsTheDecodedPictureStretched)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 400, (x * y) % 251, 255 - y * 255 / 300));
+    const std::string path = SavePicture(photo, "photo.jpg");
+    const QSize screen(150, 100);  // decoded at 3/8, 150 x 113, then stretched
+
+    TCalDesktopWallpaper c(screen);
+    Plain(c, 2026, 3, stilTekst);
+    c.SetPictureFileName(path);
+    c.SetPicturePlacement(kPlacementStretch);
+    c.SetLeft(5000);
+    c.SetTop(5000);
+    c.Render();
+    const QImage decoded = ReadPictureFile(path, screen);
+    ASSERT_EQ(decoded.size(), QSize(150, 113));
+    EXPECT_EQ(c.Result(), LanczosResize(decoded, 150, 100));
+
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), FileRead::Ok);
+    rvtest::WriteFile(home_.Path() / "cut.jpg", bytes.substr(0, bytes.size() / 2));
+    TCalDesktopWallpaper cut(screen);
+    Plain(cut, 2026, 3, stilTekst);
+    cut.SetPictureFileName(home_.File("cut.jpg"));
+    cut.SetPicturePlacement(kPlacementStretch);
+    EXPECT_THROW(cut.Render(), PictureReadError);
+    QImage black(screen, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(cut.Result(), black);
 }
 
 TEST_F(ComposerTest, UnreadablePictureFailsAndSaveReportsFailure)

@@ -1,5 +1,10 @@
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <random>
+#include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -7,6 +12,7 @@
 
 #include "support/temp_dir.h"
 #include "wallpaper/lanczos.h"
+#include "wallpaper/row_feed.h"
 
 namespace {
 
@@ -186,6 +192,66 @@ TEST(Lanczos, StretchingIntoAPictureGivesWhatANewOneGets)
     QImage none;
     EXPECT_FALSE(rv::LanczosResizeInto(src, none));
     EXPECT_FALSE(rv::LanczosResizeInto(QImage(), into));
+}
+
+// Rows handed over by another thread as a decoder hands them: the result is the same as from the
+// whole picture, whether the stretch follows the rows or starts once all are there, and a decode
+// that breaks off stops the stretch.
+TEST(Lanczos, StretchFollowingArrivingRowsGivesWhatTheWholePictureGives)
+{
+    struct Case {
+        QSize from;
+        QSize to;
+        int rows;        // the rows that arrive before the decode ends
+        bool lateStart;  // the stretch starts after the decode has ended
+        bool ok;
+    };
+    const Case cases[] = {
+        {{400, 300}, {192, 108}, 300, false, true},  {{400, 300}, {192, 108}, 300, true, true},
+        {{150, 100}, {400, 260}, 100, false, true},  {{300, 300}, {300, 100}, 300, false, true},
+        {{400, 300}, {192, 108}, 150, false, false}, {{400, 300}, {192, 108}, 0, false, false},
+        {{400, 300}, {192, 108}, 299, true, false},
+    };
+    for (const Case& c : cases) {
+        const QImage whole = PhotoLike(c.from.width(), c.from.height());
+        QImage arriving(c.from, QImage::Format_RGB32);
+        arriving.fill(Qt::black);
+        std::uint8_t* bits = arriving.bits();
+        const auto bytesPerLine = static_cast<std::size_t>(arriving.bytesPerLine());
+        rv::RowFeed feed;
+        std::thread decoder([&] {
+            feed.Begin(arriving);
+            for (int y = 0; y < c.rows; ++y) {
+                std::memcpy(bits + static_cast<std::size_t>(y) * bytesPerLine,
+                            whole.constScanLine(y), bytesPerLine);
+                feed.Arrived(y + 1);
+                // Slower than the stretch, which then waits at each row for the next.
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            feed.End();
+        });
+        if (c.lateStart)
+            decoder.join();
+        const QImage source = feed.TakePicture();
+        QImage target(c.to, QImage::Format_RGB32);
+        const bool ok =
+            rv::LanczosResizeInto(source, target, [&feed](int rows) { return feed.Ready(rows); });
+        if (!c.lateStart)
+            decoder.join();
+        const std::string name = std::to_string(c.from.height()) + " to " +
+                                 std::to_string(c.to.height()) + ", " + std::to_string(c.rows) +
+                                 " rows" + (c.lateStart ? ", late" : "");
+        ASSERT_EQ(ok, c.ok) << name;
+        if (c.ok) {
+            EXPECT_EQ(target, rv::LanczosResize(whole, c.to.width(), c.to.height())) << name;
+        }
+    }
+
+    // A decode that ends before it begins hands over no picture.
+    rv::RowFeed none;
+    none.End();
+    EXPECT_TRUE(none.TakePicture().isNull());
+    EXPECT_EQ(none.Ready(1), -1);
 }
 
 }  // namespace
