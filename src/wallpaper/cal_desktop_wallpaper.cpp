@@ -81,8 +81,7 @@ void TCalDesktopWallpaper::Render()
     month_ = settings_.Month();
     year_ = settings_.Year();
     // A stretched picture is only read as large as the stretch needs. It is read on a second
-    // thread while this one loads the fonts, which the first time in a process takes about as
-    // long as decoding a photo, and then stretches the rows decoded so far.
+    // thread while this one rehearses the drawing and then stretches the rows decoded so far.
     const bool stretch = picturePlacement_ == kPlacementStretch;
     const QSize cover = stretch ? screenSize_ : QSize();
     RowFeed feed;
@@ -97,10 +96,10 @@ void TCalDesktopWallpaper::Render()
                 throw;
             }
         });
-    LoadFonts();
+    ComputeCells();
+    Rehearse();
     QImage stretched = stretch ? StretchWhileDecoding(feed) : QImage();
     sourcePicture_ = picture.get();
-    ComputeCells();
     Compose(std::move(stretched));
 }
 
@@ -126,14 +125,6 @@ void TCalDesktopWallpaper::InstallAsDesktopWallpaper(const std::string& path) co
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     InstallDesktopWallpaper(ec ? path : absolute.lexically_normal().string());
-}
-
-void TCalDesktopWallpaper::LoadFonts() const
-{
-    for (const QFont& font :
-         {settings_.HeaderFont().font, settings_.DayFont().font, settings_.HolidayFont().font,
-          FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true)})
-        QFontMetrics(font).height();
 }
 
 void TCalDesktopWallpaper::ComputeCells()
@@ -191,6 +182,27 @@ void TCalDesktopWallpaper::PaintBackground(QImage stretched)
 void TCalDesktopWallpaper::Compose(QImage stretched)
 {
     PaintBackground(std::move(stretched));
+    DrawCalendar();
+}
+
+// The first drawing in a process costs about twice what the next costs: fonts are matched and
+// loaded, glyphs rasterised into Qt's caches, and the drawing code paged in. Drawn once on a
+// picture of one pixel while the picture decodes, the calendar is then drawn warm. What the
+// rehearsal leaves in the members the real drawing sets again.
+void TCalDesktopWallpaper::Rehearse()
+{
+    QImage kept = std::exchange(result_, QImage(1, 1, QImage::Format_RGB32));
+    try {
+        DrawCalendar();
+    } catch (...) {
+        result_ = std::move(kept);
+        throw;
+    }
+    result_ = std::move(kept);
+}
+
+void TCalDesktopWallpaper::DrawCalendar()
+{
     result_.setDotsPerMeterX(kDesktopDotsPerMetre);
     result_.setDotsPerMeterY(kDesktopDotsPerMetre);
 

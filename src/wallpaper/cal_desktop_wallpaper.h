@@ -111,7 +111,6 @@ public:
 
 private:
     void ComputeCells();
-    void LoadFonts() const;
     // The stretched picture, made while the picture's rows are decoded; a null image when the
     // picture does not come in rows (not a JPEG), already has the screen's size or cannot be
     // read, and the background is then painted from the whole picture.
@@ -119,6 +118,10 @@ private:
     // The background from the picture, or the picture already stretched when there is one.
     void PaintBackground(QImage stretched);
     void Compose(QImage stretched);
+    // The calendar drawn on a throwaway picture, to warm the fonts and caches.
+    void Rehearse();
+    // Everything over the background.
+    void DrawCalendar();
     void BlendColor(WallpaperCanvas& canvas, const PixelRect& area, ColorValue color, int alpha,
                     bool blend);
     void DrawTitle(WallpaperCanvas& canvas, const PixelRect& title);
