@@ -68,5 +68,8 @@ echo "logon refresh, month already done (whole rvwiz-run process, best of 20):"
 echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $(best 20 "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently) s"
 # With "OnBoot" off there is no once-a-month check: every run composes.
 printf '[WallWizLast]\nWallpaper=%s\n' "$picture" >"$XDG_DATA_HOME/Tindvik/Rondavik/Wallpaper.rvd"
-echo "logon refresh that composes (no display, so nothing is installed; best of 3):"
-echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $(best 3 env -u DISPLAY "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently) s"
+echo "logon refresh that composes (no display, so nothing is installed; best of 5):"
+refresh_s=$(best 5 env -u DISPLAY "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently)
+vips_s=$(best 5 vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3)
+echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $refresh_s s"
+echo "  logon refresh / libvips in the same run: $refresh_s / $vips_s = $(python3 -c "print(f'{$refresh_s / $vips_s:.2f}')") (goal: at most 0.50)"
