@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <utility>
 
 #include <QPainter>
@@ -29,6 +28,7 @@
 #include "wallpaper/lanczos.h"
 #include "wallpaper/large_buffer.h"
 #include "wallpaper/picture_file.h"
+#include "wallpaper/picture_read.h"
 #include "wallpaper/row_feed.h"
 #include "wallpaper/special_day_list.h"
 #include "wallpaper/wallpaper_canvas.h"
@@ -75,31 +75,31 @@ void TCalDesktopWallpaper::FillMoonList(int month, int year)
     moonList_ = ParseMoonDays(MoonPhasesOfMonth(month, year));
 }
 
+QSize PictureCover(int placement, QSize screen)
+{
+    return placement == kPlacementStretch ? screen : QSize();
+}
+
 void TCalDesktopWallpaper::Render()
+{
+    Render(nullptr);
+}
+
+void TCalDesktopWallpaper::Render(std::unique_ptr<PictureRead> started)
 {
     const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
-    // A stretched picture is only read as large as the stretch needs. It is read on a second
-    // thread while this one rehearses the drawing and then stretches the rows decoded so far.
-    const bool stretch = picturePlacement_ == kPlacementStretch;
-    const QSize cover = stretch ? screenSize_ : QSize();
-    RowFeed feed;
-    std::future<QImage> picture =
-        std::async(std::launch::async, [&feed, file = pictureFileName_, cover, stretch] {
-            try {
-                QImage read = ReadPictureFile(file, cover, stretch ? &feed : nullptr);
-                feed.End();
-                return read;
-            } catch (...) {
-                feed.End();
-                throw;
-            }
-        });
+    // The picture is read on a second thread while this one rehearses the drawing and then
+    // stretches the rows decoded so far.
+    const QSize cover = PictureCover(picturePlacement_, screenSize_);
+    std::unique_ptr<PictureRead> read = std::move(started);
+    if (!read || read->Path() != pictureFileName_ || read->Cover() != cover)
+        read = std::make_unique<PictureRead>(pictureFileName_, cover);
     ComputeCells();
     Rehearse();
-    QImage stretched = stretch ? StretchWhileDecoding(feed) : QImage();
-    sourcePicture_ = picture.get();
+    QImage stretched = cover.isEmpty() ? QImage() : StretchWhileDecoding(read->Feed());
+    sourcePicture_ = read->Get();
     Compose(std::move(stretched));
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// A picture file read on a thread of its own. The wallpaper composer starts one as it renders;
+// a caller that knows the file and the screen before it has made its Qt application can start
+// it earlier, so that the decode runs while the application starts.
+
+#include <future>
+#include <string>
+
+#include <QImage>
+#include <QSize>
+
+#include "wallpaper/row_feed.h"
+
+namespace rv {
+
+class PictureRead {
+public:
+    // Starts reading the file as ReadPictureFile(path, cover) does. A picture read to cover a
+    // size (a stretched one) hands its rows to Feed() as they are decoded.
+    PictureRead(std::string path, QSize cover);
+    // Waits for the read to end.
+    ~PictureRead();
+    PictureRead(const PictureRead&) = delete;
+    PictureRead& operator=(const PictureRead&) = delete;
+
+    const std::string& Path() const noexcept { return path_; }
+    QSize Cover() const noexcept { return cover_; }
+    RowFeed& Feed() noexcept { return feed_; }
+
+    // The picture once it is read; throws PictureReadError as ReadPictureFile does. Once only.
+    QImage Get();
+
+private:
+    std::string path_;
+    QSize cover_;
+    RowFeed feed_;
+    std::future<QImage> picture_;  // last: the thread it runs on uses the members above
+};
+
+}  // namespace rv
