@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/gio_library.h"
 #include "platform/x11_handles.h"
 #include "storage/utf8_qt.h"
 
@@ -27,8 +28,9 @@ namespace {
 struct GObjectUnref {
     void operator()(gpointer p) const noexcept
     {
+        // A GObject only exists once GIO is loaded.
         if (p)
-            g_object_unref(p);
+            Gio()->objectUnref(p);
     }
 };
 template <typename T>
@@ -55,7 +57,7 @@ struct SchemaUnref {
     void operator()(GSettingsSchema* s) const noexcept
     {
         if (s)
-            g_settings_schema_unref(s);
+            Gio()->schemaUnref(s);
     }
 };
 
@@ -87,8 +89,11 @@ std::string JsStringLiteral(const std::string& text)
 
 GObjectPtr<GDBusConnection> SessionBus()
 {
+    const GioLibrary* gio = Gio();
+    if (!gio)
+        return nullptr;
     GError* error = nullptr;
-    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error));
+    GObjectPtr<GDBusConnection> bus(gio->busGetSync(G_BUS_TYPE_SESSION, nullptr, &error));
     std::unique_ptr<GError, GErrorFree> guard(error);
     return bus;
 }
@@ -100,9 +105,9 @@ GVariantPtr CallSessionBus(GDBusConnection* bus, const char* service, const char
                            const GVariantType* replyType)
 {
     GError* error = nullptr;
-    GVariantPtr reply(g_dbus_connection_call_sync(bus, service, object, interface, method, args,
-                                                  replyType, G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000,
-                                                  nullptr, &error));
+    GVariantPtr reply(Gio()->connectionCallSync(bus, service, object, interface, method, args,
+                                                replyType, G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000,
+                                                nullptr, &error));
     std::unique_ptr<GError, GErrorFree> guard(error);
     return reply;
 }
@@ -157,28 +162,31 @@ bool SetWallpaperWithGSettings(DesktopKind desktop, const std::string& path)
     case DesktopKind::Mate: schemaId = "org.mate.background"; break;
     default: return false;
     }
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    const GioLibrary* gio = Gio();
+    if (!gio)
+        return false;
+    GSettingsSchemaSource* source = gio->schemaSourceGetDefault();
     if (!source)
         return false;
     std::unique_ptr<GSettingsSchema, SchemaUnref> schema(
-        g_settings_schema_source_lookup(source, schemaId, TRUE));
+        gio->schemaSourceLookup(source, schemaId, TRUE));
     if (!schema)
         return false;
-    GObjectPtr<GSettings> settings(g_settings_new_full(schema.get(), nullptr, nullptr));
+    GObjectPtr<GSettings> settings(gio->settingsNewFull(schema.get(), nullptr, nullptr));
     if (!settings)
         return false;
 
     bool ok = true;
     if (desktop == DesktopKind::Mate) {
-        ok = g_settings_set_string(settings.get(), "picture-filename", path.c_str());
+        ok = gio->settingsSetString(settings.get(), "picture-filename", path.c_str());
     } else {
         const std::string uri = FileUri(path);
-        ok = g_settings_set_string(settings.get(), "picture-uri", uri.c_str());
-        if (g_settings_schema_has_key(schema.get(), "picture-uri-dark"))
-            ok = g_settings_set_string(settings.get(), "picture-uri-dark", uri.c_str()) && ok;
+        ok = gio->settingsSetString(settings.get(), "picture-uri", uri.c_str());
+        if (gio->schemaHasKey(schema.get(), "picture-uri-dark"))
+            ok = gio->settingsSetString(settings.get(), "picture-uri-dark", uri.c_str()) && ok;
     }
-    ok = g_settings_set_string(settings.get(), "picture-options", "centered") && ok;
-    g_settings_sync();
+    ok = gio->settingsSetString(settings.get(), "picture-options", "centered") && ok;
+    gio->settingsSync();
     return ok;
 }
 
