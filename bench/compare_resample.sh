@@ -30,6 +30,25 @@ print(f"{min(times):.3f}")
 PY
 }
 
+# ratio N -- COMMAND... -- COMMAND...: the first command's time over the second's, each the
+# shortest of N runs taken in turn (first, second, first, ...), so that both meet the same
+# moments of a busy machine.
+ratio() {
+  python3 - "$@" <<'PY'
+import subprocess, sys, time
+n = int(sys.argv[1]); rest = sys.argv[3:]
+split = rest.index("--")
+cmds = [rest[:split], rest[split + 1:]]
+best = [float("inf"), float("inf")]
+for _ in range(n):
+    for i, cmd in enumerate(cmds):
+        start = time.perf_counter()
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        best[i] = min(best[i], time.perf_counter() - start)
+print(f"{best[0]:.3f} / {best[1]:.3f} = {best[0] / best[1]:.2f}")
+PY
+}
+
 export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
 unset XDG_CURRENT_DESKTOP
 mkdir -p "$XDG_DATA_HOME/Tindvik/Rondavik"
@@ -40,9 +59,8 @@ echo "  vips resize --kernel lanczos3                           $(best 5 vips re
 echo "  rvcal render wallpaper, stretch, all features           $(best 5 "$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 --month 2026-03 --style 4 --legend on --list on -o "$tmp/ours.bmp") s"
 
 # The goal: the whole process at most half of libvips's time.
-vips_s=$(best 5 vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3)
-ours_s=$(best 5 "$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 --month 2026-03 --style 4 --legend on --list on -o "$tmp/ours.bmp")
-echo "  rvcal / libvips in the same run: $ours_s / $vips_s = $(python3 -c "print(f'{$ours_s / $vips_s:.2f}')") (goal: at most 0.50)"
+vips=(vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3)
+echo "  rvcal / libvips, taken in turn, best of 10: $(ratio 10 -- "$build/bin/rvcal" render wallpaper --picture "$picture" --placement stretch --screen 1920x1080 --month 2026-03 --style 4 --legend on --list on -o "$tmp/ours.bmp" -- "${vips[@]}") (goal: at most 0.50)"
 
 # Quality: the stretched picture alone (the calendar placed off the screen) against PIL's
 # Lanczos of the full picture.
@@ -68,8 +86,6 @@ echo "logon refresh, month already done (whole rvwiz-run process, best of 20):"
 echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $(best 20 "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently) s"
 # With "OnBoot" off there is no once-a-month check: every run composes.
 printf '[WallWizLast]\nWallpaper=%s\n' "$picture" >"$XDG_DATA_HOME/Tindvik/Rondavik/Wallpaper.rvd"
-echo "logon refresh that composes (no display, so nothing is installed; best of 5):"
-refresh_s=$(best 5 env -u DISPLAY "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently)
-vips_s=$(best 5 vips resize "$picture" "$tmp/vips.ppm" 0.48 --vscale 0.36 --kernel lanczos3)
-echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $refresh_s s"
-echo "  logon refresh / libvips in the same run: $refresh_s / $vips_s = $(python3 -c "print(f'{$refresh_s / $vips_s:.2f}')") (goal: at most 0.50)"
+echo "logon refresh that composes (no display, so nothing is installed):"
+echo "  rvwiz-run librvwiz.so WallpaperApplySilently           $(best 5 env -u DISPLAY "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently) s"
+echo "  logon refresh / libvips, taken in turn, best of 10: $(ratio 10 -- env -u DISPLAY "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently -- "${vips[@]}") (goal: at most 0.50)"
