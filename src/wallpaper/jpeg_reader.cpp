@@ -99,8 +99,8 @@ bool SetOutput(Decoder& d, int eighths)
 }
 
 // The rows straight into the picture's pixels, `stride` bytes apart, each told to the feed
-// when there is one. The end of the file after the last row is not read: what follows the
-// picture's data cannot change it.
+// when there is one; false when the feed's user cancels. The end of the file after the last
+// row is not read: what follows the picture's data cannot change it.
 bool ReadRows(Decoder& d, std::uint8_t* pixels, std::size_t stride, RowFeed* feed)
 {
     if (setjmp(d.trap.jump))
@@ -110,8 +110,11 @@ bool ReadRows(Decoder& d, std::uint8_t* pixels, std::size_t stride, RowFeed* fee
         JSAMPROW row = pixels + std::size_t{d.info.output_scanline} * stride;
         if (jpeg_read_scanlines(&d.info, &row, 1) != 1)
             return false;
-        if (feed)
+        if (feed) {
             feed->Arrived(static_cast<int>(d.info.output_scanline));
+            if (feed->Cancelled())
+                return false;
+        }
     }
     return true;
 }
@@ -190,7 +193,9 @@ QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error, RowF
     if (feed)
         feed->Begin(picture);
     if (!ReadRows(d, pixels, static_cast<std::size_t>(picture.bytesPerLine()), feed)) {
-        error = d.trap.message[0] != '\0' ? d.trap.message : "the picture data ends early";
+        error = feed && feed->Cancelled()   ? "cancelled"
+                : d.trap.message[0] != '\0' ? d.trap.message
+                                            : "the picture data ends early";
         return {};
     }
     return picture;

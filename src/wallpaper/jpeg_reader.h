@@ -41,7 +41,8 @@ QSize JpegDecodeSize(QSize fullSize, QSize cover);
 // The picture decoded at JpegDecodeSize as Format_RGB32; a null image, with the decoder's
 // message in error, when it cannot be decoded, its data is damaged or missing, or its colour
 // space is not RGB-convertible. With a feed, the picture and each row as it is decoded are
-// handed to it (Begin and Arrived; the caller calls End).
+// handed to it (Begin and Arrived; the caller calls End), and the decode stops when the feed is
+// cancelled.
 QImage DecodeJpeg(const QByteArray& bytes, QSize cover, std::string& error,
                   RowFeed* feed = nullptr);
 

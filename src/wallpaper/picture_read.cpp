@@ -22,6 +22,7 @@ PictureRead::PictureRead(std::string path, QSize cover) : path_(std::move(path))
 
 PictureRead::~PictureRead()
 {
+    feed_.Cancel();
     if (picture_.valid())
         picture_.wait();
 }

@@ -19,7 +19,8 @@ public:
     // Starts reading the file as ReadPictureFile(path, cover) does. A picture read to cover a
     // size (a stretched one) hands its rows to Feed() as they are decoded.
     PictureRead(std::string path, QSize cover);
-    // Waits for the read to end.
+    // Cancels the read if it is still going (a stretched JPEG stops at its next row; other
+    // pictures are read to the end) and waits for it to end.
     ~PictureRead();
     PictureRead(const PictureRead&) = delete;
     PictureRead& operator=(const PictureRead&) = delete;

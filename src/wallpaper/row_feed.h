@@ -35,6 +35,10 @@ public:
     QImage TakePicture();
     int Ready(int rows) const noexcept;
 
+    // The user no longer wants the picture: the decoder stops at the next row.
+    void Cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
+    bool Cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
+
 private:
     static constexpr std::uint32_t kBegun = 1u << 30;
     static constexpr std::uint32_t kEnded = 1u << 31;
@@ -42,6 +46,7 @@ private:
 
     // The rows arrived, with the two flags above; waited on by the user.
     std::atomic<std::uint32_t> state_ = 0;
+    std::atomic<bool> cancelled_ = false;
     std::mutex mutex_;
     QImage picture_;  // under mutex_
 };

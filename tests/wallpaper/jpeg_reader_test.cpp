@@ -6,6 +6,7 @@
 #include "wallpaper/jpeg_reader.h"
 #include "wallpaper/lanczos.h"
 #include "wallpaper/picture_file.h"
+#include "wallpaper/row_feed.h"
 
 namespace {
 
@@ -131,6 +132,27 @@ TEST(JpegReader, DamagedDataIsRefusedStrayBytesAreNot)
     EXPECT_EQ(ReadJpegHeader("BM not a jpeg"), std::nullopt);
     EXPECT_EQ(ReadJpegHeader(bytes)->size, QSize(256, 192));
     EXPECT_TRUE(ReadJpegHeader(bytes)->rgb);
+}
+
+// With a feed, the picture and its rows go to it as they are decoded; a cancelled feed stops
+// the decode at the next row.
+TEST(JpegReader, RowsGoToTheFeedUntilItIsCancelled)
+{
+    const QByteArray bytes = Jpeg(Photo(256, 192));
+    RowFeed feed;
+    std::string error;
+    const QImage picture = DecodeJpeg(bytes, QSize(100, 50), error, &feed);
+    feed.End();
+    ASSERT_EQ(picture.size(), QSize(128, 96)) << error;
+    EXPECT_EQ(feed.TakePicture().constBits(), picture.constBits());
+    EXPECT_EQ(feed.Ready(1), 96);
+
+    RowFeed cancelled;
+    cancelled.Cancel();
+    EXPECT_TRUE(DecodeJpeg(bytes, QSize(100, 50), error, &cancelled).isNull());
+    cancelled.End();
+    EXPECT_EQ(error, "cancelled");
+    EXPECT_EQ(cancelled.Ready(2), -1);
 }
 
 }  // namespace
