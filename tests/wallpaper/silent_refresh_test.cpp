@@ -112,6 +112,22 @@ TEST_F(RefreshTest, OnceAMonth)
     }
 }
 
+// The picture is read while the screen is prepared, to cover the size the display gave before
+// Qt started; the screen Qt then gives (here another) is the one the wallpaper gets.
+TEST_F(RefreshTest, TheWallpaperHasTheSizeOfThePreparedScreen)
+{
+    WriteWallpaperSettings("");
+    ASSERT_EQ(Run(kMarch15), RefreshOutcome::Applied);
+    QImage written;
+    ASSERT_TRUE(written.load(QString::fromStdString(TargetPath()), "BMP"));
+    EXPECT_EQ(written.size(), QSize(320, 240));
+    // The flat picture, stretched, where the calendar does not lie.
+    const QRgb corner = written.pixel(319, 239);
+    EXPECT_NEAR(qRed(corner), 30, 3);
+    EXPECT_NEAR(qGreen(corner), 90, 3);
+    EXPECT_NEAR(qBlue(corner), 160, 3);
+}
+
 // Runs that end early change nothing: the settings file stays byte for byte, no picture.
 TEST_F(RefreshTest, NothingIsWrittenWhenTheRunEnds)
 {
