@@ -96,6 +96,7 @@ void TCalDesktopWallpaper::Render(std::unique_ptr<PictureRead> started)
     std::unique_ptr<PictureRead> read = std::move(started);
     if (!read || read->Path() != pictureFileName_ || read->Cover() != cover)
         read = std::make_unique<PictureRead>(pictureFileName_, cover);
+    read->AllowQt();
     ComputeCells();
     Rehearse();
     QImage stretched = cover.isEmpty() ? QImage() : StretchWhileDecoding(read->Feed());
