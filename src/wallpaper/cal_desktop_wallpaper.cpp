@@ -75,32 +75,20 @@ void TCalDesktopWallpaper::FillMoonList(int month, int year)
     moonList_ = ParseMoonDays(MoonPhasesOfMonth(month, year));
 }
 
-QSize PictureCover(int placement, QSize screen)
-{
-    return placement == kPlacementStretch ? screen : QSize();
-}
-
 void TCalDesktopWallpaper::Render()
-{
-    Render(nullptr);
-}
-
-void TCalDesktopWallpaper::Render(std::unique_ptr<PictureRead> started)
 {
     const SettingsReadScope scope;
     month_ = settings_.Month();
     year_ = settings_.Year();
     // The picture is read on a second thread while this one rehearses the drawing and then
-    // stretches the rows decoded so far.
-    const QSize cover = PictureCover(picturePlacement_, screenSize_);
-    std::unique_ptr<PictureRead> read = std::move(started);
-    if (!read || read->Path() != pictureFileName_ || read->Cover() != cover)
-        read = std::make_unique<PictureRead>(pictureFileName_, cover);
-    read->AllowQt();
+    // stretches the rows decoded so far. A stretched picture is only read as large as the
+    // stretch needs.
+    const QSize cover = picturePlacement_ == kPlacementStretch ? screenSize_ : QSize();
+    PictureRead read(pictureFileName_, cover);
     ComputeCells();
     Rehearse();
-    QImage stretched = cover.isEmpty() ? QImage() : StretchWhileDecoding(read->Feed());
-    sourcePicture_ = read->Get();
+    QImage stretched = cover.isEmpty() ? QImage() : StretchWhileDecoding(read.Feed());
+    sourcePicture_ = read.Get();
     Compose(std::move(stretched));
 }
 

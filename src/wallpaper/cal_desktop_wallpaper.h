@@ -10,7 +10,6 @@
 // week numbers, and each day's shift mark, moon and flag icons and number.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,15 +25,10 @@
 
 namespace rv {
 
-class PictureRead;
 class RowFeed;
 class WallpaperCanvas;
 
 enum PicturePlacement : int { kPlacementCentre = 0, kPlacementTile = 1, kPlacementStretch = 2 };
-
-// The size a picture is read to cover with a placement on a screen: the screen's when the
-// picture is stretched (it is then only read as large as the stretch needs), none otherwise.
-QSize PictureCover(int placement, QSize screen);
 
 class TCalDesktopWallpaper {
 public:
@@ -107,10 +101,6 @@ public:
     // Copies the settings' month, loads the picture (PictureReadError when it cannot be read),
     // computes the cell texts and composes the result.
     void Render();
-    // The same with a read of the picture already started: used when it reads the composer's
-    // picture file to the composer's PictureCover; any other is left to end and the picture
-    // read anew.
-    void Render(std::unique_ptr<PictureRead> started);
     // Writes the result as a 24-bit BMP whatever the extension; false when the write fails.
     bool SaveResult(const std::string& path) const noexcept;
     // Makes the file the desktop wallpaper, centred and not tiled.

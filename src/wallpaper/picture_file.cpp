@@ -154,7 +154,7 @@ PictureCodec CodecForFileName(std::string_view path) noexcept
     return PictureCodec::Bmp;
 }
 
-QImage ReadPictureFile(const std::string& path, QSize cover, RowFeed* feed, QtReaders qt)
+QImage ReadPictureFile(const std::string& path, QSize cover, RowFeed* feed)
 {
     // The file's bytes go to memory of large pages (a photo's megabytes would otherwise cost a
     // page fault every 4 KB), where the decoders read them; nothing keeps them past the decode.
@@ -171,11 +171,11 @@ QImage ReadPictureFile(const std::string& path, QSize cover, RowFeed* feed, QtRe
     case FileRead::Ok: break;
     }
     return DecodePicture(path, QByteArray::fromRawData(bytes.Data(), qsizetype(length)),
-                         CodecForFileName(path), cover, feed, qt);
+                         CodecForFileName(path), cover, feed);
 }
 
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
-                     QSize cover, RowFeed* feed, QtReaders qt)
+                     QSize cover, RowFeed* feed)
 {
     if (codec == PictureCodec::Jpeg) {
         if (const std::optional<JpegHeader> header = ReadJpegHeader(bytes)) {
@@ -191,8 +191,6 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
             }
         }
     }
-    if (qt == QtReaders::NotYet)
-        throw PictureNeedsQt();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

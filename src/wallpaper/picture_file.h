@@ -20,16 +20,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Thrown instead of reading a picture through Qt's image readers when they may not be used yet:
-// they load plugins, which is not safe on one thread while the Qt application is being made on
-// another. Only libjpeg reads a picture before the application exists.
-class PictureNeedsQt : public std::runtime_error {
-public:
-    PictureNeedsQt() : std::runtime_error("the picture needs Qt's image readers") {}
-};
-
-enum class QtReaders { Allowed, NotYet };
-
 enum class PictureCodec { Bmp, Jpeg, Png, Webp };
 
 // The codec of a file name by its upper-cased extension (the text from the last "." of the
@@ -55,14 +45,12 @@ inline constexpr std::size_t kPictureFileLimit = std::size_t{400} << 20;
 // them. A JPEG that is only needed to cover a smaller size (it will be shrunk to it) comes at
 // a reduced size of at least `cover` (jpeg_reader.h); every other picture at its own size.
 // With a feed, a JPEG's rows are handed to it as they are decoded (jpeg_reader.h); the caller
-// calls its End. With QtReaders::NotYet, a picture that only Qt's readers can read (not a JPEG,
-// a CMYK or unreadable one) throws PictureNeedsQt before they are used.
-QImage ReadPictureFile(const std::string& path, QSize cover = {}, RowFeed* feed = nullptr,
-                       QtReaders qt = QtReaders::Allowed);
+// calls its End.
+QImage ReadPictureFile(const std::string& path, QSize cover = {}, RowFeed* feed = nullptr);
 
 // The same for a picture already in memory; the path names it in messages.
 QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCodec codec,
-                     QSize cover = {}, RowFeed* feed = nullptr, QtReaders qt = QtReaders::Allowed);
+                     QSize cover = {}, RowFeed* feed = nullptr);
 
 // The picture as a 24-bit uncompressed BMP file (bottom-up rows, each padded to 4 bytes).
 std::string EncodeBmp24(const QImage& picture);

@@ -1,12 +1,9 @@
 #include "wallpaper/silent_refresh.h"
 
 #include <filesystem>
-#include <memory>
-#include <utility>
 
 #include "calendar/moon_phases.h"
 #include "calendar/regional_date.h"
-#include "platform/screen_size.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
@@ -18,7 +15,6 @@
 #include "storage/settings.h"
 #include "views/shift_color_settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
-#include "wallpaper/picture_read.h"
 #include "wallpaper/wallpaper_canvas.h"
 
 namespace rv {
@@ -147,16 +143,11 @@ RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
     if (!PictureFileExists(stored.picture))
         return RefreshOutcome::PictureMissing;
 
-    // The picture is read while the screen is prepared (Qt started), to cover the screen as
-    // the display tells its size before; should Qt's primary screen differ (several monitors),
-    // the composer cancels that read and reads the picture again.
-    auto read = std::make_unique<PictureRead>(
-        stored.picture, PictureCover(stored.picturePlacement, PrimaryScreenSize()));
     const QSize screen = prepareScreen();
     const SilentMoonErrors silent;
     TCalDesktopWallpaper composer(screen);
     ConfigureComposer(composer, stored, today);
-    composer.Render(std::move(read));
+    composer.Render();
     // A picture that was not written is neither installed nor recorded, so the next logon
     // tries again instead of showing last month's file all month.
     if (!composer.SaveResult(stored.target))

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <memory>
-
 #include <QImage>
 #include <QRect>
 
@@ -14,7 +12,6 @@
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/lanczos.h"
 #include "wallpaper/picture_file.h"
-#include "wallpaper/picture_read.h"
 #include "wallpaper/special_day_list.h"
 
 namespace {
@@ -464,32 +461,14 @@ TEST_F(ComposerTest, StretchedJpegIsTheDecodedPictureStretched)
 
     const QImage decoded = ReadPictureFile(path, screen);
     ASSERT_EQ(decoded.size(), QSize(150, 113));
-    const QImage expected = LanczosResize(decoded, 150, 100);
-    // The same whether the read is the composer's own or was started before: one that reads
-    // another file or to another size is not used.
-    const std::string other = FlatPicture(qRgb(1, 2, 3));
-    struct Started {
-        const char* name;
-        std::string path;
-        QSize cover;
-    };
-    const Started reads[] = {{"none", "", {}},
-                             {"the same", path, PictureCover(kPlacementStretch, screen)},
-                             {"another size", path, {}},
-                             {"another file", other, screen}};
-    for (const Started& started : reads) {
-        TCalDesktopWallpaper c(screen);
-        Plain(c, 2026, 3, stilTekst);
-        c.SetPictureFileName(path);
-        c.SetPicturePlacement(kPlacementStretch);
-        c.SetLeft(5000);
-        c.SetTop(5000);
-        if (started.path.empty())
-            c.Render();
-        else
-            c.Render(std::make_unique<PictureRead>(started.path, started.cover));
-        EXPECT_EQ(c.Result(), expected) << started.name;
-    }
+    TCalDesktopWallpaper c(screen);
+    Plain(c, 2026, 3, stilTekst);
+    c.SetPictureFileName(path);
+    c.SetPicturePlacement(kPlacementStretch);
+    c.SetLeft(5000);
+    c.SetTop(5000);
+    c.Render();
+    EXPECT_EQ(c.Result(), LanczosResize(decoded, 150, 100));
 
     std::string bytes;
     ASSERT_EQ(ReadWholeFile(path, bytes), FileRead::Ok);

@@ -93,45 +93,6 @@ TEST(PictureFile, ReadsByExtensionNotByContent)
     EXPECT_NE(ErrorOf(dir.File("missing.jpg")).find("File not found"), std::string::npos);
 }
 
-// Before the Qt application exists only libjpeg may read: whatever needs Qt's readers says so
-// instead of using them, and what libjpeg refuses is refused as ever.
-TEST(PictureFile, BeforeQtOnlyJpegsAreRead)
-{
-    const QImage picture = Pattern(64, 40);
-    const QByteArray jpeg = QByteArray::fromStdString(Encoded(picture, "JPEG"));
-    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
-    ASSERT_GT(scan, 0);
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        PictureCodec codec;
-        const char* outcome;  // "read", "needs Qt" or "refused"
-    };
-    const Case cases[] = {
-        {"a JPEG", jpeg, PictureCodec::Jpeg, "read"},
-        {"a BMP", QByteArray::fromStdString(Encoded(picture, "BMP")), PictureCodec::Bmp,
-         "needs Qt"},
-        {"a PNG", QByteArray::fromStdString(Encoded(picture, "PNG")), PictureCodec::Png,
-         "needs Qt"},
-        {"no JPEG named as one", "not a jpeg", PictureCodec::Jpeg, "needs Qt"},
-        {"a JPEG cut in its picture data", jpeg.left(scan + (jpeg.size() - scan) / 2),
-         PictureCodec::Jpeg, "refused"},
-    };
-    for (const Case& c : cases) {
-        std::string outcome = "read";
-        try {
-            EXPECT_EQ(DecodePicture("x", c.bytes, c.codec, {}, nullptr, QtReaders::NotYet).size(),
-                      QSize(64, 40))
-                << c.name;
-        } catch (const PictureNeedsQt&) {
-            outcome = "needs Qt";
-        } catch (const PictureReadError&) {
-            outcome = "refused";
-        }
-        EXPECT_EQ(outcome, c.outcome) << c.name;
-    }
-}
-
 // Headers that claim enormous pictures are refused from the header, before any allocation;
 // 16000 x 16000 in a file of 2 KB would otherwise be decoded into 1 GB.
 TEST(PictureFile, HostileHeadersAreRefused)

@@ -112,8 +112,7 @@ TEST_F(RefreshTest, OnceAMonth)
     }
 }
 
-// The picture is read while the screen is prepared, to cover the size the display gave before
-// Qt started; the screen Qt then gives (here another) is the one the wallpaper gets.
+// The wallpaper gets the size of the screen prepared for it, the picture stretched over it.
 TEST_F(RefreshTest, TheWallpaperHasTheSizeOfThePreparedScreen)
 {
     WriteWallpaperSettings("");

@@ -6,16 +6,13 @@
 // them out.
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "calendar/tdatetime.h"
 #include "commands.h"
 #include "entry/entry_binding.h"
 #include "platform/screen_size.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
-#include "wallpaper/picture_read.h"
 #include "wallpaper/silent_refresh.h"
 #include "wallpaper/stored_wallpaper.h"
 
@@ -124,17 +121,12 @@ int CmdRenderWallpaper(const Args& args)
             "no picture: none is stored in Wallpaper.rvd and --picture is not given");
 
     rv::ChooseQtPlatformForDisplay();
-    // With the screen's size given, the picture is read while the application starts.
-    std::unique_ptr<rv::PictureRead> read;
-    if (screen.isValid())
-        read = std::make_unique<rv::PictureRead>(stored.picture,
-                                                 rv::PictureCover(stored.picturePlacement, screen));
     rv::EnsureApplication();
     if (!screen.isValid())
         screen = rv::PrimaryScreenSize();
     rv::TCalDesktopWallpaper composer(screen);
     rv::ConfigureComposer(composer, stored, month);
-    composer.Render(std::move(read));
+    composer.Render();
     if (!composer.SaveResult(output))
         throw std::runtime_error("Unable to write to " + output);
     return 0;
