@@ -144,12 +144,15 @@ int ScaleEighths(QSize fullSize, QSize cover)
 
 }  // namespace
 
-std::optional<JpegHeader> ReadJpegHeader(const QByteArray& bytes)
+std::optional<JpegHeader> ReadJpegHeader(const QByteArray& bytes, std::string* error)
 {
     Decoder d;
     if (bytes.isEmpty() || !ReadHeader(d, bytes) || d.info.image_width == 0 ||
-        d.info.image_height == 0)
+        d.info.image_height == 0) {
+        if (error)
+            *error = d.trap.message[0] != '\0' ? d.trap.message : "no picture in the file";
         return std::nullopt;
+    }
     return JpegHeader{
         QSize(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height)),
         IsRgb(d.info.jpeg_color_space)};

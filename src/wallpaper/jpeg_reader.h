@@ -30,8 +30,8 @@ struct JpegHeader {
 };
 
 // The picture's size and kind from its frame header, or nothing when the data is no JPEG the
-// decoder can read.
-std::optional<JpegHeader> ReadJpegHeader(const QByteArray& bytes);
+// decoder can read, with the decoder's message in error when one is given.
+std::optional<JpegHeader> ReadJpegHeader(const QByteArray& bytes, std::string* error = nullptr);
 
 // The size a picture of fullSize is decoded at when it is to cover `cover`: the smallest of the
 // decoder's scale factors n/8 of at most 1 whose result is at least as wide and as high as

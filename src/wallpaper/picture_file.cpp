@@ -178,12 +178,18 @@ QImage DecodePicture(const std::string& path, const QByteArray& bytes, PictureCo
                      QSize cover, RowFeed* feed)
 {
     if (codec == PictureCodec::Jpeg) {
-        if (const std::optional<JpegHeader> header = ReadJpegHeader(bytes)) {
+        std::string error;
+        const std::optional<JpegHeader> header = ReadJpegHeader(bytes, &error);
+        // A file that starts as a JPEG but whose header libjpeg refuses is damaged. Qt's reader,
+        // over the same library, only answers it vaguely or reads on past the damage into a
+        // grey picture of the size the frame claims.
+        if (!header && bytes.startsWith("\xFF\xD8"))
+            Fail(path, QString::fromStdString(error));
+        if (header) {
             CheckSize(path, header->size);
             // What libjpeg cannot convert (a CMYK picture) Qt's reader reads; everything else
             // the decoder refuses is damaged, and Qt's reader would only refuse it again.
             if (header->rgb) {
-                std::string error;
                 QImage picture = DecodeJpeg(bytes, cover, error, feed);
                 if (picture.isNull())
                     Fail(path, QString::fromStdString(error));

@@ -174,6 +174,12 @@ TEST(PictureFile, AbsurdShapesAndShortFilesAreRefused)
         {"last row's padding missing", "x.bmp", noLastPadding, ""},
         {"jpeg cut short", "x.jpg", jpeg.substr(0, (scan + jpeg.size()) / 2),
          "Cannot read the picture x.jpg: Premature end of JPEG file"},
+        // A header libjpeg refuses is not handed to Qt's reader, which answers vaguely or reads
+        // on into a grey picture of the size the frame claims (a fuzzed grey JPEG cut in its
+        // scan header, claiming 9232 x 9488, took seconds and 350 MB).
+        {"jpeg cut in its scan header", "x.jpg", jpeg.substr(0, scan + 6),
+         "Cannot read the picture x.jpg: Premature end of JPEG file"},
+        {"jpeg cut before its frame", "x.jpg", jpeg.substr(0, 4), "Premature end of JPEG file"},
     };
     for (const Case& c : cases) {
         const std::string error = DecodeError(c.path, c.bytes);
