@@ -6,11 +6,11 @@
 
 namespace rv {
 
-PictureRead::PictureRead(std::string path, QSize cover) : path_(std::move(path)), cover_(cover)
+PictureRead::PictureRead(std::string path, QSize cover)
 {
-    picture_ = std::async(std::launch::async, [this] {
+    picture_ = std::async(std::launch::async, [this, path = std::move(path), cover] {
         try {
-            QImage read = ReadPictureFile(path_, cover_, cover_.isEmpty() ? nullptr : &feed_);
+            QImage read = ReadPictureFile(path, cover, cover.isEmpty() ? nullptr : &feed_);
             feed_.End();
             return read;
         } catch (...) {

@@ -32,10 +32,8 @@ public:
     QImage Get();
 
 private:
-    std::string path_;
-    QSize cover_;
     RowFeed feed_;
-    std::future<QImage> picture_;  // last: the thread it runs on uses the members above
+    std::future<QImage> picture_;  // last: the thread it runs on uses the feed
 };
 
 }  // namespace rv
