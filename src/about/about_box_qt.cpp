@@ -9,7 +9,7 @@
 
 #include "about/system_info.h"
 #include "about/uptime_text.h"
-#include "entry/form_fade.h"
+#include "dialogs/form_fade.h"
 #include "platform/tick_count.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/utf8_qt.h"

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "entry/guarded_dialog.h"
+#include "dialogs/guarded_dialog.h"
 
 namespace Ui {
 class TMURAboutBox;

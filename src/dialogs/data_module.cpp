@@ -1,4 +1,4 @@
-#include "entry/data_module.h"
+#include "dialogs/data_module.h"
 
 #include <QString>
 

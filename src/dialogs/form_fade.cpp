@@ -1,4 +1,4 @@
-#include "entry/form_fade.h"
+#include "dialogs/form_fade.h"
 
 #include <QEvent>
 #include <QGuiApplication>

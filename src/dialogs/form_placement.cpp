@@ -1,4 +1,4 @@
-#include "entry/form_placement.h"
+#include "dialogs/form_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

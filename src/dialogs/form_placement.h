@@ -12,7 +12,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "entry/owner_window.h"
+#include "dialogs/owner_window.h"
 
 class QWidget;
 

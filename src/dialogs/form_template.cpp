@@ -1,7 +1,7 @@
-#include "entry/form_template.h"
+#include "dialogs/form_template.h"
 
-#include "entry/form_fade.h"
-#include "entry/frame_head.h"
+#include "dialogs/form_fade.h"
+#include "dialogs/frame_head.h"
 #include "ui_form_template.h"
 
 namespace rv {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "entry/guarded_dialog.h"
+#include "dialogs/guarded_dialog.h"
 
 namespace Ui {
 class TfrmFormMal;

@@ -1,8 +1,8 @@
-#include "entry/frame_head.h"
+#include "dialogs/frame_head.h"
 
 #include <QPixmap>
 
-#include "entry/data_module.h"
+#include "dialogs/data_module.h"
 #include "storage/picture_loader_qt.h"
 #include "ui_frame_head.h"
 

@@ -1,4 +1,4 @@
-#include "entry/guarded_dialog.h"
+#include "dialogs/guarded_dialog.h"
 
 namespace rv {
 

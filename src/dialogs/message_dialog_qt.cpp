@@ -1,4 +1,4 @@
-#include "storage/message_dialog_qt.h"
+#include "dialogs/message_dialog_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>

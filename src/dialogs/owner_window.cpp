@@ -1,4 +1,4 @@
-#include "entry/owner_window.h"
+#include "dialogs/owner_window.h"
 
 namespace rv {
 

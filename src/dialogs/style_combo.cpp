@@ -1,4 +1,4 @@
-#include "print/style_combo.h"
+#include "dialogs/style_combo.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "entry/data_module.h"
+#include "dialogs/data_module.h"
 #include "shiftplan/mark_style.h"
 
 namespace rv {

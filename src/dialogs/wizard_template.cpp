@@ -1,4 +1,4 @@
-#include "entry/wizard_template.h"
+#include "dialogs/wizard_template.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-#include "entry/form_fade.h"
-#include "entry/frame_head.h"
+#include "dialogs/form_fade.h"
+#include "dialogs/frame_head.h"
 #include "storage/bildpak_qt.h"
 #include "storage/picture_loader_qt.h"
 #include "ui_wizard_template.h"

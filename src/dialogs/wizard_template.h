@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "entry/guarded_dialog.h"
+#include "dialogs/guarded_dialog.h"
 
 class QAction;
 class QActionGroup;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "entry/form_placement.h"
+#include "dialogs/form_placement.h"
 #include "platform/screen_size.h"
 
 namespace rv {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "entry/guarded_dialog.h"
-#include "entry/owner_window.h"
+#include "dialogs/guarded_dialog.h"
+#include "dialogs/owner_window.h"
 
 class QApplication;
 

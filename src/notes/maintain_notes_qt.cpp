@@ -11,14 +11,14 @@
 #include <iterator>
 
 #include "calendar/date_arithmetic.h"
-#include "entry/frame_head.h"
-#include "entry/host_identity.h"
-#include "entry/owner_window.h"
+#include "dialogs/frame_head.h"
+#include "dialogs/message_dialog_qt.h"
+#include "dialogs/owner_window.h"
 #include "notes/notes_range.h"
 #include "notes/notes_texts.h"
+#include "platform/host_identity.h"
 #include "platform/host_message.h"
 #include "shiftplan/notes_store.h"
-#include "storage/message_dialog_qt.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/utf8_qt.h"
 #include "ui_frame_head.h"

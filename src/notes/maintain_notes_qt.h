@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "calendar/tdatetime.h"
-#include "entry/form_template.h"
+#include "dialogs/form_template.h"
 
 namespace Ui {
 class TfrmMaintainNotes;

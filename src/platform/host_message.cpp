@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "entry/host_identity.h"
+#include "platform/host_identity.h"
 
 namespace rv {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "entry/wizard_template.h"
+#include "dialogs/wizard_template.h"
 #include "print/cal_settings.h"
 #include "print/printer_choice.h"
 

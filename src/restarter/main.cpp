@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "entry/host_identity.h"
+#include "platform/host_identity.h"
 #include "restarter/error_box.h"
 #include "restarter/host_launch.h"
 #include "restarter/host_window.h"

@@ -20,10 +20,10 @@
 
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
-#include "entry/frame_head.h"
+#include "dialogs/frame_head.h"
+#include "dialogs/message_dialog_qt.h"
 #include "storage/bildpak_qt.h"
 #include "storage/data_folder.h"
-#include "storage/message_dialog_qt.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/utf8_qt.h"
 #include "storage/vector_picture_qt.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string_view>
 
-#include "entry/wizard_template.h"
+#include "dialogs/wizard_template.h"
 #include "transfer/archive_format.h"
 
 class QCheckBox;

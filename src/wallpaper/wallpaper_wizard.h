@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QTimer>
 
-#include "entry/wizard_template.h"
+#include "dialogs/wizard_template.h"
 #include "wallpaper/stored_wallpaper.h"
 
 class QButtonGroup;

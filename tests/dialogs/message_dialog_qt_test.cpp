@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "controls/mur_button.h"
+#include "dialogs/message_dialog_qt.h"
 #include "storage/data_folder.h"
-#include "storage/message_dialog_qt.h"
 #include "storage/settings.h"
 #include "support/temp_dir.h"
 

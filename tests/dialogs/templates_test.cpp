@@ -10,11 +10,11 @@
 #include <fstream>
 
 #include "controls/mur_button.h"
-#include "entry/data_module.h"
-#include "entry/form_fade.h"
-#include "entry/form_template.h"
-#include "entry/frame_head.h"
-#include "entry/wizard_template.h"
+#include "dialogs/data_module.h"
+#include "dialogs/form_fade.h"
+#include "dialogs/form_template.h"
+#include "dialogs/frame_head.h"
+#include "dialogs/wizard_template.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
 

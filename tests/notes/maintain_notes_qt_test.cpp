@@ -15,14 +15,14 @@
 
 #include "controls/mur_button.h"
 #include "controls/mur_edit.h"
-#include "entry/frame_head.h"
-#include "entry/owner_window.h"
+#include "dialogs/frame_head.h"
+#include "dialogs/message_dialog_qt.h"
+#include "dialogs/owner_window.h"
 #include "notes/maintain_notes_qt.h"
 #include "notes/notes_file_fixture.h"
 #include "notes/notes_texts.h"
 #include "shiftplan/notes_store.h"
 #include "storage/data_folder.h"
-#include "storage/message_dialog_qt.h"
 #include "support/temp_dir.h"
 
 // Xlib's macros (None, Bool, Status) after GoogleTest and Qt, whose templates use those names.

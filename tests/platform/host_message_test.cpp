@@ -7,7 +7,7 @@
 
 #include "support/x11_client_message.h"
 
-#include "entry/host_identity.h"
+#include "platform/host_identity.h"
 #include "platform/host_message.h"
 
 namespace {

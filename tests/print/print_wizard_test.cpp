@@ -28,7 +28,7 @@
 #include "controls/mur_button.h"
 #include "controls/mur_edit.h"
 #include "controls/up_down.h"
-#include "entry/frame_head.h"
+#include "dialogs/frame_head.h"
 #include "print/print_wizard.h"
 #include "print/printer_target.h"
 #include "print/sheet_preview.h"

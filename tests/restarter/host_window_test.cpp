@@ -14,7 +14,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "entry/host_identity.h"
+#include "platform/host_identity.h"
 #include "restarter/host_window.h"
 
 namespace rv {

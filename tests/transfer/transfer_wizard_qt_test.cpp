@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "controls/mur_button.h"
-#include "entry/frame_head.h"
+#include "dialogs/frame_head.h"
 #include "storage/data_folder.h"
 #include "support/file_dialog_answer.h"
 #include "transfer/export_archive.h"

@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QStackedWidget>
 
-#include "entry/form_template.h"
-#include "entry/frame_head.h"
-#include "entry/wizard_template.h"
+#include "dialogs/form_template.h"
+#include "dialogs/frame_head.h"
+#include "dialogs/message_dialog_qt.h"
+#include "dialogs/wizard_template.h"
 #include "gallery.h"
-#include "storage/message_dialog_qt.h"
 #include "storage/picture_loader_qt.h"
 
 namespace gallery {

@@ -17,11 +17,11 @@
 
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
+#include "dialogs/message_dialog_qt.h"
 #include "gallery.h"
 #include "notes/maintain_notes_qt.h"
 #include "shiftplan/notes_codec.h"
 #include "shiftplan/notes_store.h"
-#include "storage/message_dialog_qt.h"
 
 namespace gallery {
 

@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
-#include "entry/host_identity.h"
+#include "platform/host_identity.h"
 
 namespace rv {
 

@@ -24,9 +24,9 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/tdatetime.h"
-#include "entry/host_identity.h"
 #include "host_files.h"
 #include "host_message.h"
+#include "platform/host_identity.h"
 #include "shift_legend.h"
 #include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"

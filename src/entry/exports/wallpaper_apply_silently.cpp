@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "calendar/tdatetime.h"
+#include "dialogs/owner_window.h"
 #include "entry/entry_binding.h"
 #include "entry/exports/exports.h"
-#include "entry/owner_window.h"
 #include "platform/screen_size.h"
 #include "wallpaper/silent_refresh.h"
 

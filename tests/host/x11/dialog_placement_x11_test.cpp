@@ -10,9 +10,9 @@
 
 #include <string>
 
+#include "dialogs/form_placement.h"
+#include "dialogs/form_template.h"
 #include "entry/entry_binding.h"
-#include "entry/form_placement.h"
-#include "entry/form_template.h"
 
 // Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
 #include <X11/Xlib.h>

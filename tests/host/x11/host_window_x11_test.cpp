@@ -19,9 +19,9 @@
 #include <set>
 #include <string>
 
-#include "entry/form_placement.h"
-#include "entry/host_identity.h"
+#include "dialogs/form_placement.h"
 #include "main_window.h"
+#include "platform/host_identity.h"
 #include "platform/tick_count.h"
 #include "rvwiz_library.h"
 
