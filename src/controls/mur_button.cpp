@@ -41,6 +41,7 @@ constexpr std::array<KindPreset, 11> kKindPresets{{
 constexpr int kMargin = 4;        // between the edge and glyph or caption
 constexpr int kFocusInset = 4;    // of the focus rectangle
 constexpr int kCornerRadius = 3;  // corner size 6 of the rounded border
+const QColor kDefaultOutline(0x40, 0x40, 0x40);
 
 }  // namespace
 
@@ -338,6 +339,14 @@ void TMURButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+void TMURButton::SetDefault(bool value)
+{
+    if (default_ == value)
+        return;
+    default_ = value;
+    update();
+}
+
 void TMURButton::keyPressEvent(QKeyEvent* event)
 {
     // Enter belongs to the focused button, not to the dialog's default button.
@@ -442,6 +451,18 @@ void TMURButton::Paint(QPainter& painter)
             painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
         }
     }
+    if (default_ && enabled) {
+        painter.setPen(QPen(kDefaultOutline, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        if (style_ == bsModern) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
+                                    kCornerRadius);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        } else {
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
 
     // Glyph and caption, placed together.
     QRect area = r.adjusted(kMargin, kMargin, -kMargin, -kMargin);
@@ -536,6 +557,12 @@ void TMURButton::Paint(QPainter& painter)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
     }
+}
+
+void SetBrowseKey(TMURButton& button)
+{
+    button.setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+    button.setToolTip(QStringLiteral("Bla gjennom (Alt+L)"));
 }
 
 }  // namespace rv

@@ -118,6 +118,10 @@ public:
     QMenu* PopupMenu() const;
     void SetPopupMenu(QMenu* menu);
 
+    // The dialog's default button, the one Return presses: drawn with a dark outline.
+    bool IsDefault() const { return default_; }
+    void SetDefault(bool value);
+
     // Whether the pointer is over the button.
     bool Hot() const { return hot_; }
     // The colour the face is painted in now, from the state and the colours above.
@@ -165,6 +169,11 @@ private:
     QImage arrow_;
     bool hot_ = false;
     bool enterHeld_ = false;
+    bool default_ = false;
 };
+
+// A "..." button that opens a file dialog has no letter in its caption: Alt+L ("bla gjennom")
+// presses it, as its tool tip tells.
+void SetBrowseKey(TMURButton& button);
 
 }  // namespace rv

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include "dialogs/form_fade.h"
@@ -28,6 +31,13 @@ void Bind(TMURButton& button, QAction& action)
     copy();
     QObject::connect(&action, &QAction::changed, &button, copy);
     QObject::connect(&button, &TMURButton::OnClick, &action, &QAction::trigger);
+}
+
+// Whether Tab stops at the widget on its page.
+bool TakesTab(const QWidget& widget, const QWidget& page)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.isEnabled() &&
+           widget.isVisibleTo(&page);
 }
 
 }  // namespace
@@ -58,8 +68,9 @@ TfrmWizardMal::TfrmWizardMal(QWidget* parent)
     }
     Bind(*ui_->btnTilbake, *ui_->PreviousTab1);
     Bind(*ui_->btnNeste, *ui_->NextTab1);
-    ui_->btnAvbryt->setText(QStringLiteral("Avbryt"));
+    ui_->btnAvbryt->setText(QStringLiteral("&Avbryt"));
     ui_->btnAvbryt->SetModalResult(kCancelResult);
+    SetDefaultButton(*ui_->btnNeste);
 
     connect(ui_->PreviousTab1, &QAction::triggered, this,
             [this] { Guarded([this] { Previous(); }); });
@@ -149,7 +160,7 @@ void TfrmWizardMal::UpdateActions()
     const bool last = index == pages.count() - 1;
 
     QAction& next = *ui_->NextTab1;
-    next.setText(last ? QStringLiteral("Fullfør") : QStringLiteral("&Neste"));
+    next.setText(last ? QStringLiteral("&Fullfør") : QStringLiteral("&Neste"));
     next.setEnabled(usable);
     ValidateAction(next, pages);
 
@@ -168,7 +179,6 @@ void TfrmWizardMal::Next()
         Q_EMIT OnFinish();
     else
         MoveTo(pages.currentIndex() + 1);
-    ui_->Pagecontrol1->setFocus();
 }
 
 void TfrmWizardMal::Previous()
@@ -177,7 +187,6 @@ void TfrmWizardMal::Previous()
     if (!ui_->PreviousTab1->isEnabled())
         return;
     MoveTo(ui_->Pagecontrol1->currentIndex() - 1);
-    ui_->Pagecontrol1->setFocus();
 }
 
 void TfrmWizardMal::MoveTo(int index)
@@ -188,6 +197,56 @@ void TfrmWizardMal::MoveTo(int index)
     pages.setCurrentIndex(index);
     Q_EMIT AfterChange(from, index);
     UpdateActions();
+    FocusFirstInput();
+}
+
+void TfrmWizardMal::SetDefaultButton(TMURButton& button)
+{
+    if (defaultButton_)
+        defaultButton_->SetDefault(false);
+    defaultButton_ = &button;
+    button.SetDefault(true);
+}
+
+void TfrmWizardMal::FocusFirstInput()
+{
+    QWidget* page = ui_->Pagecontrol1->currentWidget();
+    if (!page)
+        return;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !TakesTab(*w, *page))
+            continue;
+        // Of a group of radio buttons, the chosen one.
+        if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) {
+            for (QRadioButton* sibling :
+                 radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (sibling->isChecked() && sibling->autoExclusive() && TakesTab(*sibling, *page))
+                    w = sibling;
+        }
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+// Qt chains a window's widgets for Tab in the order they joined it, and the pages of a derived
+// wizard join after the button bar. The bar goes after the last control of the pages, in the
+// order it shows its buttons.
+void TfrmWizardMal::OrderTabs()
+{
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (ui_->Pagecontrol1->isAncestorOf(w))
+            last = w;
+    if (!last)
+        return;
+    const QHBoxLayout& bar = *ui_->layoutButtons;
+    for (int i = 0; i < bar.count(); ++i) {
+        QWidget* button = bar.itemAt(i)->widget();
+        if (!button)
+            continue;
+        QWidget::setTabOrder(last, button);
+        last = button;
+    }
 }
 
 void TfrmWizardMal::PlaceWatermark()
@@ -231,6 +290,8 @@ void TfrmWizardMal::showEvent(QShowEvent* event)
     }
     PlaceWatermark();
     UpdateActions();
+    OrderTabs();
+    FocusFirstInput();
 }
 
 bool TfrmWizardMal::eventFilter(QObject* watched, QEvent* event)
@@ -239,6 +300,19 @@ bool TfrmWizardMal::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->Pagecontrol1 && event->type() == QEvent::Resize)
         PlaceWatermark();
     return TGuardedDialog::eventFilter(watched, event);
+}
+
+void TfrmWizardMal::keyPressEvent(QKeyEvent* event)
+{
+    // Return reaches the form when the focused control has no use for it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled())
+            defaultButton_->click();
+        return;
+    }
+    TGuardedDialog::keyPressEvent(event);
 }
 
 void TfrmWizardMal::reject()

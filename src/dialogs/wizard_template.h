@@ -7,6 +7,10 @@
 // action off. Avbryt, Escape and the window's close button end the wizard with modal result 2.
 // The watermark follows the active page into its bottom-right corner. Fades in on its first
 // showing when FormFade is on.
+//
+// Keys: each page opens with the focus on its first control, Tab walks the page's controls and
+// then the button bar, and Return presses the default button (Neste, Fullfør on the last page)
+// wherever the focused control leaves Return alone.
 
 #include <QImage>
 
@@ -16,6 +20,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QStackedWidget;
 
 namespace Ui {
@@ -26,6 +31,7 @@ namespace rv {
 
 class TFormFade;
 class TFrameHead;
+class TMURButton;
 
 class TfrmWizardMal : public TGuardedDialog {
     Q_OBJECT
@@ -58,6 +64,11 @@ public:
     // validation looks at changes.
     void UpdateActions();
 
+    // The button Return presses: Neste unless a derived wizard brings its own forward button.
+    void SetDefaultButton(TMURButton& button);
+    // Puts the focus on the first control of the current page that Tab would reach.
+    void FocusFirstInput();
+
 public Q_SLOTS:
     void reject() override;
 
@@ -72,6 +83,7 @@ protected:
     virtual void ValidateAction(QAction& action, QStackedWidget& pages);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Next();
@@ -79,10 +91,12 @@ private:
     void MoveTo(int index);
     void PlaceWatermark();
     void LoadFirstShowPictures();
+    void OrderTabs();
 
     std::unique_ptr<Ui::TfrmWizardMal> ui_;
-    QActionGroup* actionList_ = nullptr;  // ActionList1, owned by the form
-    TFormFade* fade_ = nullptr;           // owned by the form
+    QActionGroup* actionList_ = nullptr;   // ActionList1, owned by the form
+    TFormFade* fade_ = nullptr;            // owned by the form
+    TMURButton* defaultButton_ = nullptr;  // a child of the form
     bool shownOnce_ = false;
 };
 

@@ -137,7 +137,7 @@ TfrmMaintainNotes::TfrmMaintainNotes(QWidget* parent, Clock now)
     connect(&start, &TMURButton::OnClick, this, [this] { Guarded([this] { Start(); }); });
     TMURButton& cancel = *notes_->btnCancel;
     cancel.ApplyDialogLook();
-    cancel.setText(QStringLiteral("&Avbryt"));
+    cancel.setText(QStringLiteral("Av&bryt"));
     cancel.setFixedSize(100, 25);
     cancel.SetModalResult(kCancelResult);
 

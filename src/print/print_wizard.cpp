@@ -118,7 +118,7 @@ void TfrmWizardPrint::BuildPages()
     ui_->udAntKopier->SetAssociate(ui_->eAntKopier);
     ui_->eAntKopier->SetValue(1);
     ui_->btnPrinterSetup->ApplyDialogLook();
-    ui_->btnPrinterSetup->setText(QStringLiteral("Oppsett"));
+    ui_->btnPrinterSetup->setText(QStringLiteral("&Oppsett"));
 
     preview_ = new TSheetPreview(ui_->pnlPreview);
     preview_->setGeometry(ui_->pnlPreview->rect());
@@ -217,8 +217,10 @@ void TfrmWizardPrint::ApplyPageRules(int page)
             w->setEnabled(month);
         ui_->cbFromMonth->setVisible(month);
         ui_->lblFromPrompt->setText(
-            month ? QStringLiteral("Hvilken måned og år skal kalenderen begynne med?")
-                  : QStringLiteral("Hvilket år skal kalenderen gjelde for?"));
+            month ? QStringLiteral("Hvilken &måned og år skal kalenderen begynne med?")
+                  : QStringLiteral("Hvilket år skal &kalenderen gjelde for?"));
+        ui_->lblFromPrompt->setBuddy(month ? static_cast<QWidget*>(ui_->cbFromMonth)
+                                           : ui_->eFromYear);
         break;
     case 2:
         for (QWidget* w :

@@ -84,6 +84,7 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
         Pagecontrol1().setCurrentIndex(kChoice);
     }
     PlaceButtons();
+    SetDefaultButton(*ui_->btnNext);
     delete holder;
     ui_->pages = nullptr;
 
@@ -147,8 +148,10 @@ void TfrmWizImportExport::PlaceButtons()
     bar.insertWidget(at, ui_->btnPrev);
     bar.insertWidget(at + 1, ui_->btnNext);
     ui_->btnPrev->hide();
-    for (TMURButton* button : {ui_->btnBrowse, ui_->btnBrowse2})
+    for (TMURButton* button : {ui_->btnBrowse, ui_->btnBrowse2}) {
         button->ApplyDialogLook();
+        SetBrowseKey(*button);
+    }
 }
 
 void TfrmWizImportExport::LoadPictures()
@@ -203,7 +206,7 @@ void TfrmWizImportExport::btnNextClick()
         break;
     case kExportFiles:
         ShowPage(kExportTarget, QStringLiteral("Velg hvilket filnavn du vil bruke."));
-        ui_->btnNext->setText(QStringLiteral("Fullfør"));
+        ui_->btnNext->setText(QStringLiteral("&Fullfør"));
         eExpFilnavnChange();
         ui_->eExpFilnavn->setFocus();
         break;
@@ -353,7 +356,7 @@ void TfrmWizImportExport::FinishRun()
 {
     TMURButton& close = *cancel_;
     close.SetModalResult(kCloseResult);
-    close.setText(QStringLiteral("Lukk"));
+    close.setText(QStringLiteral("&Lukk"));
     close.setEnabled(true);
     close.setFocus();
 }

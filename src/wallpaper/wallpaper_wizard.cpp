@@ -166,7 +166,8 @@ void TfrmWizardWallpaper::BuildPages()
 
     QLabel& heading = TemplateLabel("Label4");
     QLabel& firstLine = TemplateLabel("imgSkille1");
-    heading.setText(QStringLiteral("Hvilken skrivebordsbakgrunn vil du bruke?"));
+    heading.setText(QStringLiteral("Hvilken skrivebords&bakgrunn vil du bruke?"));
+    heading.setBuddy(p.ePicFilename);
     p.layoutSide1->insertWidget(0, &heading);
     p.layoutSide1->insertWidget(1, &firstLine);
     for (QLabel* prompt :
@@ -204,8 +205,10 @@ void TfrmWizardWallpaper::BuildPages()
     // The wallpaper offers the marks only, not "Ren tekst".
     p.cmbStil->removeItem(stilTekst);
     p.cmbStil->setMaxVisibleItems(p.cmbStil->count());
-    for (TMURButton* browse : {p.btnBrowse, p.btnBrowse2})
+    for (TMURButton* browse : {p.btnBrowse, p.btnBrowse2}) {
         browse->ApplyDialogLook();
+        SetBrowseKey(*browse);
+    }
 
     livePreview_ = new WallpaperPreview(control.widget(kFirstLivePage));
     livePreview_->setObjectName(QStringLiteral("imgLivePreview"));

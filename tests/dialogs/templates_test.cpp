@@ -117,7 +117,7 @@ TEST_F(WizardFlow, CaptionsEnabledStatesAndFinish)
 
     QTest::mouseClick(&Neste(), Qt::LeftButton);
     EXPECT_EQ(Page(), 2);
-    EXPECT_EQ(Neste().text(), QStringLiteral("Fullfør"));
+    EXPECT_EQ(Neste().text(), QStringLiteral("&Fullfør"));
     ExpectWatermarkOnCurrentPage();
 
     QTest::mouseClick(&Neste(), Qt::LeftButton);

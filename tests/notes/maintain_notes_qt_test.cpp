@@ -176,7 +176,7 @@ TEST_F(MaintainNotesTest, OpensWithTheDefaultsAndTheHeaderLine)
     EXPECT_EQ(Named<QRadioButton>(*dialog, "rbAlle").toolTip(),
               QStringLiteral("Sletter ALLE merknader."));
     EXPECT_EQ(Named<TMURButton>(*dialog, "btnStart").text(), QStringLiteral("&Start"));
-    EXPECT_EQ(Named<TMURButton>(*dialog, "btnCancel").text(), QStringLiteral("&Avbryt"));
+    EXPECT_EQ(Named<TMURButton>(*dialog, "btnCancel").text(), QStringLiteral("Av&bryt"));
 
     // Only the chosen mode's inputs are enabled.
     struct Case {

@@ -161,25 +161,25 @@ TEST_F(PrintWizardTest, OpensOnTheFirstPageWithItsCaptionsAndTodaysChoices)
         const char* name;
         const char* text;
     } captions[] = {
-        {"rbKalenderStyleMonth", "Månedskalender (1-12 måneder)"},
-        {"rbKalenderStyleYear", "Årskalender"},
-        {"rb1Month", "1 måned"},
-        {"rb3Month", "3 måneder"},
-        {"rb6Month", "6 måneder"},
-        {"rb12Month", "12 måneder"},
-        {"cbIconFlaggdager", "Flaggdager"},
-        {"cbIconMoon", "Månefaser"},
-        {"cbIcon12Timers", "12 timers skift"},
-        {"cbInfoLegend", "Fargekoder"},
-        {"btnPrinterSetup", "Oppsett"},
+        {"rbKalenderStyleMonth", "&Månedskalender (1-12 måneder)"},
+        {"rbKalenderStyleYear", "Å&rskalender"},
+        {"rb1Month", "&1 måned"},
+        {"rb3Month", "&3 måneder"},
+        {"rb6Month", "&6 måneder"},
+        {"rb12Month", "1&2 måneder"},
+        {"cbIconFlaggdager", "&Flaggdager"},
+        {"cbIconMoon", "&Månefaser"},
+        {"cbIcon12Timers", "&12 timers skift"},
+        {"cbInfoLegend", "Farge&koder"},
+        {"btnPrinterSetup", "&Oppsett"},
         {"lblKalenderType", "Hvilken kalendertype vil du skrive ut?"},
         {"lblMonthsPrompt", "Hvor mange måneder skal skrives ut?"},
-        {"lblSkiftPrompt", "Hvilket skift skal planen gjelde for?"},
-        {"lblStilPrompt", "Hvordan skal de forskjellige arbeidstidene markeres?"},
+        {"lblSkiftPrompt", "Hvilket &skift skal planen gjelde for?"},
+        {"lblStilPrompt", "Hvordan skal de forskjellige arbeidstidene &markeres?"},
         {"lblSymbolsPrompt", "Hvilke symboler vil du ha med i kalenderen?"},
         {"lblInfoPrompt", "Er det noe ekstra informasjon du vil ha med?"},
-        {"lblPrinterPrompt", "Hvilken skriver vil du bruke?"},
-        {"lblAntKopier", "Antall kopier:"},
+        {"lblPrinterPrompt", "Hvilken &skriver vil du bruke?"},
+        {"lblAntKopier", "Antall &kopier:"},
     };
     for (const auto& c : captions) {
         auto* widget = w->findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -245,7 +245,7 @@ TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
     EXPECT_NE(p.imgTypePreview->pixmap().cacheKey(), monthSample.cacheKey());
 
     GoToPage(*w, 1);
-    EXPECT_EQ(p.lblFromPrompt->text(), QStringLiteral("Hvilket år skal kalenderen gjelde for?"));
+    EXPECT_EQ(p.lblFromPrompt->text(), QStringLiteral("Hvilket år skal &kalenderen gjelde for?"));
     EXPECT_FALSE(p.cbFromMonth->isVisible());
     for (QWidget* off : std::initializer_list<QWidget*>{p.rb1Month, p.rb3Month, p.rb6Month,
                                                         p.rb12Month, p.lblMonthsPrompt})
@@ -275,7 +275,7 @@ TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
     EXPECT_TRUE(p.cbFromMonth->isVisible());
     EXPECT_TRUE(p.rb12Month->isEnabled());
     EXPECT_EQ(p.lblFromPrompt->text(),
-              QStringLiteral("Hvilken måned og år skal kalenderen begynne med?"));
+              QStringLiteral("Hvilken &måned og år skal kalenderen begynne med?"));
 }
 
 TEST_F(PrintWizardTest, TwelveMonthsHideTheSymbolsWhichKeepTheirState)
@@ -381,7 +381,7 @@ TEST_F(PrintWizardTest, FullforHandsTheRendererTheRecordOfTheChoices)
             p.cbIconMoon->setChecked(false);
         p.cbInfoLegend->setChecked(r.legend);
         GoToPage(*w, 4);
-        EXPECT_EQ(w->NextTab1().text(), QStringLiteral("Fullfør"));
+        EXPECT_EQ(w->NextTab1().text(), QStringLiteral("&Fullfør"));
         ASSERT_TRUE(w->NextTab1().isEnabled());
         TypeAndLeave(*w, *p.eAntKopier, QString::number(r.copies));
         w->NextTab1().trigger();

@@ -150,11 +150,11 @@ TEST_F(WizardFixture, OpensOnTheChoiceWithItsOwnButtons)
 
     EXPECT_TRUE(Next().isVisible());
     EXPECT_TRUE(Next().isEnabled());
-    EXPECT_EQ(Next().text(), QStringLiteral("Neste"));
+    EXPECT_EQ(Next().text(), QStringLiteral("&Neste"));
     EXPECT_FALSE(Named<TMURButton>("btnPrev").isVisible());
     EXPECT_FALSE(Named<TMURButton>("btnTilbake").isVisible());
     EXPECT_FALSE(Named<TMURButton>("btnNeste").isVisible());
-    EXPECT_EQ(Cancel().text(), QStringLiteral("Avbryt"));
+    EXPECT_EQ(Cancel().text(), QStringLiteral("&Avbryt"));
     EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "11111");
     EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "00000");
 
@@ -204,7 +204,7 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
         QTest::mouseClick(&next, Qt::LeftButton);
         ASSERT_EQ(wizard.Pagecontrol1().currentIndex(), TfrmWizImportExport::kExportTarget);
         EXPECT_EQ(wizard.FrameHead1().Hint(), QStringLiteral("Velg hvilket filnavn du vil bruke."));
-        EXPECT_EQ(next.text(), QStringLiteral("Fullfør"));
+        EXPECT_EQ(next.text(), QStringLiteral("&Fullfør"));
         EXPECT_FALSE(next.isEnabled()) << "no file name yet";
         // A file of the target's name is replaced by this run's archive.
         const std::string target = dir_.File("eksport æ.iez");
@@ -247,7 +247,7 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
         EXPECT_TRUE(rest.empty());
 
         auto& cancel = *static_cast<TMURButton*>(named("btnAvbryt"));
-        EXPECT_EQ(cancel.text(), QStringLiteral("Lukk"));
+        EXPECT_EQ(cancel.text(), QStringLiteral("&Lukk"));
         EXPECT_TRUE(cancel.isEnabled());
         QTest::mouseClick(&cancel, Qt::LeftButton);
         EXPECT_EQ(wizard.result(), 1);
@@ -298,7 +298,7 @@ TEST_F(WizardFixture, AFailedExportSaysWhyAndKeepsTheOldArchive)
             << lines.back().toStdString();
         EXPECT_EQ(ReadFile(target), c.oldArchive);
         auto& cancel = *wizard.findChild<TMURButton*>(QStringLiteral("btnAvbryt"));
-        EXPECT_EQ(cancel.text(), QStringLiteral("Lukk"));
+        EXPECT_EQ(cancel.text(), QStringLiteral("&Lukk"));
         QTest::keyClick(&wizard, Qt::Key_Escape);
         EXPECT_EQ(wizard.result(), 1) << "after a run Escape is Lukk";
     }
@@ -324,7 +324,7 @@ TEST_F(WizardFixture, ImportsTheChosenFilesWithAPauseEachAndSetsImportDone)
     ASSERT_EQ(Page(), TfrmWizImportExport::kImportFiles);
     EXPECT_EQ(Hint(),
               QStringLiteral("Velg hvilke tidligere lagret innstillinger du vil laste inn."));
-    EXPECT_EQ(Next().text(), QStringLiteral("Neste"));
+    EXPECT_EQ(Next().text(), QStringLiteral("&Neste"));
     for (const char* name : kImportBoxes)
         Named<QCheckBox>(name).setChecked(false);
     EXPECT_FALSE(Next().isEnabled());
@@ -358,7 +358,7 @@ TEST_F(WizardFixture, ImportsTheChosenFilesWithAPauseEachAndSetsImportDone)
             << name;
     }
     EXPECT_EQ(wizard_.ImportDone(), 1);
-    EXPECT_EQ(Cancel().text(), QStringLiteral("Lukk"));
+    EXPECT_EQ(Cancel().text(), QStringLiteral("&Lukk"));
     QTest::mouseClick(&Cancel(), Qt::LeftButton);
     EXPECT_EQ(wizard_.result(), 1);
     EXPECT_EQ(wizard_.ImportDone(), 1);

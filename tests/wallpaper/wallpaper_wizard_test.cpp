@@ -264,7 +264,7 @@ TEST_F(WallpaperWizard, FinishWritesInstallsCountsConfirmsAndStores)
     // Page 6: the default target is the stable file in the data folder.
     const std::string target = DataFilePath(DataFileKind::Folder) + kWizardWallpaperTargetName;
     EXPECT_EQ(p.ePicNewFilename->text().toStdString(), target);
-    EXPECT_EQ(Neste(w).text(), QStringLiteral("Fullfør"));
+    EXPECT_EQ(Neste(w).text(), QStringLiteral("&Fullfør"));
 
     MessageAnswers answers(w);
     QTest::mouseClick(&Neste(w), Qt::LeftButton);

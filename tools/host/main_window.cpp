@@ -67,6 +67,24 @@ constexpr DialogInfo kDialogs[kHostDialogCount] = {
     {HostDialog::About, "&Om Rondavik…", "Om", "Om Rondavik", "about"},
 };
 
+// The text with an Alt letter that none of the menu's earlier entries (the letters in taken)
+// has: the first free letter that starts a word, else the first free letter.
+QString WithFreeLetter(const QString& text, QString& taken)
+{
+    auto free = [&taken](QChar c) { return c.isLetter() && !taken.contains(c.toLower()); };
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if ((i == 0 || text[i - 1].isSpace()) && free(text[i]))
+            at = i;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if (free(text[i]))
+            at = i;
+    if (at < 0)
+        return text;
+    taken += text[at].toLower();
+    return text.left(at) + QLatin1Char('&') + text.mid(at);
+}
+
 QIcon HostIcon(const char* name)
 {
     return QIcon(QStringLiteral(":/host/icons/%1.svg").arg(QLatin1String(name)));
@@ -240,11 +258,11 @@ void TfrmHoved::BuildActions()
     connect(previousCrew_, &QAction::triggered, this, guarded([this] {
                 SetCrew(static_cast<TrvSkift>((crew_ + kCrewCount - 1) % kCrewCount));
             }));
-    nextCrew_ = new QAction(QStringLiteral("Neste ski&ft"), this);
+    nextCrew_ = new QAction(QStringLiteral("Neste skif&t"), this);
     nextCrew_->setShortcut(Qt::CTRL | Qt::Key_Down);
     connect(nextCrew_, &QAction::triggered, this,
             guarded([this] { SetCrew(static_cast<TrvSkift>((crew_ + 1) % kCrewCount)); }));
-    tabbedAction_ = new QAction(QStringLiteral("Måned og år i &faner"), this);
+    tabbedAction_ = new QAction(QStringLiteral("Måned og år i f&aner"), this);
     tabbedAction_->setCheckable(true);
     tabbedAction_->setChecked(tabbed_);
     connect(tabbedAction_, &QAction::toggled, this, [this](bool on) { SetTabbed(on); });
@@ -253,12 +271,14 @@ void TfrmHoved::BuildActions()
     connect(quit_, &QAction::triggered, this, &QWidget::close);
 
     styles_ = new QActionGroup(this);
+    QString taken;
     for (int style = 0; style < static_cast<int>(StilNames.size()); ++style) {
-        auto* action = new QAction(FromUtf8(StilNames[static_cast<std::size_t>(style)]), styles_);
+        auto* action = new QAction(
+            WithFreeLetter(FromUtf8(StilNames[static_cast<std::size_t>(style)]), taken), styles_);
         action->setCheckable(true);
         action->setData(style);
     }
-    auto* text = new QAction(FromUtf8(kStilTekstName), styles_);
+    auto* text = new QAction(WithFreeLetter(FromUtf8(kStilTekstName), taken), styles_);
     text->setCheckable(true);
     text->setData(static_cast<int>(stilTekst));
     connect(styles_, &QActionGroup::triggered, this, [this](QAction* action) {
@@ -317,7 +337,8 @@ void TfrmHoved::BuildToolBar()
         crewBox_->addItem(FromUtf8(CrewName(crew)));
     crewBox_->setCurrentIndex(crew_);
     crewBox_->setToolTip(QStringLiteral("Skiftet som kalenderen viser (Ctrl+Pil opp/ned)"));
-    auto* crewLabel = new QLabel(QStringLiteral("Skift"));
+    auto* crewLabel = new QLabel(QStringLiteral("&Skift"));
+    crewLabel->setBuddy(crewBox_);
     crewLabel->setAlignment(Qt::AlignHCenter);
     crewLayout->addWidget(crewBox_);
     crewLayout->addWidget(crewLabel);
