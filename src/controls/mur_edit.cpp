@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -182,6 +183,13 @@ void TMURCustomEdit::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         Paste();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isSignalConnected(QMetaMethod::fromSignal(&TMURCustomEdit::OnStepKey))) {
+        event->accept();
+        Q_EMIT OnStepKey(event->key() == Qt::Key_Up ? 1 : -1);
         return;
     }
     if (allowed_ == acNumber) {

@@ -2,7 +2,8 @@
 
 // TMURCustomEdit / TMUREdit: the single-line edit of the dialogs. It can admit whole numbers
 // only, moves the focus on with Enter, takes its background from ColorEnabled or
-// ColorDisabled, and shows a grey hint text while it is empty and not focused.
+// ColorDisabled, and shows a grey hint text while it is empty and not focused. Up and Down ask
+// whatever steps its number (an up-down beside it) for a step.
 
 #include <QColor>
 #include <QLineEdit>
@@ -63,6 +64,9 @@ public:
 Q_SIGNALS:
     void OnMouseEnter();
     void OnMouseLeave();
+    // Up (+1) or Down (-1) was pressed; only while something listens, otherwise the keys are
+    // the line edit's.
+    void OnStepKey(int delta);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

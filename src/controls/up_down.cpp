@@ -38,6 +38,15 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
+void TUpDown::SetAssociate(TMURCustomEdit* edit)
+{
+    if (associate_)
+        disconnect(associate_, &TMURCustomEdit::OnStepKey, this, nullptr);
+    associate_ = edit;
+    if (edit)
+        connect(edit, &TMURCustomEdit::OnStepKey, this, &TUpDown::Step);
+}
+
 void TUpDown::Step(int delta)
 {
     if (!associate_ || !isEnabled())

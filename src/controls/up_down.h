@@ -1,7 +1,7 @@
 #pragma once
 
 // TUpDown: a pair of arrow buttons beside a numeric edit. Each click (held down, it repeats)
-// steps the edit's number by one within Min..Max; a number outside the range, or no number,
+// steps the edit's number by one within Min..Max, as Up and Down in the edit do; a number outside the range, or no number,
 // steps from the nearest end. The edit itself still takes any number typed into it: the
 // dialog decides on leaving it what an out-of-range value becomes.
 
@@ -26,9 +26,10 @@ public:
     int Max() const { return max_; }
     void SetMax(int value) { max_ = value; }
 
-    // The edit whose number the buttons step; none makes the buttons do nothing.
+    // The edit whose number the buttons, and Up and Down in the edit, step; none makes the
+    // buttons do nothing.
     TMURCustomEdit* Associate() const { return associate_; }
-    void SetAssociate(TMURCustomEdit* edit) { associate_ = edit; }
+    void SetAssociate(TMURCustomEdit* edit);
 
     // Steps the edit's number by delta within the range.
     void Step(int delta);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "calendar/date_arithmetic.h"
+#include "controls/date_picker.h"
 #include "dialogs/frame_head.h"
 #include "dialogs/message_dialog_qt.h"
 #include "dialogs/owner_window.h"
@@ -122,7 +123,7 @@ TfrmMaintainNotes::TfrmMaintainNotes(QWidget* parent, Clock now)
          {notes_->dtpAlleFremTil, notes_->dtpAlleFraOgMed, notes_->dtpAlleTilOgMed}) {
         picker->setLocale(norwegian);
         picker->setDisplayFormat(kLongDateFormat);
-        picker->setCalendarPopup(true);
+        MakeDropDownDatePicker(*picker);
         picker->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     }
     const TDateTime today = now_();

@@ -289,6 +289,10 @@ void TfrmWizardWallpaper::Connect()
             [this] { Guarded([this] { BrowseTarget(); }); });
     connect(p.udFromYear, &QScrollBar::valueChanged, this,
             [this](int value) { pages_->eFromYear->SetValue(-value); });
+    connect(p.eFromYear, &TMURCustomEdit::OnStepKey, this, [this](int delta) {
+        pages_->udFromYear->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                    : QAbstractSlider::SliderSingleStepAdd);
+    });
     connect(p.eFromYear, &QLineEdit::textChanged, this, [this] {
         // The arrows step from the year typed, brought into their range.
         const QSignalBlocker block(pages_->udFromYear);

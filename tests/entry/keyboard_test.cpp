@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <memory>
 
 #include "about/about_box_qt.h"
+#include "controls/date_picker.h"
 #include "controls/mur_button.h"
 #include "controls/mur_edit.h"
 #include "dialogs/wizard_template.h"
@@ -245,6 +249,85 @@ TEST_F(Keyboard, NotesDialogAndAboutBox)
     Show(about);
     problems = AccessKeyProblems(about);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Up and Down step the number fields that have arrows beside them, within their range.
+TEST_F(Keyboard, NumberFieldsStepWithUpAndDown)
+{
+    TfrmWizardPrint print;
+    TfrmWizardWallpaper wallpaper;
+    wallpaper.SetScreenSize(QSize(640, 360));
+    struct Case {
+        QWidget* wizard;
+        const char* field;
+        int from;
+        int up;   // after Up
+        int top;  // where Up stops
+    };
+    for (const Case& c :
+         {Case{&print, "eFromYear", 2026, 2027, 2100}, Case{&print, "eAntKopier", 1, 2, 50},
+          Case{&wallpaper, "eFromYear", 2026, 2027, 2100}}) {
+        SCOPED_TRACE(c.field);
+        Show(*c.wizard);
+        auto& field = Child<TMURCustomEdit>(*c.wizard, c.field);
+        field.SetValue(c.from);
+        QTest::keyClick(&field, Qt::Key_Up);
+        EXPECT_EQ(field.Value(), c.up);
+        QTest::keyClick(&field, Qt::Key_Down);
+        QTest::keyClick(&field, Qt::Key_Down);
+        EXPECT_EQ(field.Value(), c.from - 1 > 0 ? c.from - 1 : 1);
+        field.SetValue(c.top);
+        QTest::keyClick(&field, Qt::Key_Up);
+        EXPECT_EQ(field.Value(), c.top);
+        c.wizard->hide();
+    }
+    // A field without arrows leaves the keys to the line edit.
+    TMUREdit plain;
+    plain.SetAllowed(TMURCustomEdit::acNumber);
+    plain.SetValue(7);
+    QTest::keyClick(&plain, Qt::Key_Up);
+    EXPECT_EQ(plain.Value(), 7);
+}
+
+// The notes dialog's date pickers: Alt+Down and F4 open the calendar, which names the weekdays
+// in full and paints Saturday as a working day, Sunday in red.
+TEST_F(Keyboard, DatePickersOpenFromTheKeyboard)
+{
+    TfrmMaintainNotes notes(nullptr);
+    Show(notes);
+    auto& picker = Child<QDateEdit>(notes, "dtpAlleTilOgMed");
+    picker.setEnabled(true);
+    QCalendarWidget& calendar = *picker.calendarWidget();
+    EXPECT_EQ(calendar.horizontalHeaderFormat(), QCalendarWidget::LongDayNames);
+    EXPECT_EQ(calendar.weekdayTextFormat(Qt::Saturday).foreground(),
+              calendar.weekdayTextFormat(Qt::Monday).foreground());
+    EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+    auto* header = calendar.findChild<QTableView*>();
+    ASSERT_NE(header, nullptr);
+    QStringList names;
+    for (int column = 0; column < header->model()->columnCount(); ++column)
+        names << header->model()->data(header->model()->index(0, column)).toString();
+    EXPECT_TRUE(names.contains(QStringLiteral("lørdag"))) << names.join(u' ').toStdString();
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Down, Qt::AltModifier}, Case{Qt::Key_F4, Qt::NoModifier}}) {
+        picker.setFocus();
+        QTest::keyClick(&picker, c.key, c.modifiers);
+        QWidget* popup = calendar.window();
+        QTRY_VERIFY(popup->isVisible());
+        EXPECT_NE(popup, &notes);
+        popup->hide();
+    }
+    // Down alone steps the date, as before.
+    const QDate before = picker.date();
+    picker.setFocus();
+    picker.setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(&picker, Qt::Key_Down);
+    EXPECT_EQ(picker.date(), before.addDays(-1));
+    EXPECT_FALSE(calendar.window()->isVisible());
 }
 
 }  // namespace
