@@ -9,6 +9,7 @@
 
 #include "dialogs/form_placement.h"
 #include "platform/screen_size.h"
+#include "storage/qt_translation_qt.h"
 
 namespace rv {
 
@@ -84,6 +85,8 @@ void BindFormToOwner(QWidget& form, WindowHandle owner)
 int RunModalEntry(WindowHandle window, const FormFactory& createForm, const AfterClose& afterClose)
 {
     EnsureApplication();
+    // Qt's own dialogs that the form opens speak Norwegian while it runs.
+    const TQtTranslation qtTexts;
     if (window == 0)
         window = ActiveWindowHandle();
     const OwnerWindowScope owner(window);

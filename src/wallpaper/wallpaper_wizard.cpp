@@ -509,8 +509,6 @@ void TfrmWizardWallpaper::BrowsePicture()
 {
     QFileDialog dialog(this, QStringLiteral("Velg skrivebordsbakgrunn"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    // Qt's own dialog: it keeps no list of recent files.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({PictureFilter(), QStringLiteral("Alle filer (*)")});
@@ -523,7 +521,6 @@ void TfrmWizardWallpaper::BrowseTarget()
 {
     QFileDialog dialog(this, QStringLiteral("Lagre skrivebordsbakgrunn som..."));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Bakgrunn bildefiler (*.bmp)")});

@@ -62,6 +62,24 @@ TEST(EntryBinding, OwnerIsBoundForTheCallAndRestored)
     }
 }
 
+// Qt's own dialogs that a form opens (file dialogs, the print dialog) speak Norwegian while it
+// runs, and the host's Qt speaks its own language again afterwards.
+TEST(EntryBinding, QtSpeaksNorwegianWhileTheFormRuns)
+{
+    QString during;
+    RunModalEntry(0, [&] {
+        auto form = std::make_unique<TGuardedDialog>();
+        QTimer::singleShot(0, form.get(), [&during, f = form.get()] {
+            during = QCoreApplication::translate("QFileDialog", "Files of type:");
+            f->accept();
+        });
+        return form;
+    });
+    EXPECT_EQ(during, QStringLiteral("Filtype:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Files of type:"),
+              QStringLiteral("Files of type:"));
+}
+
 TEST(EntryBinding, WindowZeroTakesTheActiveWindow)
 {
     QWidget host;

@@ -23,6 +23,7 @@
 #include "platform/tick_count.h"
 #include "rvwiz_library.h"
 #include "storage/data_folder.h"
+#include "storage/qt_translation_qt.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("TfrmHoved"));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("rondavik"));
+    // Qt's own dialogs and the fields' edit menus in Norwegian, as the rest of the program.
+    const rv::TQtTranslation qtTexts;
 
     try {
         rv::WriteFirstStartSettings();
