@@ -1,15 +1,22 @@
 #include "controls/mur_url_label.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include "platform/xdg_open.h"
 
 namespace rv {
 
 namespace {
+
+std::chrono::milliseconds g_openerWait = std::chrono::seconds(3);
 
 QString WithPrefix(const QString& url, QLatin1StringView prefix)
 {
@@ -103,11 +110,46 @@ void TMURUrlLabel::Click()
         Launch();
 }
 
+QString TMURUrlLabel::CannotOpenText(const QString& url, TMURUrlType type)
+{
+    if (type == utMail) {
+        QString address = url;
+        address.remove(QRegularExpression(QStringLiteral("^mailto:"),
+                                          QRegularExpression::CaseInsensitiveOption));
+        address = address.section(QLatin1Char('?'), 0, 0);
+        return QStringLiteral(
+                   "E-postadressen %1 kunne ikke åpnes: det er ikke satt opp noe "
+                   "e-postprogram på denne maskinen.\n\nAdressen er kopiert til "
+                   "utklippstavlen. Lim den inn som mottaker i e-postprogrammet ditt eller på "
+                   "nettsiden til e-posttjenesten din.")
+            .arg(address);
+    }
+    return QStringLiteral(
+               "Lenken %1 kunne ikke åpnes: det er ikke satt opp noen nettleser på "
+               "denne maskinen.\n\nAdressen er kopiert til utklippstavlen. Lim den "
+               "inn i adressefeltet i nettleseren din.")
+        .arg(url);
+}
+
+void TMURUrlLabel::SetOpenerWait(std::chrono::milliseconds wait)
+{
+    g_openerWait = wait;
+}
+
 void TMURUrlLabel::Launch()
 {
     const QString full = FullUrl();
-    if (!QDesktopServices::openUrl(QUrl(full, QUrl::TolerantMode))) {
-        QMessageBox box(QMessageBox::Critical, QString(), QStringLiteral("Url launch error."),
+    const QUrl address(full, QUrl::TolerantMode);
+    // xdg-open tells whether a program took the address (Qt's opener only whether it started
+    // one); Qt's opener is asked where there is no xdg-open (a sandbox's portal).
+    const XdgOpenResult result =
+        XdgOpen(address.toString(QUrl::FullyEncoded).toStdString(), g_openerWait);
+    const bool opened = result == XdgOpenResult::Opened || (result == XdgOpenResult::NotInstalled &&
+                                                            QDesktopServices::openUrl(address));
+    if (!opened) {
+        const QString shown = urlType_ == utMail ? address.path() : full;
+        QGuiApplication::clipboard()->setText(shown);
+        QMessageBox box(QMessageBox::Information, QString(), CannotOpenText(full, urlType_),
                         QMessageBox::Ok, this);
         box.exec();
         return;

@@ -2,11 +2,14 @@
 
 // TMURUrlLabel: a link. Its full address is built from Url by UrlType; the pointer over it
 // shows the hot font, and a click (or Enter or Space while it has the focus) opens the address
-// with the desktop's opener.
+// with the desktop's opener. An address that no program on the machine opens is put on the
+// clipboard, and a message tells the user where to paste it.
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+#include <chrono>
 
 #include "controls/mur_label.h"
 
@@ -54,6 +57,12 @@ public:
 
     // The click: OnClick, then, with an address, the launch.
     void Click();
+
+    // The message when no program opens the full address `url` of the type.
+    static QString CannotOpenText(const QString& url, TMURUrlType type);
+    // How long a launch waits for xdg-open's answer (3 s); an opener still busy after that has
+    // opened the address. For all links of the process.
+    static void SetOpenerWait(std::chrono::milliseconds wait);
 
 Q_SIGNALS:
     void OnClick();

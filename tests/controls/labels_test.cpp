@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "controls/mur_glyph_label.h"
 #include "controls/mur_label.h"
 #include "controls/mur_style_label.h"
 #include "controls/mur_url_label.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,23 +24,57 @@ using rv::TMURGlyphLabel;
 using rv::TMURStyleLabel;
 using rv::TMURUrlLabel;
 
-// Receives the addresses the desktop opener is asked to open for one scheme; stands in for a
-// browser, which a machine without a desktop lacks.
-class OpenerRecorder : public QObject {
-    Q_OBJECT
+// The desktop's opener xdg-open as it runs on a machine without a desktop environment: the
+// program it finds for web and mail addresses (through the user's mimeapps.list) writes what
+// it was given to a file; any other scheme finds no program, nor a browser.
+class XdgOpener {
 public:
-    explicit OpenerRecorder(const QString& scheme) : scheme_(scheme)
+    XdgOpener()
     {
-        QDesktopServices::setUrlHandler(scheme_, this, "Open");
+        // xdg-open is a shell script: on a busy machine it may take seconds to answer.
+        TMURUrlLabel::SetOpenerWait(std::chrono::seconds(60));
+        namespace fs = std::filesystem;
+        fs::create_directories(home_.Path() / "config");
+        fs::create_directories(home_.Path() / "data/applications");
+        const std::string opener = home_.File("opener.sh");
+        rvtest::WriteFile(opener,
+                          "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + home_.File("opened") + "'\n");
+        fs::permissions(opener, fs::perms::owner_all);
+        rvtest::WriteFile(home_.Path() / "config/mimeapps.list",
+                          "[Default Applications]\nx-scheme-handler/http=rvtest-opener.desktop\n"
+                          "x-scheme-handler/mailto=rvtest-opener.desktop\n");
+        rvtest::WriteFile(
+            home_.Path() / "data/applications/rvtest-opener.desktop",
+            "[Desktop Entry]\nType=Application\nName=Opener\nExec=" + opener + " %u\n");
     }
-    ~OpenerRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void Open(const QUrl& url) { opened.push_back(url); }
+    ~XdgOpener() { TMURUrlLabel::SetOpenerWait(std::chrono::seconds(3)); }
+    // The addresses the program was given, one a line.
+    std::string Opened() const { return rvtest::ReadFile(home_.Path() / "opened"); }
 
 private:
-    QString scheme_;
+    rvtest::TempDir home_;
+    rvtest::ScopedEnv config_{"XDG_CONFIG_HOME", home_.File("config")};
+    rvtest::ScopedEnv data_{"XDG_DATA_HOME", home_.File("data")};
+    rvtest::ScopedEnv desktop_{"XDG_CURRENT_DESKTOP", std::nullopt};
+    rvtest::ScopedEnv session_{"DESKTOP_SESSION", std::nullopt};
+    rvtest::ScopedEnv display_{"DISPLAY", ":0"};
+    rvtest::ScopedEnv browser_{"BROWSER", "rvtest-no-browser"};
+};
+
+// Answers the next message box and keeps its text and caption.
+struct MessageAnswer {
+    MessageAnswer()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                title = box->windowTitle();
+                box->done(0);
+            }
+        });
+    }
+    QString text;
+    QString title = QStringLiteral("unset");
 };
 
 TEST(UrlLabel, FullAddressRules)
@@ -84,7 +122,7 @@ TEST(UrlLabel, HintFollowsTheAddress)
 
 TEST(UrlLabel, ClickLaunchesAndReports)
 {
-    OpenerRecorder opener(QStringLiteral("http"));
+    const XdgOpener opener;
     TMURUrlLabel label;
     label.setText(QStringLiteral("Hjemmeside"));
     label.SetUrl(QStringLiteral("http://www.tindvik.no/vakt"));
@@ -93,8 +131,7 @@ TEST(UrlLabel, ClickLaunchesAndReports)
     QSignalSpy clicks(&label, &TMURUrlLabel::OnClick);
     QSignalSpy launches(&label, &TMURUrlLabel::OnUrlLaunch);
     QTest::mouseClick(&label, Qt::LeftButton);
-    ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_EQ(opener.opened.front(), QUrl(QStringLiteral("http://www.tindvik.no/vakt")));
+    EXPECT_EQ(opener.Opened(), "http://www.tindvik.no/vakt\n");
     EXPECT_EQ(clicks.count(), 1);
     ASSERT_EQ(launches.count(), 1);
     EXPECT_EQ(launches.front().at(0).toString(), QStringLiteral("http://www.tindvik.no/vakt"));
@@ -103,36 +140,55 @@ TEST(UrlLabel, ClickLaunchesAndReports)
     // Keyboard: Enter while focused.
     label.setFocus();
     QTest::keyClick(&label, Qt::Key_Return);
-    EXPECT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(opener.Opened(), "http://www.tindvik.no/vakt\nhttp://www.tindvik.no/vakt\n");
 
     // No address: the click is only a click.
     label.SetUrl(QString());
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 3);
-    EXPECT_EQ(opener.opened.size(), 2);
+    const std::string opened = opener.Opened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2);
 }
 
-TEST(UrlLabel, FailedLaunchShowsTheErrorBoxAndDoesNotReport)
+// An address no program opens: the message says in Norwegian what to do, and the address is on
+// the clipboard for it.
+TEST(UrlLabel, AnAddressNothingOpensIsExplainedAndCopied)
 {
-    // The offscreen platform opens nothing, so a scheme without a handler fails.
-    TMURUrlLabel label;
-    label.setText(QStringLiteral("Filer"));
-    label.SetUrlType(TMURUrlLabel::utFtp);
-    label.SetUrl(QStringLiteral("ftp.tindvik.no"));
-    QSignalSpy launches(&label, &TMURUrlLabel::OnUrlLaunch);
-    QString shown;
-    QString title = QStringLiteral("unset");
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            title = box->windowTitle();
-            box->done(0);
-        }
-    });
-    label.Click();
-    EXPECT_EQ(shown, QStringLiteral("Url launch error."));
-    EXPECT_TRUE(title.isEmpty());
-    EXPECT_EQ(launches.count(), 0);
+    const XdgOpener opener;
+    struct Case {
+        TMURUrlLabel::TMURUrlType type;
+        const char* url;
+        const char* subject;
+        const char* copied;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{TMURUrlLabel::utFtp, "ftp.tindvik.no", "", "ftp://ftp.tindvik.no",
+               "Lim den inn i adressefeltet i nettleseren din."},
+          Case{TMURUrlLabel::utNews, "news.tindvik.no", "", "news://news.tindvik.no",
+               "Lim den inn i adressefeltet i nettleseren din."}}) {
+        SCOPED_TRACE(c.url);
+        TMURUrlLabel label;
+        label.setText(QStringLiteral("Filer"));
+        label.SetUrlType(c.type);
+        label.SetUrl(QString::fromUtf8(c.url));
+        QSignalSpy launches(&label, &TMURUrlLabel::OnUrlLaunch);
+        const MessageAnswer answer;
+        label.Click();
+        EXPECT_TRUE(answer.text.contains(QString::fromUtf8(c.says))) << answer.text.toStdString();
+        EXPECT_TRUE(answer.text.contains(QString::fromUtf8(c.copied)));
+        EXPECT_TRUE(answer.title.isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
+        EXPECT_EQ(launches.count(), 0);
+    }
+    EXPECT_EQ(opener.Opened(), "");
+
+    // A mail address: its text names the address alone and the mail program.
+    const QString mail = TMURUrlLabel::CannotOpenText(
+        QStringLiteral("mailto:post@tindvik.no?Subject=Vakt"), TMURUrlLabel::utMail);
+    EXPECT_TRUE(mail.contains(QStringLiteral("E-postadressen post@tindvik.no kunne ikke åpnes")))
+        << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("e-postprogrammet ditt")));
 }
 
 TEST(UrlLabel, HotFontWhileThePointerIsOver)
@@ -334,5 +390,3 @@ TEST(StyleLabel, ShadowIsDrawnOnlyWhileEnabled)
 }
 
 }  // namespace
-
-#include "labels_test.moc"
