@@ -7,7 +7,7 @@
 set -euo pipefail
 
 # Building the library, the host and the tools (lrelease compiles the Norwegian texts of Qt's
-# dialogs), and running them on a desktop (xdg-open opens links).
+# dialogs, scdoc the manual pages), and running them on a desktop (xdg-open opens links).
 BUILD_RUN=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
@@ -16,7 +16,7 @@ BUILD_RUN=(
   fonts-liberation fonts-dejavu fonts-dejavu-core fonts-dejavu-extra
   gsettings-desktop-schemas tzdata file
   libjpeg62-turbo-dev
-  qt6-l10n-tools xdg-utils
+  qt6-l10n-tools scdoc xdg-utils
 )
 # The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
 # drive and photograph it, reference tools the results are compared with, a private CUPS
@@ -24,7 +24,7 @@ BUILD_RUN=(
 TESTS_BENCH=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-utils x11-apps xdotool
-  dbus dbus-x11 desktop-file-utils lintian
+  dbus dbus-x11 desktop-file-utils lintian man-db
   zip unzip poppler-utils imagemagick libvips-tools
   cups cups-client cups-bsd printer-driver-cups-pdf
   python3 python3-icalendar python3-ephem

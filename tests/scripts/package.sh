@@ -5,8 +5,11 @@
 #     bin, the desktop entry (valid for desktop-file-validate) and the icons in share;
 #   - the installed host, started through its link, finds its library, bildpak.rcc and the
 #     restarter (--paths);
+#   - each program in bin has a manual page in English and in bokmål that man renders without
+#     a warning; rvcal's pages name every command of rvcal --help;
 #   - cpack -G DEB makes a package whose content dpkg-deb lists, whose dependencies are
-#     run-time packages only, and in which lintian finds no error.
+#     run-time packages only, without maintainer scripts, and in which lintian finds neither an
+#     error nor a warning.
 set -uo pipefail
 build="$1"
 tmp=$(mktemp -d)
@@ -34,6 +37,27 @@ check "scalable icon" '[ -s "$root/usr/share/icons/hicolor/scalable/apps/rondavi
 check "48 pixel icon" \
   '[ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/48x48/apps/rondavik.png")" = 48x48 ]'
 
+man="$root/usr/share/man"
+for page in rondavik rvcal; do
+  for file in "$man/man1/$page.1.gz" "$man/nb/man1/$page.1.gz"; do
+    check "manual page ${file#$root}" '[ -s "$file" ]'
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
+    [ -n "$warnings" ] && echo "$warnings"
+    check "man renders ${file#$root} without a warning" '[ -z "$warnings" ]'
+  done
+done
+check "the English page is English" 'zcat "$man/man1/rvcal.1.gz" | grep -q "^\.SH DESCRIPTION"'
+check "the bokmål page is bokmål" 'zcat "$man/nb/man1/rvcal.1.gz" | grep -q "^\.SH BESKRIVELSE"'
+# Every command of rvcal --help ("rvcal render month ...": the command, and the form of render).
+"$root/usr/bin/rvcal" --help 2>&1 | awk '$1 == "rvcal" { print ($2 == "render" ? $2 " " $3 : $2) }' \
+  | sort -u >"$tmp/commands"
+check "rvcal --help lists commands" '[ "$(wc -l <"$tmp/commands")" -gt 10 ]'
+while read -r command; do
+  for file in "$man/man1/rvcal.1.gz" "$man/nb/man1/rvcal.1.gz"; do
+    check "${file#$root} names rvcal $command" 'zcat "$file" | grep -qF "\\fB$command\\fR"'
+  done
+done <"$tmp/commands"
+
 "$root/usr/bin/rondavik" --paths >"$tmp/paths"; rc=$?
 cat "$tmp/paths"
 check "the installed host finds its companions" '[ $rc -eq 0 ]'
@@ -49,7 +73,9 @@ dpkg-deb -c "$deb" | awk '{ if ($7 == "->") print $6, $7, $8; else print $6 }' >
 for f in ./usr/lib/rondavik/Rondavik ./usr/lib/rondavik/restarter ./usr/lib/rondavik/librvwiz.so \
          ./usr/lib/rondavik/bildpak.rcc ./usr/lib/rondavik/rvwiz-run ./usr/bin/rvcal \
          ./usr/share/applications/rondavik.desktop ./usr/share/doc/rondavik/copyright \
-         ./usr/share/icons/hicolor/scalable/apps/rondavik.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/rondavik.svg ./usr/share/man/man1/rondavik.1.gz \
+         ./usr/share/man/man1/rvcal.1.gz ./usr/share/man/nb/man1/rondavik.1.gz \
+         ./usr/share/man/nb/man1/rvcal.1.gz; do
   check "package holds $f" 'grep -q "^$f\$" "$tmp/content"'
 done
 check "package links rondavik to the host" \
@@ -59,7 +85,9 @@ echo "Depends: $depends"
 check "depends on the Qt run-time libraries" 'grep -q "libqt6widgets6" <<<"$depends"'
 check "depends on no development or test package" \
   '! grep -Eq -- "-dev\b|googletest|xvfb|xdotool|lintian|cups-client|printer-driver" <<<"$depends"'
+check "no maintainer scripts (nothing to run at install)" \
+  '[ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E "post|pre")" ]'
 lintian --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1
 cat "$tmp/lintian"
-check "lintian finds no error" '! grep -q "^E:" "$tmp/lintian"'
+check "lintian finds neither an error nor a warning" '! grep -Eq "^[EW]:" "$tmp/lintian"'
 exit $fail
