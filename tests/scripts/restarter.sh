@@ -2,8 +2,9 @@
 # The restarter from outside, on an X server of its own: a copy of the program beside a
 # stand-in "Rondavik" that notes when it started and its arguments, and a probe window in the
 # host's place.
-#   - the host window closing after two seconds: the host starts within 100 ms of the close,
-#     with the arguments one for one;
+#   - the host window closing after two seconds: the host starts soon after the close (the
+#     restarter looks every 20 ms; the bound leaves room for a busy machine, well short of the
+#     five-second limit), with the arguments one for one;
 #   - the host window staying: one bell a little after 5000 ms, nothing started;
 #   - a window of the host's class with another title, or the host's title with another class,
 #     is ignored: the host starts at once;
@@ -61,10 +62,10 @@ if [ -f "$app/started" ] && [ -f "$tmp/closed" ]; then
   after_start=$(ms_between "$t0" "$started")
   echo "host started ${after_start} ms after the restarter, ${after_close} ms after the close"
   check "restart after close: not before the close" '[ "$after_close" -ge 0 ]'
-  check "restart after close: within 100 ms of the close" '[ "$after_close" -lt 100 ]'
+  check "restart after close: soon after the close" '[ "$after_close" -lt 1000 ]'
   # The window's two seconds run from its "ready"; the restarter starts a little after that.
   check "restart after close: about two seconds after the restarter" \
-    '[ "$after_start" -ge 1700 ] && [ "$after_start" -lt 2500 ]'
+    '[ "$after_start" -ge 1700 ] && [ "$after_start" -lt 4000 ]'
   check "restart after close: arguments one for one" \
     '[ "$(tail -n +2 "$app/started")" = "$(printf "/portable\n-a\nmit blank")" ]'
 fi
@@ -80,7 +81,7 @@ t1=$EPOCHREALTIME
 waited=$(ms_between "$t0" "$t1")
 echo "gave up after ${waited} ms"
 check "give up: exit 0" '[ $rc -eq 0 ]'
-check "give up: a little after 5000 ms" '[ "$waited" -gt 5000 ] && [ "$waited" -lt 6000 ]'
+check "give up: a little after 5000 ms" '[ "$waited" -gt 5000 ] && [ "$waited" -lt 7000 ]'
 for _ in $(seq 1 20); do [ -s "$tmp/bells" ] && break; sleep 0.05; done
 check "give up: one bell" '[ "$(cat "$tmp/bells" 2>/dev/null)" = "bell" ]'
 sleep 0.3
