@@ -116,11 +116,13 @@ protected:
             }
             visited << now;
         }
-        for (QWidget* stop : stops)
-            if (!qobject_cast<QRadioButton*>(stop))
-                EXPECT_TRUE(visited.contains(stop) ||
-                            (stop->focusProxy() && visited.contains(stop->focusProxy())))
-                    << "Tab passed over " << rvtest::Name(*stop).toStdString();
+        for (QWidget* stop : stops) {
+            if (qobject_cast<QRadioButton*>(stop))
+                continue;
+            EXPECT_TRUE(visited.contains(stop) ||
+                        (stop->focusProxy() && visited.contains(stop->focusProxy())))
+                << "Tab passed over " << rvtest::Name(*stop).toStdString();
+        }
 
         const QStringList problems = AccessKeyProblems(w);
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
