@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "calendar/iso_date.h"
+
 namespace rvcal {
 
 namespace {
@@ -22,13 +24,10 @@ bool ParseDigits(std::string_view text, int& value)
 
 rv::TDateTime ParseIsoDate(std::string_view text)
 {
-    int y = 0, m = 0, d = 0;
-    rv::TDateTime date = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
-        !ParseDigits(text.substr(0, 4), y) || !ParseDigits(text.substr(5, 2), m) ||
-        !ParseDigits(text.substr(8, 2), d) || !rv::TryEncodeDate(y, m, d, date))
+    std::int32_t day = 0;
+    if (!rv::ParseIsoDate(text, day))
         throw UsageError("not a date (YYYY-MM-DD): " + std::string(text));
-    return date;
+    return day;
 }
 
 rv::TDateTime ParseIsoMonth(std::string_view text)
@@ -68,10 +67,7 @@ int ParseInt(std::string_view text, int min, int max, std::string_view what)
 
 std::string IsoDate(rv::TDateTime date)
 {
-    const rv::CivilDate c = rv::DecodeDate(date);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.year, c.month, c.day);
-    return buffer;
+    return rv::FormatIsoDate(rv::WholeDays(date));
 }
 
 const std::string& OptionValue(const Args& args, std::size_t& i)
