@@ -19,6 +19,17 @@ constexpr int kCrewLagDays = 14;
 
 std::atomic<std::int32_t> g_referenceDay{kRotationReferenceDay};
 
+// Weekday 0..6 (0 = Sunday) of a day number; day 0, 1899-12-30, was a Saturday.
+constexpr int WeekdayOfDay(std::int64_t day) noexcept
+{
+    const std::int64_t w = (day + 6) % 7;
+    return static_cast<int>(w < 0 ? w + 7 : w);
+}
+static_assert(WeekdayOfDay(kRotationReferenceDay) == 4);  // a Thursday
+
+// The weekday of the reference date, kept with it.
+std::atomic<int> g_referenceWeekday{WeekdayOfDay(kRotationReferenceDay)};
+
 // Position in the cycle of crew c, d days after the reference; 0..34 for any d.
 constexpr int CyclePosition(std::int64_t d, int crew) noexcept
 {
@@ -42,11 +53,29 @@ constexpr bool WeekendsHaveNoAfternoon()
 }
 static_assert(WeekendsHaveNoAfternoon());
 
+// The shift by code at each position of the cycle, for each weekday the reference date may fall
+// on (0 = Sunday). Position p of any crew falls on the reference's weekday plus p, since the crew
+// lags and the cycle are whole weeks; Fridays to Sundays are 12-hour days.
+constexpr auto MakeCodeTables() noexcept
+{
+    std::array<std::array<ShiftCode, kCycleDays>, 7> tables{};
+    for (int first = 0; first < 7; ++first)
+        for (int p = 0; p < kCycleDays; ++p) {
+            const int weekday = (first + p) % 7;
+            tables[static_cast<std::size_t>(first)][static_cast<std::size_t>(p)] = ShiftCodeOf(
+                ShiftRotationTable[static_cast<std::size_t>(p)], weekday == 0 || weekday >= 5);
+        }
+    return tables;
+}
+constexpr auto kCodeTables = MakeCodeTables();
+static_assert(kCodeTables[4][1] == ShiftCode::Day12);  // crew A on Friday 2004-01-02
+
 }  // namespace
 
 void SetRotationReferenceDate(TDateTime date) noexcept
 {
     g_referenceDay.store(WholeDays(date), std::memory_order_relaxed);
+    g_referenceWeekday.store(WeekdayOfDay(WholeDays(date)), std::memory_order_relaxed);
 }
 
 TDateTime RotationReferenceDate() noexcept
@@ -70,6 +99,24 @@ bool IsTwelveHourDay(TDateTime date) noexcept
 {
     const Weekday day = WeekdayOf(date);
     return day == std::chrono::Friday || day == std::chrono::Saturday || day == std::chrono::Sunday;
+}
+
+ShiftCode RotationShiftOf(TrvSkift crew, std::int32_t day) noexcept
+{
+    // ShiftKindOf's steps, with the weekday read from the same position: every output calls
+    // this for every day it shows.
+    if (crew >= kCrewCount)
+        return ShiftCode::None;
+    const std::int64_t d = std::int64_t{day} - g_referenceDay.load(std::memory_order_relaxed);
+    const auto first = static_cast<std::size_t>(g_referenceWeekday.load(std::memory_order_relaxed));
+    return kCodeTables[first][static_cast<std::size_t>(CyclePosition(d, crew))];
+}
+
+ShiftCode RotationShiftOf(TrvSkift crew, TDateTime date) noexcept
+{
+    if (!(date > -2147483648.0 && date < 2147483648.0))
+        return ShiftCode::None;
+    return RotationShiftOf(crew, WholeDays(date));
 }
 
 std::string ShiftLabel(TrvSkift crew, TDateTime date, bool upperCase, bool markTwelveHour)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/tdatetime.h"
+#include "shiftplan/shift_code.h"
 
 namespace rv {
 
@@ -44,6 +45,12 @@ std::uint8_t ShiftKindOf(TrvSkift crew, TDateTime date) noexcept;
 
 // Friday, Saturday and Sunday are worked in 12-hour shifts.
 bool IsTwelveHourDay(TDateTime date) noexcept;
+
+// The rotation's shift of a crew on a date by code: ShiftKindOf with the 12-hour shifts of
+// Fridays to Sundays told apart (fm1, na1); None on a day off and wherever ShiftKindOf gives 0.
+ShiftCode RotationShiftOf(TrvSkift crew, TDateTime date) noexcept;
+// The same for a whole day number.
+ShiftCode RotationShiftOf(TrvSkift crew, std::int32_t day) noexcept;
 
 // Short name of the crew's shift on the date ("Fm", "Em", "Na", "Fri"), upper-cased on request,
 // with "1" appended on a working 12-hour day when markTwelveHour is set.

@@ -94,6 +94,29 @@ TEST(Rotation, Labels)
             << c.y << "-" << c.m << "-" << c.d;
 }
 
+// The shift by code names the same shift as the label does, 12-hour days included.
+TEST(Rotation, ShiftCodesFollowTheLabels)
+{
+    const TDateTime first = EncodeDate(2003, 12, 1);
+    for (TDateTime day = first; day < first + 2 * kCycleDays; day += 1)
+        for (TrvSkift crew : kCrews)
+            EXPECT_EQ(ShiftCodeLabel(RotationShiftOf(crew, day)),
+                      ShiftLabel(crew, day, false, true))
+                << day;
+    // With the cycle anchored on other weekdays (no caller does that) the 12-hour days still
+    // follow the date's weekday.
+    for (int shift = 1; shift < 7; ++shift) {
+        SetRotationReferenceDate(kRotationReferenceDay + shift);
+        for (TDateTime day = first; day < first + 2 * kCycleDays; day += 1)
+            for (TrvSkift crew : kCrews)
+                EXPECT_EQ(RotationShiftOf(crew, day),
+                          ShiftCodeOf(ShiftKindOf(crew, day), IsTwelveHourDay(day)))
+                    << day;
+    }
+    SetRotationReferenceDate(kRotationReferenceDay);
+    EXPECT_EQ(RotationShiftOf(A_Skift, std::numeric_limits<double>::quiet_NaN()), ShiftCode::None);
+}
+
 TEST(Rotation, Names)
 {
     EXPECT_EQ(CrewLetter(0), "A");
