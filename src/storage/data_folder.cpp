@@ -16,8 +16,11 @@ namespace {
 constexpr std::string_view kPortableArgument = "/portable";
 constexpr std::string_view kDataSubfolder = "Tindvik/Rondavik/";
 
-constexpr std::array<std::string_view, 5> kDataFileNames = {"Buddy.rvb", "Data.rvd", "Rondavik.rvn",
-                                                            "Countdowns.rvd", "Wallpaper.rvd"};
+// Indexed by DataFileKind; the folder (5) has no name.
+constexpr std::array<std::string_view, 7> kDataFileNames = {
+    "Buddy.rvb",     "Data.rvd", "Rondavik.rvn", "Countdowns.rvd",
+    "Wallpaper.rvd", "",         "Endringer.rvd"};
+static_assert(kDataFileNames.size() == static_cast<std::size_t>(DataFileKind::Changes) + 1);
 
 std::atomic<bool> g_portable{false};
 
@@ -117,7 +120,7 @@ std::string_view DataFileName(int kind) noexcept
 
 std::string DataFilePath(int kind)
 {
-    if (kind < 0 || kind > static_cast<int>(DataFileKind::Folder))
+    if (kind < 0 || kind >= static_cast<int>(kDataFileNames.size()))
         return {};
     if (kind == static_cast<int>(DataFileKind::Folder))
         return DataFolder();

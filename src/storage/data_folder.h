@@ -16,6 +16,7 @@ enum class DataFileKind : int {
     Countdowns = 3,  // "Countdowns.rvd", the host's countdowns
     Wallpaper = 4,   // "Wallpaper.rvd", the wallpaper wizard's last choices
     Folder = 5,      // the data folder itself
+    Changes = 6,     // "Endringer.rvd", the user's changes to single days
 };
 
 // Process-wide portable marker, set at library load when the host was started with
@@ -39,14 +40,14 @@ std::string DataFolder();
 void DropDataFolderCache() noexcept;
 
 // DataFolder() followed by the kind's file name; the folder alone for kind 5; empty for any
-// other value.
+// value that is not a DataFileKind.
 std::string DataFilePath(int kind);
 inline std::string DataFilePath(DataFileKind kind)
 {
     return DataFilePath(static_cast<int>(kind));
 }
 
-// File name of a data file kind, empty for kind 5 and unknown kinds.
+// File name of a data file kind, empty for kind 5 and values that are not a DataFileKind.
 std::string_view DataFileName(int kind) noexcept;
 
 // The folder of the running executable (/proc/self/exe cut after its last "/").

@@ -36,7 +36,8 @@ TEST_F(DataFolderTest, PathsOfEveryKind)
         {3, "/home/ola/.data/Tindvik/Rondavik/Countdowns.rvd"},
         {4, "/home/ola/.data/Tindvik/Rondavik/Wallpaper.rvd"},
         {5, "/home/ola/.data/Tindvik/Rondavik/"},
-        {6, ""},
+        {6, "/home/ola/.data/Tindvik/Rondavik/Endringer.rvd"},
+        {7, ""},
         {-1, ""},
     };
     for (const Case& c : cases)
