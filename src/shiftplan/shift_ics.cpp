@@ -35,31 +35,6 @@ constexpr std::string_view kOsloTimeZone =
     "END:STANDARD\r\n"
     "END:VTIMEZONE\r\n";
 
-// Start and end hours of a shift; the end may lie on the next day.
-struct ShiftHours {
-    int startHour;
-    int endHour;
-    bool endsNextDay;
-};
-
-ShiftHours HoursOf(int kind, bool twelveHour)
-{
-    if (twelveHour)
-        return kind == kNatt ? ShiftHours{18, 6, true} : ShiftHours{6, 18, false};
-    switch (kind) {
-    case kFormiddag: return {6, 14, false};
-    case kEttermiddag: return {14, 22, false};
-    default: return {22, 6, true};
-    }
-}
-
-std::string Summary(int kind, bool twelveHour)
-{
-    if (twelveHour)
-        return kind == kNatt ? "Natt 12 t" : "Dag 12 t";
-    return std::string(ShiftKindName(kind));
-}
-
 std::string CompactDate(TDateTime date)
 {
     const CivilDate c = DecodeDate(date);
@@ -68,11 +43,31 @@ std::string CompactDate(TDateTime date)
     return buffer;
 }
 
-std::string LocalTime(TDateTime date, int hour)
+// Local date and time of minutes after the day's midnight (up to the next day's end).
+std::string LocalTime(std::int32_t day, int minutes)
 {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "T%02d0000", hour);
-    return CompactDate(date) + buffer;
+    char buffer[16];
+    const int minuteOfDay = minutes % kMinutesPerDay;
+    std::snprintf(buffer, sizeof buffer, "T%02d%02d00", minuteOfDay / 60, minuteOfDay % 60);
+    return CompactDate(day + minutes / kMinutesPerDay) + buffer;
+}
+
+std::string Uid(const std::string& date, const std::string& crewLetter, std::string_view what)
+{
+    return date + "-" + crewLetter + "-" + std::string(what) + "@" + std::string(kUidDomain);
+}
+
+// What a calendar shows of a changed day beside its summary: the crew of a swap or an extra
+// shift, and the change's text.
+std::string ChangeDescription(const Change& change)
+{
+    std::string description;
+    if (change.crew)
+        description =
+            std::string(ChangeKindName(change.kind)) + ": " + std::string(CrewName(*change.crew));
+    if (!change.text.empty())
+        description += (description.empty() ? "" : "\n") + EscapeIcsText(change.text);
+    return description;
 }
 
 void AddLine(std::string& out, const std::string& line)
@@ -82,7 +77,7 @@ void AddLine(std::string& out, const std::string& line)
 
 void AddAllDayEvent(std::string& out, TDateTime day, const std::string& uid,
                     const std::string& summary, const std::string& category,
-                    const std::string& stamp)
+                    const std::string& stamp, const std::string& description = {})
 {
     out += "BEGIN:VEVENT\r\n";
     AddLine(out, "UID:" + uid);
@@ -91,7 +86,48 @@ void AddAllDayEvent(std::string& out, TDateTime day, const std::string& uid,
     AddLine(out, "DTEND;VALUE=DATE:" + CompactDate(day + 1));
     AddLine(out, "SUMMARY:" + EscapeIcsText(summary));
     AddLine(out, "CATEGORIES:" + EscapeIcsText(category));
+    if (!description.empty())
+        AddLine(out, "DESCRIPTION:" + description);
     out += "TRANSP:TRANSPARENT\r\n";
+    out += "END:VEVENT\r\n";
+}
+
+// One worked shift of the day. A rotation shift keeps the UID and summary it has always had; an
+// extra or a taken shift is named by its change.
+void AddShiftEvent(std::string& out, const EffectiveDay& day, const WorkedShift& shift,
+                   const std::string& crewName, const std::string& crewLetter,
+                   const std::string& stamp)
+{
+    static constexpr std::string_view kKindCodes[] = {"fri", "fm", "em", "na"};
+    const std::string date = CompactDate(day.day);
+    const std::uint8_t kind = KindOfShift(shift.code);
+    std::string uid, summary;
+    std::string categories = EscapeIcsText(std::string(ShiftKindName(kind)));
+    std::string description;
+    if (shift.source == ShiftSource::Rotation) {
+        uid = Uid(date, crewLetter, kKindCodes[kind]);
+        summary = std::string(ShiftCodeName(shift.code)) + " (" + crewName + ")";
+    } else {
+        const std::string_view change = ChangeKindToken(day.change->kind);
+        uid = Uid(date, crewLetter,
+                  "endring-" + std::string(change) + "-" + std::string(ShiftCodeToken(shift.code)));
+        const std::string name(ChangeKindName(day.change->kind));
+        summary = std::string(ShiftCodeName(shift.code)) + " (" + name + ")";
+        // The category list keeps its separating comma unescaped.
+        categories += "," + EscapeIcsText(name);
+        description = ChangeDescription(*day.change);
+    }
+    out += "BEGIN:VEVENT\r\n";
+    AddLine(out, "UID:" + uid);
+    AddLine(out, "DTSTAMP:" + stamp);
+    AddLine(out, "DTSTART;TZID=Europe/Oslo:" + LocalTime(day.day, shift.times.start));
+    AddLine(out, "DTEND;TZID=Europe/Oslo:" +
+                     LocalTime(day.day, shift.times.start + shift.times.LengthMinutes()));
+    AddLine(out, "SUMMARY:" + EscapeIcsText(summary));
+    AddLine(out, "CATEGORIES:" + categories);
+    if (!description.empty())
+        AddLine(out, "DESCRIPTION:" + description);
+    out += "TRANSP:OPAQUE\r\n";
     out += "END:VEVENT\r\n";
 }
 
@@ -160,30 +196,23 @@ std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
     out += "X-WR-TIMEZONE:Europe/Oslo\r\n";
     out += kOsloTimeZone;
 
+    static const Schedule kPlainRotation;
+    const Schedule& schedule = options.schedule ? *options.schedule : kPlainRotation;
     for (TDateTime day = options.from; day <= options.to; day += 1) {
-        const int kind = ShiftKindOf(options.crew, day);
+        const EffectiveDay effective = schedule.DayOf(options.crew, day);
+        const WorkedShifts shifts = ShiftsOf(effective, options.times);
         const std::string date = CompactDate(day);
-        if (kind == kFri) {
-            if (options.daysOff)
-                AddAllDayEvent(out, day,
-                               date + "-" + crewLetter + "-fri@" + std::string(kUidDomain),
-                               "Fri (" + crewName + ")", "Fri", stamp);
-        } else {
-            const bool twelveHour = IsTwelveHourDay(day);
-            const ShiftHours hours = HoursOf(kind, twelveHour);
-            static constexpr std::string_view kKindCodes[] = {"fri", "fm", "em", "na"};
-            out += "BEGIN:VEVENT\r\n";
-            AddLine(out, "UID:" + date + "-" + crewLetter + "-" + std::string(kKindCodes[kind]) +
-                             "@" + std::string(kUidDomain));
-            AddLine(out, "DTSTAMP:" + stamp);
-            AddLine(out, "DTSTART;TZID=Europe/Oslo:" + LocalTime(day, hours.startHour));
-            AddLine(out, "DTEND;TZID=Europe/Oslo:" +
-                             LocalTime(hours.endsNextDay ? day + 1 : day, hours.endHour));
-            AddLine(out,
-                    "SUMMARY:" + EscapeIcsText(Summary(kind, twelveHour) + " (" + crewName + ")"));
-            AddLine(out, "CATEGORIES:" + EscapeIcsText(std::string(ShiftKindName(kind))));
-            out += "TRANSP:OPAQUE\r\n";
-            out += "END:VEVENT\r\n";
+        for (const WorkedShift& shift : shifts)
+            AddShiftEvent(out, effective, shift, crewName, crewLetter, stamp);
+        if (effective.IsAbsence()) {
+            const std::string name(ChangeKindName(effective.change->kind));
+            AddAllDayEvent(out, day,
+                           Uid(date, crewLetter,
+                               "endring-" + std::string(ChangeKindToken(effective.change->kind))),
+                           name, name, stamp, ChangeDescription(*effective.change));
+        } else if (shifts.empty() && !effective.HasChange() && options.daysOff) {
+            AddAllDayEvent(out, day, Uid(date, crewLetter, "fri"), "Fri (" + crewName + ")", "Fri",
+                           stamp);
         }
         if (options.holidays) {
             // Public holidays and flag days by name; a plain Sunday is red but not an event.

@@ -1,13 +1,23 @@
 #pragma once
 
 // A crew's shifts as an iCalendar file (RFC 5545), for the calendar of a phone or mail
-// program: one event per working shift in local time of Europe/Oslo, optionally all-day events
-// for the days off and for the holidays and flag days.
+// program: one event per worked shift in local time of Europe/Oslo, optionally all-day events
+// for the days off and for the holidays and flag days. With a schedule, the user's own crew has
+// its changes: an extra or taken shift is an event of its own, a day given away has none, and a
+// day of time off is an all-day event named by its kind.
+//
+// UIDs are stable: the same day, crew and shift give the same UID in every file, so a calendar
+// that imports the file again updates its events instead of doubling them. A rotation shift is
+// "YYYYMMDD-C-fm@…" (fm, em, na by kind), a day off "YYYYMMDD-C-fri@…", a changed day's event
+// "YYYYMMDD-C-endring-KIND[-CODE]@…" (KIND the change's token, CODE the shift's), a holiday
+// "YYYYMMDD-dag@…".
 
 #include <string>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
+#include "shiftplan/schedule.h"
+#include "shiftplan/working_times.h"
 
 namespace rv {
 
@@ -17,6 +27,10 @@ struct ShiftIcsOptions {
     TDateTime to = 0;    // last day, inclusive
     bool daysOff = false;
     bool holidays = false;
+    // The changes to put over the rotation; null (or another crew than its own) for the plain
+    // rotation. Must outlive the call.
+    const Schedule* schedule = nullptr;
+    WorkingTimes times = WorkingTimes::Defaults();
     // DTSTAMP of every event, UTC, as YYYYMMDDTHHMMSSZ.
     std::string stamp;
 };

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "shiftplan/shift_ics.h"
@@ -58,6 +60,68 @@ TEST(ShiftIcs, EventsAndStableUids)
 
     o.daysOff = true;
     EXPECT_NE(ShiftCalendarIcs(o).find("UID:20040101-A-fri@"), std::string::npos);
+}
+
+// Crew A in January 2004 with changes: an extra night after the own afternoon of the 5th, the
+// 6th given away, the 1st (a day off) worked as crew B's night, and sick from the 7th to the 8th.
+TEST(ShiftIcs, ChangesOfTheOwnCrew)
+{
+    const auto day = [](int d) { return WholeDays(EncodeDate(2004, 1, d)); };
+    std::vector<Change> list(4);
+    list[0].first = list[0].last = day(5);
+    list[0].kind = ChangeKind::Extra;
+    list[0].shift = ShiftCode::Night;
+    list[0].times = Hours(21, 5);
+    list[0].text = "for Ola, igjen";
+    list[1].first = list[1].last = day(6);
+    list[1].kind = ChangeKind::SwappedAway;
+    list[2].first = list[2].last = day(1);
+    list[2].kind = ChangeKind::SwappedIn;
+    list[2].crew = B_Skift;
+    list[3].first = day(7);
+    list[3].last = day(8);
+    list[3].kind = ChangeKind::Sick;
+    const Schedule schedule(A_Skift, ChangeSet(list));
+
+    ShiftIcsOptions o;
+    o.crew = A_Skift;
+    o.from = day(1);
+    o.to = day(8);
+    o.daysOff = true;
+    o.stamp = "20260101T000000Z";
+    o.schedule = &schedule;
+    const std::string ics = ShiftCalendarIcs(o);
+    const auto has = [&ics](const std::string& text) {
+        return ics.find(text) != std::string::npos;
+    };
+    // The own afternoon keeps its event; the extra night is one of its own, at its own times.
+    EXPECT_TRUE(has("UID:20040105-A-em@"));
+    EXPECT_TRUE(has("UID:20040105-A-endring-ekstravakt-na@"));
+    EXPECT_TRUE(
+        has("DTSTART;TZID=Europe/Oslo:20040105T210000\r\n"
+            "DTEND;TZID=Europe/Oslo:20040106T050000\r\n"
+            "SUMMARY:Natt (Ekstravakt)\r\n"
+            "CATEGORIES:Natt,Ekstravakt\r\n"
+            "DESCRIPTION:for Ola\\, igjen\r\n"));
+    // A day given away has no event at all, not even a day off.
+    EXPECT_FALSE(has("20040106-A"));
+    EXPECT_TRUE(has("UID:20040101-A-endring-byttet-til-na@"));
+    EXPECT_TRUE(has("DESCRIPTION:Byttet til: B-Skift\r\n"));
+    EXPECT_FALSE(has("UID:20040101-A-fri@"));
+    // Sick days are all-day events named by their kind, in place of the day off.
+    for (const char* date : {"20040107", "20040108"})
+        EXPECT_TRUE(has(std::string("UID:") + date + "-A-endring-syk@"));
+    EXPECT_TRUE(has("DTSTART;VALUE=DATE:20040107\r\nDTEND;VALUE=DATE:20040108\r\nSUMMARY:Syk\r\n"));
+    EXPECT_FALSE(has("UID:20040107-A-fri@"));
+
+    // Another crew, and the own crew without the schedule, have the plain rotation.
+    o.crew = B_Skift;
+    EXPECT_EQ(ShiftCalendarIcs(o).find("endring"), std::string::npos);
+    o.crew = A_Skift;
+    o.schedule = nullptr;
+    const std::string plain = ShiftCalendarIcs(o);
+    EXPECT_EQ(plain.find("endring"), std::string::npos);
+    EXPECT_NE(plain.find("UID:20040106-A-em@"), std::string::npos);
 }
 
 }  // namespace
