@@ -72,6 +72,15 @@ for args in "notes stats" "render month 2026-03 --notes -o $tmp/m.png"; do
   check "notes FIFO, $args: the reason" 'grep -q "Not a regular file" "$tmp/err"'
 done
 rm -f "$folder"/*
+# The changes file likewise, for the commands that write it and those that show it; it stays.
+printf '[Oppstart]\nMinSkift=A\n' > "$folder/Data.rvd"
+mkfifo "$folder/Endringer.rvd"
+for args in "change list" "change set 2026-03-02 syk" "change clear 2026-03-02" "shifts A 2026-03-02"; do
+  run 1 $args
+  check "changes FIFO, $args: the reason" 'grep -q "Endringer.rvd: Not a regular file" "$tmp/err"'
+done
+check "the changes FIFO stays a FIFO" '[ -p "$folder/Endringer.rvd" ]'
+rm -f "$folder"/*
 mkfifo "$folder/Data.rvd" "$folder/Wallpaper.rvd"
 run 0 render month 2026-03 -o "$tmp/m.png"
 run 1 render wallpaper --screen 320x240 -o "$tmp/w.bmp"

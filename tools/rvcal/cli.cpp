@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar/iso_date.h"
+#include "shiftplan/personal_schedule.h"
 
 namespace rvcal {
 
@@ -68,6 +69,16 @@ int ParseInt(std::string_view text, int min, int max, std::string_view what)
 std::string IsoDate(rv::TDateTime date)
 {
     return rv::FormatIsoDate(rv::WholeDays(date));
+}
+
+rv::Schedule ScheduleFor(rv::TrvSkift crew, bool plain)
+{
+    if (plain)
+        return {};
+    const std::optional<rv::TrvSkift> own = rv::ReadOwnCrew();
+    if (!own || *own != crew)
+        return {};
+    return rv::LoadPersonalSchedule();
 }
 
 const std::string& OptionValue(const Args& args, std::size_t& i)

@@ -10,6 +10,7 @@
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
+#include "shiftplan/schedule.h"
 
 namespace rvcal {
 
@@ -33,6 +34,11 @@ int ParseInt(std::string_view text, int min, int max, std::string_view what);
 
 // Formats a date as YYYY-MM-DD.
 std::string IsoDate(rv::TDateTime date);
+
+// What a command shows of a crew: with the user's changes when the crew is the own crew (section
+// Oppstart, key MinSkift of Data.rvd) and plain is not asked for, else the plain rotation.
+// Endringer.rvd is read only in the first case; a damaged one throws ChangesFileError (exit 1).
+rv::Schedule ScheduleFor(rv::TrvSkift crew, bool plain);
 
 // The value following an option (args[i + 1]); throws UsageError when it is missing.
 const std::string& OptionValue(const Args& args, std::size_t& i);

@@ -1,7 +1,9 @@
-// rvcal month YYYY-MM [--crew X]: the month for one crew in the terminal. Weeks run Monday to
-// Sunday with their ISO numbers; under each day number stands the crew's shift. Red days carry
-// "*", flag days "⚑", and a list of the month's special days follows the grid. In colour when
-// standard output is a terminal and NO_COLOR is not set.
+// rvcal month YYYY-MM [--crew X] [--plain]: the month for one crew in the terminal. Weeks run
+// Monday to Sunday with their ISO numbers; under each day number stands the crew's shift. Red days
+// carry "*", flag days "⚑", and a list of the month's special days follows the grid. For the
+// user's own crew a changed day shows its effective shift and the change's badge letter ("Na E"),
+// and the month's changes are listed after the special days; --plain shows the rotation alone.
+// In colour when standard output is a terminal and NO_COLOR is not set.
 
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/iso_week.h"
 #include "calendar/special_days.h"
+#include "change_text.h"
 #include "commands.h"
 
 namespace rvcal {
@@ -125,6 +128,8 @@ std::string SpecialDayText(rv::TDateTime day)
 struct MonthChoice {
     rv::TDateTime first = 0;  // the 1st of the month
     rv::TrvSkift crew = rv::A_Skift;
+    bool plain = false;
+    rv::Schedule schedule;  // the crew's changes, when it is the own crew
 };
 
 MonthChoice ParseMonthChoice(const Args& args)
@@ -136,6 +141,8 @@ MonthChoice ParseMonthChoice(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--crew") {
             choice.crew = ParseCrew(OptionValue(args, i));
+        } else if (args[i] == "--plain") {
+            choice.plain = true;
         } else if (!haveMonth) {
             choice.first = ParseIsoMonth(args[i]);
             haveMonth = true;
@@ -145,6 +152,7 @@ MonthChoice ParseMonthChoice(const Args& args)
     }
     if (!haveMonth)
         throw UsageError("expected YYYY-MM [--crew X]");
+    choice.schedule = ScheduleFor(choice.crew, choice.plain);
     return choice;
 }
 
@@ -196,9 +204,18 @@ void AppendDay(const MonthChoice& c, rv::TDateTime date, int day, std::int32_t t
     }
     numbers += cell + Pad(kCellWidth - used);
 
-    const int kind = rv::ShiftKindOf(c.crew, date);
-    const std::string label = rv::ShiftLabel(c.crew, date, false, true);
-    shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
+    const rv::EffectiveDay effective = c.schedule.DayOf(c.crew, date);
+    if (!effective.HasChange()) {
+        const int kind = rv::ShiftKindOf(c.crew, date);
+        const std::string label = rv::ShiftLabel(c.crew, date, false, true);
+        shifts += " " + paint(label, ShiftStyle(kind)) + Pad(kCellWidth - 1 - Width(label));
+        return;
+    }
+    // The shift that marks the day and the change's badge: "Fm1 E" fills the cell.
+    const std::string label(rv::ShiftCodeLabel(effective.Marked()));
+    const std::string badge(1, effective.Badge());
+    shifts += " " + paint(label, ShiftStyle(effective.MarkedKind())) + " " + paint(badge, kBold) +
+              Pad(kCellWidth - 3 - Width(label));
 }
 
 // Weeks from the Monday on or before the 1st until the week holding the last day: a line of
@@ -254,13 +271,35 @@ std::string SpecialDayList(const MonthChoice& c, const Painter& paint)
     return list;
 }
 
-// What the marks mean.
-std::string Legend(const Painter& paint)
+// The month's changes, one a line as `rvcal change list` prints them; empty when it has none.
+std::string ChangeList(const MonthChoice& c)
 {
-    return "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
-           paint("Em", ShiftStyle(rv::kEttermiddag)) + " ettermiddag  " +
-           paint("Na", ShiftStyle(rv::kNatt)) + " natt  Fm1 Na1 12-timersskift  " +
-           paint(kRedMark, kRed) + " rød dag  " + paint(kFlagMark, kFlag) + " flaggdag\n";
+    const rv::CivilDate month = rv::DecodeDate(c.first);
+    const std::int32_t first = rv::WholeDays(c.first);
+    const std::int32_t last = first + rv::DaysInMonth(month.year, month.month) - 1;
+    std::string list;
+    for (const rv::Change& change : c.schedule.Changes().Overlapping(first, last))
+        list += ChangeLine(change, rv::WorkingTimes::Defaults()) + "\n";
+    return list;
+}
+
+// What the marks mean; the badges when the month shows changes.
+std::string Legend(const Painter& paint, bool badges)
+{
+    std::string legend = "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
+                         paint("Em", ShiftStyle(rv::kEttermiddag)) + " ettermiddag  " +
+                         paint("Na", ShiftStyle(rv::kNatt)) + " natt  Fm1 Na1 12-timersskift  " +
+                         paint(kRedMark, kRed) + " rød dag  " + paint(kFlagMark, kFlag) +
+                         " flaggdag\n";
+    if (!badges)
+        return legend;
+    std::string line;
+    for (rv::ChangeKind kind : rv::kChangeKinds) {
+        std::string name(rv::ChangeKindName(kind));
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        line += " " + paint(std::string(1, rv::ChangeBadge(kind)), kBold) + " " + name + " ";
+    }
+    return legend + TrimRight(line) + "\n";
 }
 
 }  // namespace
@@ -272,7 +311,10 @@ int CmdMonth(const Args& args)
     std::string out = GridHead(choice, paint) + WeekRows(choice, paint);
     if (const std::string list = SpecialDayList(choice, paint); !list.empty())
         out += "\n" + list;
-    out += Legend(paint);
+    const std::string changes = ChangeList(choice);
+    if (!changes.empty())
+        out += "\n" + changes;
+    out += Legend(paint, !changes.empty());
     std::fputs(out.c_str(), stdout);
     return 0;
 }

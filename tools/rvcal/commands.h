@@ -30,5 +30,6 @@ int CmdIcs(const Args& args);
 int CmdPrint(const Args& args);
 int CmdExport(const Args& args);
 int CmdImport(const Args& args);
+int CmdChange(const Args& args);
 
 }  // namespace rvcal

@@ -15,7 +15,7 @@ namespace {
 using rvcal::Command;
 
 constexpr Command kCommands[] = {
-    {"shifts", "CREW FROM [TO]", rvcal::CmdShifts},
+    {"shifts", "CREW FROM [TO] [--plain]", rvcal::CmdShifts},
     // A command with several forms has one line per form; the first line's function runs.
     {"render",
      "month YYYY-MM [--crew X] [--style N] [--size WxH] [--weeknumbers] [--moon] [--flags] "
@@ -36,9 +36,11 @@ constexpr Command kCommands[] = {
     {"moon", "MONTH YEAR [COUNT]", rvcal::CmdMoon},
     {"lunation", "DATE [COUNT]", rvcal::CmdLunation},
     {"week", "DATE", rvcal::CmdWeek},
-    {"month", "YYYY-MM [--crew X]", rvcal::CmdMonth},
+    {"month", "YYYY-MM [--crew X] [--plain]", rvcal::CmdMonth},
     {"notes", "stats | count FROM TO | delete FROM TO", rvcal::CmdNotes},
-    {"ics", "--crew X --from YYYY-MM-DD --to YYYY-MM-DD [--days-off] [--holidays] [-o FILE.ics]",
+    {"ics",
+     "(--crew X | --personal) --from YYYY-MM-DD --to YYYY-MM-DD [--plain] [--days-off] "
+     "[--holidays] [-o FILE.ics]",
      rvcal::CmdIcs},
     {"print",
      "--type month|year [--months 1|3|6|12] [--start YYYY-MM] [--year YYYY] [--crew X] "
@@ -50,6 +52,12 @@ constexpr Command kCommands[] = {
      rvcal::CmdExport},
     {"import", "FILE [--only settings,friends,notes,countdowns,wallpaper] [--portable]",
      rvcal::CmdImport},
+    {"change",
+     "set FROM [TO] KIND [--shift fm|em|na|fm1|na1] [--crew X] [--start HH:MM --end HH:MM] "
+     "[--text T]",
+     rvcal::CmdChange},
+    {"change", "clear FROM [TO]", rvcal::CmdChange},
+    {"change", "list [FROM TO]", rvcal::CmdChange},
 };
 
 void PrintUsage(std::FILE* out)
