@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(notes ini font picture_bmp picture_jpeg picture_png bildpak archive version_info changes)
+[ ${#targets[@]} -eq 0 ] && targets=(notes ini font picture_bmp picture_jpeg picture_png bildpak archive version_info changes intent)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/install-deps.sh)" >&2; exit 2; }
 dir="$root/build-fuzz"

@@ -18,6 +18,7 @@
 #include "storage/data_folder.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
+#include "storage/settings_edit.h"
 
 namespace rv {
 
@@ -366,7 +367,7 @@ int AskYesNo(const QString& text)
                          MessagePosition::CenterOnOwner, 36, nullptr, false);
 }
 
-void InfoMessageOnce(const QString& text, std::string_view key, bool silent)
+void InfoMessageOnce(const QString& text, std::string_view key, bool silent, SettingsEdit* edit)
 {
     constexpr DataFileKind data = DataFileKind::Data;
     if (ReadBoolSetting("Messages", key, false, data))
@@ -374,7 +375,9 @@ void InfoMessageOnce(const QString& text, std::string_view key, bool silent)
     bool ticked = false;
     MessageDialog(text, QString::fromLatin1(kProgramCaption), silent,
                   MessagePosition::CenterOnOwner, 64, &ticked, true);
-    if (ticked)
+    if (ticked && edit)
+        edit->WriteBool("Messages", key, true);
+    else if (ticked)
         WriteBoolSetting("Messages", key, true, data);
 }
 

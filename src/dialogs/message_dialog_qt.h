@@ -19,6 +19,8 @@ class QWidget;
 
 namespace rv {
 
+class SettingsEdit;
+
 // Results: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No; 0 when nothing was shown.
 enum MessageResult {
     mrNone = 0,
@@ -82,8 +84,10 @@ void ErrorMessage(const QString& text);
 // Question icon, Yes and No, with sound; 6 means Yes.
 int AskYesNo(const QString& text);
 // An information message with "Ikke &vis senere", shown unless `key` of section Messages is set;
-// ticking the box sets the key (a refused write fails with the settings' WriteError).
-void InfoMessageOnce(const QString& text, std::string_view key, bool silent);
+// ticking the box sets the key (a refused write fails with the settings' WriteError), or, when
+// the caller gives its edit of Data.rvd, records it there.
+void InfoMessageOnce(const QString& text, std::string_view key, bool silent,
+                     SettingsEdit* edit = nullptr);
 
 inline constexpr const char* kProgramCaption = "Rondavik v4.0.1.125";
 

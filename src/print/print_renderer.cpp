@@ -20,6 +20,7 @@
 #include "storage/ini_file.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
+#include "storage/settings_edit.h"
 #include "storage/utf8_qt.h"
 
 namespace rv {
@@ -314,9 +315,10 @@ void TMURRondavikUtskrift::CountSheet() noexcept
     const std::string_view key =
         settings_.CalendarType == ctYearSheet ? kYearSheetCounter : kMonthSheetCounter;
     try {
-        const std::int32_t count = ReadIntSetting(kStatsSection, key, 0, DataFileKind::Data);
-        WriteIntSetting(kStatsSection, key, count < INT32_MAX ? count + 1 : count,
-                        DataFileKind::Data);
+        // Read and written under the data folder's lock: two sheets counted at once count two.
+        SettingsEdit stats = SettingsEdit::OfKind(DataFileKind::Data);
+        stats.Count(kStatsSection, key);
+        stats.Commit();
     } catch (const std::exception& e) {
         countError_ = e.what();
     } catch (...) {

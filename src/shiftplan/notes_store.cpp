@@ -10,6 +10,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
+#include "storage/data_lock.h"
 #include "storage/file_lock.h"
 #include "storage/str_convert.h"
 #include "storage/text_encoding.h"
@@ -292,14 +293,18 @@ private:
     std::size_t contentHash_ = 0;
 };
 
-// Runs a change of the notes file under its lock. When another program that takes no lock
-// changed the file between the read and the save, the change is made once more on the new
-// file; a second such change fails, leaving the other program's file as it is.
+// Runs a change of the notes file under the data folder's lock. When another program that takes
+// no lock changed the file between the read and the save, the change is made once more on the
+// new file; a second such change fails, leaving the other program's file as it is.
 template <class Change>
 auto UpdateNotesFile(const std::string& path, Change change)
 {
+    // Without a file (or without a data folder) there is nothing to change: no lock is taken,
+    // and so no lock file made.
+    std::optional<DataLock> lock;
+    if (FileStampOf(path))
+        lock.emplace(FolderOf(path));
     for (int attempt = 0;; ++attempt) {
-        const FileLock lock(path);
         try {
             ActiveDocument active(path);
             return change(active);
@@ -448,7 +453,7 @@ std::int32_t NotesDocument::DeleteNotesBetween(TDateTime from, TDateTime to, Upp
     return WalkBetween(from, to, upper, true);
 }
 
-// A delete runs under the file's lock (UpdateNotesFile); a count only reads.
+// A delete runs under the data folder's lock (UpdateNotesFile); a count only reads.
 std::int32_t NotesDocument::WalkBetween(TDateTime from, TDateTime to, UpperDay upper, bool remove)
 {
     if (!remove) {
@@ -514,8 +519,13 @@ LibraryNotes& Library()
 NotesDocument& Document()
 {
     if (!Library().document) {
-        if (!Library().path)
-            Library().path = DataFilePath(DataFileKind::Notes);
+        if (!Library().path) {
+            try {
+                Library().path = DataFilePath(DataFileKind::Notes);
+            } catch (const NoDataFolderError&) {
+                Library().path = std::string();  // no file: no notes, nothing to change
+            }
+        }
         Library().document = std::make_unique<NotesDocument>(*Library().path);
         Library().document->Check();
     }

@@ -4,10 +4,10 @@
 // holds one child element per note. The library reads it for note markers and counts and deletes
 // notes in it. Every operation reads the file as it is on disk at that moment, and a changed
 // document is saved (atomically) when the operation ends; the library never creates the file.
-// A missing file is an empty document: no notes, nothing to change. A change runs under an
-// advisory lock of the file (other processes of the library wait for it) and is not saved over
-// a file that another program changed meanwhile: it is made once more on the new file, and a
-// second such change fails with NotesFileError.
+// A missing file is an empty document: no notes, nothing to change. A change runs under the data
+// folder's lock (data_lock.h: our other programs wait for it, or it fails with DataBusyError)
+// and is not saved over a file that a program taking no lock changed meanwhile: it is made once
+// more on the new file, and a second such change fails with NotesFileError.
 
 #include <cstdint>
 #include <functional>

@@ -11,74 +11,22 @@
 
 #include <random>
 
+#include "storage/temporary_files.h"
+#include "storage/unique_fd.h"
+
 namespace rv {
 
 namespace {
-
-// Closes a descriptor on every path out of a scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const noexcept { return fd_; }
-    // Closes now and reports whether the close succeeded: on some file systems a late write
-    // error shows up only here.
-    bool Close() noexcept
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The file a path finally names: the target of a symbolic link, else the path itself. A link
-// that points nowhere is replaced as it stands.
-std::string ResolveTarget(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Creates a fresh file next to the target, named after it with a random suffix, without ever
 // opening an existing file. Returns -1 when the folder refuses it.
 int CreateTemporary(const std::string& target, std::string& tempPath)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device seed;
-    std::minstd_rand random(seed());
     const std::size_t slash = target.rfind('/');
     const std::string folderPart = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string namePart = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(8, 'x');
-        for (char& c : suffix)
-            c = kLetters[random() % (sizeof kLetters - 1)];
-        tempPath = folderPart + "." + namePart + ".tmp-" + suffix;
+        tempPath = folderPart + "." + namePart + ".tmp-" + TemporarySuffix();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -100,108 +48,154 @@ bool WriteAll(int fd, std::string_view bytes) noexcept
     return true;
 }
 
-// Makes the rename itself durable. A folder that cannot be synced changes nothing about the
-// outcome: the new file is already in place.
-void SyncFolder(const std::string& folder) noexcept
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Writes into a character device or a FIFO as it stands: no temporary file, no rename. A FIFO
 // without a reader is refused at once instead of blocking.
 void WriteIntoDevice(const std::string& path, std::string_view bytes)
 {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 ||
         !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
-        throw WriteError(path);
+        throw WriteError(path, fd ? errno : EINVAL);
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     bool ok = flags >= 0 && ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) == 0;
     ok = ok && WriteAll(fd.Get(), bytes);
+    const int error = errno;
     ok = fd.Close() && ok;
     if (!ok)
-        throw WriteError(path);
+        throw WriteError(path, error);
 }
 
 }  // namespace
 
-WriteError::WriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path), path_(path)
+std::string TemporarySuffix()
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::minstd_rand random(std::random_device{}());
+    std::string suffix(8, 'x');
+    for (char& c : suffix)
+        c = kLetters[random() % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+std::string ResolveLink(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void SyncFolder(const std::string& folder) noexcept
+{
+    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        ::fsync(fd.Get());
+}
+
+WriteError::WriteError(const std::string& path, int errorNumber)
+    : std::runtime_error("Unable to write to " + path), path_(path), errorNumber_(errorNumber)
 {}
 
 PendingFile::PendingFile(const std::string& path) : path_(path)
 {
     if (path.empty() || path.back() == '/')
-        throw WriteError(path);
-    target_ = ResolveTarget(path);
+        throw WriteError(path, EINVAL);
+    target_ = ResolveLink(path);
 
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists) {
         // Only a regular file can be replaced by rename; a device or a FIFO would become one.
         if (!S_ISREG(existing.st_mode))
-            throw WriteError(path);
+            throw WriteError(path, S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
         // Replacing by rename would get past a read-only file; ask what an ordinary write would get.
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
-            throw WriteError(path);
+            throw WriteError(path, errno);
     }
 
-    fd_ = CreateTemporary(target_, tempPath_);
-    if (fd_ < 0)
-        throw WriteError(path);
+    fd_.Reset(CreateTemporary(target_, tempPath_));
+    if (!fd_)
+        throw WriteError(path, errno);
+    RememberTemporary(tempPath_);
 
     if (exists) {
         // Owner first, since a change of owner clears set-id bits that the mode then restores.
         // Only root may give a file away; for anyone else the file is written all the same.
         if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
-            ::fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
+            ::fchown(fd_.Get(), existing.st_uid, existing.st_gid) != 0) {
             // Refused: the new file belongs to this process's user.
         }
-        if (::fchmod(fd_, existing.st_mode & 07777) != 0) {
-            ::close(fd_);
-            ::unlink(tempPath_.c_str());
-            throw WriteError(path);
+        if (::fchmod(fd_.Get(), existing.st_mode & 07777) != 0) {
+            const int error = errno;
+            Discard();
+            throw WriteError(path, error);
         }
     }
 }
 
 PendingFile::~PendingFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    if (!committed_)
-        ::unlink(tempPath_.c_str());
+    if (!tempPath_.empty())
+        Discard();
+}
+
+void PendingFile::Discard() noexcept
+{
+    fd_.Reset();
+    ::unlink(tempPath_.c_str());
+    ForgetTemporary(tempPath_);
+    tempPath_.clear();
 }
 
 void PendingFile::Write(std::string_view bytes)
 {
-    if (fd_ < 0 || !WriteAll(fd_, bytes))
-        throw WriteError(path_);
+    if (!fd_ || !WriteAll(fd_.Get(), bytes))
+        throw WriteError(path_, fd_ ? errno : EBADF);
 }
 
 void PendingFile::Finish()
 {
-    if (fd_ < 0)
+    if (!fd_)
         return;
-    FileDescriptor fd(fd_);
-    fd_ = -1;
-    const bool synced = ::fsync(fd.Get()) == 0;
-    if (!(fd.Close() && synced))
-        throw WriteError(path_);
+    const bool synced = ::fsync(fd_.Get()) == 0;
+    const int syncError = errno;
+    if (!fd_.Close())
+        throw WriteError(path_, errno);
+    if (!synced)
+        throw WriteError(path_, syncError);
 }
 
 void PendingFile::Commit()
 {
     Finish();
-    if (committed_ || ::rename(tempPath_.c_str(), target_.c_str()) != 0)
-        throw WriteError(path_);
-    committed_ = true;
+    if (tempPath_.empty())
+        throw WriteError(path_, EINVAL);
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
+        throw WriteError(path_, errno);
+    ForgetTemporary(tempPath_);
+    tempPath_.clear();
     SyncFolder(FolderOf(target_));
+}
+
+std::string PendingFile::Detach()
+{
+    Finish();
+    ForgetTemporary(tempPath_);
+    return std::exchange(tempPath_, std::string());
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
@@ -241,7 +235,7 @@ struct ReadableFile {
         size = static_cast<std::size_t>(st.st_size);
     }
 
-    FileDescriptor fd;
+    UniqueFd fd;
     FileRead state = FileRead::Ok;
     int error = 0;
     std::size_t size = 0;

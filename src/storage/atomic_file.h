@@ -9,16 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "storage/unique_fd.h"
+
 namespace rv {
 
-// A write that the system refused. The text is "Unable to write to " followed by the path.
+// A write that the system refused. The text is "Unable to write to " followed by the path; the
+// system's reason (an errno value, 0 when there is none) comes with it for whoever reports it.
 class WriteError : public std::runtime_error {
 public:
-    explicit WriteError(const std::string& path);
+    explicit WriteError(const std::string& path, int errorNumber = 0);
     const std::string& Path() const noexcept { return path_; }
+    int ErrorNumber() const noexcept { return errorNumber_; }
 
 private:
     std::string path_;
+    int errorNumber_ = 0;
 };
 
 // Writes bytes to a temporary file in the target's folder, flushes it to disk and renames it
@@ -40,7 +45,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // and creates the temporary file; Finish flushes and closes it, after which it may be read at
 // TemporaryPath(); Commit renames it over the target. Destroyed before Commit, it removes the
 // temporary file and the target stays as it was. Every step throws WriteError; so does a target
-// that exists and is not a regular file, since it cannot be replaced.
+// that exists and is not a regular file, since it cannot be replaced. While it exists the
+// temporary file is one that a signal removes (temporary_files.h).
 class PendingFile {
 public:
     explicit PendingFile(const std::string& path);
@@ -51,15 +57,34 @@ public:
     void Write(std::string_view bytes);
     void Finish();
     void Commit();
+    // Finishes the file and hands it over to a caller that renames it itself (a change of
+    // several files, folder_change.h): the temporary file's path, which this object then
+    // neither renames nor removes.
+    std::string Detach();
     const std::string& TemporaryPath() const noexcept { return tempPath_; }
+    // The file that Commit replaces: the path, or the file a symbolic link there points to.
+    const std::string& Target() const noexcept { return target_; }
 
 private:
+    void Discard() noexcept;
+
     std::string path_;    // as the caller named it, for the error text
     std::string target_;  // the file that is replaced, a symbolic link resolved
     std::string tempPath_;
-    int fd_ = -1;
-    bool committed_ = false;
+    UniqueFd fd_;
 };
+
+// Eight random characters of a-z and 0-9, which name a temporary file (".Data.rvd.tmp-k3x9a0qz").
+std::string TemporarySuffix();
+
+// The file a path finally names: the target of a symbolic link, else the path itself. A link
+// that points nowhere stands for itself.
+std::string ResolveLink(const std::string& path);
+// The folder part of a path, without its last "/" ("." for a bare name, "/" for the root).
+std::string FolderOf(const std::string& path);
+// Makes renames and removals in the folder durable; a folder that cannot be synced is passed
+// over (what was renamed is in place all the same).
+void SyncFolder(const std::string& folder) noexcept;
 
 enum class FileRead {
     Ok,

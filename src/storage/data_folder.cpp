@@ -97,10 +97,10 @@ std::string DataFolder()
 {
     const std::lock_guard lock(g_cacheMutex);
     if (!g_dataFolder) {
-        if (IsPortable())
-            g_dataFolder = ExecutableFolder();
-        else
-            g_dataFolder = SpecialFolderPath() + std::string(kDataSubfolder);
+        const std::string base = IsPortable() ? ExecutableFolder() : SpecialFolderPath();
+        if (base.empty())
+            throw NoDataFolderError();
+        g_dataFolder = IsPortable() ? base : base + std::string(kDataSubfolder);
     }
     return *g_dataFolder;
 }
@@ -116,6 +116,14 @@ std::string_view DataFileName(int kind) noexcept
     return kind >= 0 && kind < static_cast<int>(kDataFileNames.size())
                ? kDataFileNames[static_cast<std::size_t>(kind)]
                : std::string_view{};
+}
+
+bool IsDataFileName(std::string_view name) noexcept
+{
+    for (std::string_view known : kDataFileNames)
+        if (name == known)
+            return true;
+    return false;
 }
 
 std::string DataFilePath(int kind)

@@ -1,37 +1,39 @@
 #pragma once
 
-// Guards for a read-modify-write of a file that other processes also change: an advisory lock
-// that cooperating writers (the library in several processes) wait for, and a stamp that tells
-// whether a writer that takes no lock changed the file meanwhile.
+// An advisory lock that cooperating processes take before they change shared files, and a stamp
+// that tells whether a writer that takes no lock changed a file meanwhile.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "storage/unique_fd.h"
+
 namespace rv {
 
-// The lock could not be had: another process held it for the whole wait.
+// The lock could not be had: another holder kept it for the whole wait.
 class FileLockError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// An exclusive flock on the file the path names, held for the object's life. A file that another
-// holder replaced by rename while this one waited is noticed, and the new file is locked
-// instead. A missing file is not locked (there is nothing to update). Waits up to timeoutMs,
-// then throws FileLockError.
+// An exclusive flock on a lock file, held for the object's life. The file is made (for the user
+// alone) when it is missing and never removed, so that every holder locks the same file. Waits
+// up to `wait`, then throws FileLockError. Where no lock file can be made or opened (a missing
+// or read-only folder) or the file system has no locks, the object holds nothing: a writer
+// there fails on its own.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path, int timeoutMs = 10000);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    FileLock(const std::string& path, std::chrono::milliseconds wait);
+    FileLock(FileLock&&) noexcept = default;
+    FileLock& operator=(FileLock&&) noexcept = default;
 
-    bool Locked() const noexcept { return fd_ >= 0; }
+    bool Held() const noexcept { return static_cast<bool>(fd_); }
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 // What tells one version of a file from another without reading it: its device and inode (a

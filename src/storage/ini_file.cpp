@@ -1,6 +1,9 @@
 #include "storage/ini_file.h"
 
+#include <cerrno>
+
 #include "storage/atomic_file.h"
+#include "storage/data_lock.h"
 #include "storage/str_convert.h"
 #include "storage/text_encoding.h"
 
@@ -243,13 +246,14 @@ IniDocument ReadDocument(const std::string& path)
 IniDocument DocumentToChange(const std::string& path, FileRead& state)
 {
     std::string bytes;
-    state = ReadWholeFile(path, bytes);
+    int error = 0;
+    state = ReadWholeFile(path, bytes, &error);
     // A file that exists but cannot be read must not be replaced by one holding a single key.
     if (state == FileRead::Failed)
-        throw WriteError(path);
+        throw WriteError(path, error > 0 ? error : EINVAL);
     IniDocument doc = IniDocument::Parse(bytes);
     if (!doc.Writable())
-        throw WriteError(path);
+        throw WriteError(path, EILSEQ);
     return doc;
 }
 
@@ -284,25 +288,34 @@ std::optional<std::string> ReadIniValue(const std::string& path, std::string_vie
     return at->second.Value(section, key);
 }
 
+bool UpdateIniFile(const std::string& path, const std::function<bool(IniDocument&)>& change)
+{
+    if (path.empty())
+        throw WriteError(path, ENOENT);
+    // The read and the write under one lock: another program's change cannot fall between.
+    const DataLock lock(FolderOf(path));
+    FileRead state = FileRead::Ok;
+    IniDocument doc = DocumentToChange(path, state);
+    if (!change(doc))
+        return false;
+    Store(path, std::move(doc));
+    return true;
+}
+
 void WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value)
 {
     if (!IniDocument::CanStore(section, key, value))
-        throw WriteError(path);
-    FileRead state = FileRead::Ok;
-    IniDocument doc = DocumentToChange(path, state);
-    doc.SetValue(section, key, value);
-    Store(path, std::move(doc));
+        throw WriteError(path, EINVAL);
+    UpdateIniFile(path, [&](IniDocument& doc) {
+        doc.SetValue(section, key, value);
+        return true;
+    });
 }
 
 bool DeleteIniValue(const std::string& path, std::string_view section, std::string_view key)
 {
-    FileRead state = FileRead::Ok;
-    IniDocument doc = DocumentToChange(path, state);
-    if (state == FileRead::Missing || !doc.Remove(section, key))
-        return false;
-    Store(path, std::move(doc));
-    return true;
+    return UpdateIniFile(path, [&](IniDocument& doc) { return doc.Remove(section, key); });
 }
 
 }  // namespace rv

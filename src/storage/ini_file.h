@@ -6,6 +6,7 @@
 // library does not touch (other sections and keys, comments, blank lines, their order and line
 // ends) is written back as it was read.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,7 +87,8 @@ public:
 };
 
 // One read or write of one file, opening and closing it each time (reads within a
-// SettingsReadScope excepted). A file that is missing or cannot be read (not a regular file,
+// SettingsReadScope excepted). A write reads and replaces the file under the data folder's lock
+// (the folder the file is in; data_lock.h), which may fail with DataBusyError. A file that is missing or cannot be read (not a regular file,
 // larger than kDataFileLimit) reads as empty. Writes go through WriteFileAtomically and fail
 // with WriteError ("Unable to write to <path>"), leaving the file as it was; so do names or
 // values that CanStore refuses, a file that exists but cannot be read (writing it would lose its
@@ -98,5 +100,10 @@ void WriteIniValue(const std::string& path, std::string_view section, std::strin
                    std::string_view value);
 // False when there was nothing to remove (the file is then not written).
 bool DeleteIniValue(const std::string& path, std::string_view section, std::string_view key);
+
+// The read-modify-write under all of these: under the lock of the file's folder, reads the file
+// as it is now, lets change() alter it, and when change() returns true writes it once. The
+// errors of WriteIniValue; whatever change() throws leaves the file as it was.
+bool UpdateIniFile(const std::string& path, const std::function<bool(IniDocument&)>& change);
 
 }  // namespace rv

@@ -9,7 +9,26 @@ namespace rv {
 
 SettingsFile SettingsFile::OfKind(DataFileKind kind)
 {
-    return SettingsFile(DataFilePath(kind));
+    try {
+        return SettingsFile(DataFilePath(kind));
+    } catch (const NoDataFolderError&) {
+        // Reads give their defaults; writes refuse.
+        return SettingsFile(std::string());
+    }
+}
+
+std::int32_t IntSettingValue(const std::optional<std::string>& text, std::int32_t defaultValue)
+{
+    std::int32_t value = 0;
+    return text && TryStrToInt(Utf8Prefix(*text, kMaxSettingLength), value) ? value : defaultValue;
+}
+
+void SettingsFile::Write(std::string_view section, std::string_view key,
+                         std::string_view value) const
+{
+    if (path_.empty())
+        throw NoDataFolderError();
+    WriteIniValue(path_, section, key, value);
 }
 
 bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
@@ -19,21 +38,19 @@ bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool
 
 void SettingsFile::WriteBool(std::string_view section, std::string_view key, bool value) const
 {
-    WriteIniValue(path_, section, key, value ? "1" : "0");
+    Write(section, key, value ? "1" : "0");
 }
 
 std::int32_t SettingsFile::ReadInt(std::string_view section, std::string_view key,
                                    std::int32_t defaultValue) const
 {
-    const std::optional<std::string> text = ReadIniValue(path_, section, key);
-    std::int32_t value = 0;
-    return text && TryStrToInt(Utf8Prefix(*text, kMaxSettingLength), value) ? value : defaultValue;
+    return IntSettingValue(ReadIniValue(path_, section, key), defaultValue);
 }
 
 void SettingsFile::WriteInt(std::string_view section, std::string_view key,
                             std::int32_t value) const
 {
-    WriteIniValue(path_, section, key, std::to_string(value));
+    Write(section, key, std::to_string(value));
 }
 
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
@@ -47,13 +64,14 @@ std::string SettingsFile::ReadString(std::string_view section, std::string_view 
 void SettingsFile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) const
 {
-    WriteIniValue(path_, section, key, value);
+    Write(section, key, value);
 }
 
 void SettingsFile::Delete(std::string_view section, std::string_view key) const noexcept
 {
     try {
-        DeleteIniValue(path_, section, key);
+        if (!path_.empty())
+            DeleteIniValue(path_, section, key);
     } catch (...) {
         // A refused delete leaves the key; the caller goes on as if it had gone.
     }

@@ -5,7 +5,10 @@
 // moment ago is seen and what the library writes is on disk when the call returns.
 //
 // Reads never fail: a missing file, section or key, or a value that is not a number, gives the
-// default. A write that the system refuses fails with WriteError ("Unable to write to <path>").
+// default; so does a missing data folder. A write that the system refuses fails with WriteError
+// ("Unable to write to <path>"), one that finds the data folder's lock held with DataBusyError
+// (data_lock.h), one without a data folder with NoDataFolderError. Several keys written at once
+// go through a SettingsEdit (settings_edit.h).
 
 #include <cstdint>
 #include <optional>
@@ -45,10 +48,15 @@ public:
     std::optional<FontRecord> ReadFont(std::string_view section, std::string_view key) const;
 
 private:
-    std::string path_;
+    void Write(std::string_view section, std::string_view key, std::string_view value) const;
+
+    std::string path_;  // empty when there is no data folder: reads give defaults, writes refuse
 };
 
 inline constexpr std::size_t kMaxSettingLength = 2047;
+
+// A stored integer as ReadInt reads it: the default for a missing value or one that is no number.
+std::int32_t IntSettingValue(const std::optional<std::string>& text, std::int32_t defaultValue);
 
 bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue,
                      DataFileKind kind);

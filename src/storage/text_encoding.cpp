@@ -82,6 +82,19 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) noexcept
     return c;
 }
 
+// Calls f with each character of the text, in order: its code point (kInvalid for a byte that
+// is not part of well-formed UTF-8) and its bytes.
+template <typename F>
+void ForEachCharacter(std::string_view text, F f)
+{
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t c = NextCodePoint(text, pos);
+        f(c, text.substr(start, pos - start));
+    }
+}
+
 // The small letter of a capital of Windows-1252's repertoire, else the character itself.
 constexpr char32_t FoldCase(char32_t c) noexcept
 {
@@ -202,15 +215,12 @@ std::string FoldCaseForComparison(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const char32_t c = NextCodePoint(text, pos);
+    ForEachCharacter(text, [&](char32_t c, std::string_view bytes) {
         if (c == kInvalid)
-            out += text[start];
+            out.append(bytes);
         else
             AppendUtf8(out, FoldCase(c));
-    }
+    });
     return out;
 }
 
@@ -250,6 +260,24 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept
         }
     }
     return i == a.size() && j == b.size();
+}
+
+std::string EscapeControlCharacters(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    ForEachCharacter(text, [&](char32_t c, std::string_view bytes) {
+        if (c != kInvalid && c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) {
+            out.append(bytes);
+            return;
+        }
+        for (const char b : bytes) {
+            const auto byte = static_cast<unsigned char>(b);
+            out.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
+        }
+    });
+    return out;
 }
 
 }  // namespace rv

@@ -41,6 +41,11 @@ std::size_t Utf8Length(std::string_view utf8) noexcept;
 // The first count characters of UTF-8 text.
 std::string_view Utf8Prefix(std::string_view utf8, std::size_t count) noexcept;
 
+// The text as it may be shown on a terminal or in a message: control characters (C0, DEL and
+// C1) and bytes that are not UTF-8 become "\xNN" (each byte of the character), so a name from a
+// file can never move the cursor, recolour or retitle the terminal it is printed on.
+std::string EscapeControlCharacters(std::string_view text);
+
 // Equality without regard to letter case for ASCII and the letters of Windows-1252
 // (À..Þ, Š, Œ, Ž, Ÿ and their small forms); other characters must match exactly.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;

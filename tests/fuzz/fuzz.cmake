@@ -3,7 +3,7 @@
 # regression test "fuzz.NAME" of the test suite.
 
 set(RVWIZ_FUZZ_TARGETS notes ini font picture_bmp picture_jpeg picture_png bildpak archive
-    version_info changes)
+    version_info changes intent)
 set(RVWIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(rvfuzzsupport STATIC ${RVWIZ_FUZZ_DIR}/fuzz_support.cpp)

@@ -9,9 +9,13 @@
 #include <filesystem>
 
 #include "first_start.h"
+#include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"
+#include "storage/font_record.h"
 #include "storage/font_record_qt.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
+#include "support/rename_counter.h"
 #include "support/temp_dir.h"
 #include "views/shift_color_settings.h"
 
@@ -60,6 +64,49 @@ TEST_F(FirstStartTest, WritesWhatAUserExpectsIntoANewDataFolder)
         EXPECT_GT(font.pixelSize(), 8) << c.key;
         EXPECT_LT(font.pixelSize(), 16) << c.key;
     }
+}
+
+// The first settings are one write of Data.rvd, whose bytes are those the keys written one at
+// a time leave.
+TEST_F(FirstStartTest, WritesTheFileOnceWithTheSameBytes)
+{
+    const std::string folder = DataFilePath(DataFileKind::Folder);
+    std::filesystem::create_directories(folder);
+    const std::string expected = home_.File("expected.rvd");
+    const auto font = [](const char* face, int pixels, int weight, std::uint32_t color) {
+        FontRecord record;
+        record.height = -pixels;
+        record.weight = weight;
+        record.faceName = face;
+        record.color = color;
+        return FormatFontValue(record);
+    };
+    const struct {
+        const char* section;
+        const char* key;
+        std::string value;
+    } keys[] = {
+        {"Col", "bf", "1"},
+        {"Col", "f", std::to_string(0x00FFFF)},
+        {"Col", "be", "1"},
+        {"Col", "e", std::to_string(0xFF0000)},
+        {"Col", "bn", "1"},
+        {"Col", "n", std::to_string(0x0000FF)},
+        {"Col", "br", "0"},
+        {"Col", "r", std::to_string(0x008000)},
+        {"SkriftType", "Days", font("Arial", 13, 400, 0x000000)},
+        {"SkriftType", "Holiday", font("Arial", 13, 700, 0x0000FF)},
+        {"SkriftType", "TextStyle", font("Arial", 11, 400, 0x000000)},
+        {"Diverse", "FormFade", "1"},
+        {"Oppstart", "Mark", std::to_string(stilStorTrekant)},
+    };
+    for (const auto& k : keys)
+        WriteIniValue(expected, k.section, k.key, k.value);
+
+    rvtest::RenameCounter renames(folder);
+    ASSERT_TRUE(WriteFirstStartSettings());
+    EXPECT_EQ(renames.Count("Data.rvd"), 1);
+    EXPECT_EQ(rvtest::ReadFile(DataFilePath(DataFileKind::Data)), rvtest::ReadFile(expected));
 }
 
 TEST_F(FirstStartTest, LeavesAnExistingSettingsFileAlone)

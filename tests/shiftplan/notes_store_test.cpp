@@ -3,14 +3,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_store.h"
@@ -462,27 +460,31 @@ TEST_F(NotesStoreTest, ChangeByAnotherProgramDuringADeleteIsNotLost)
     }
 }
 
-// A second process holding the lock (as a delete of another rvcal does) is waited for, and the
-// delete then works on the file as that process left it.
-TEST_F(NotesStoreTest, DeleteWaitsForTheLock)
+// A delete reads and saves under the data folder's lock, so that another program of ours (an
+// import, another delete) cannot change the file between: the lock is held while the delete
+// works, by this process and no other, and let go afterwards.
+TEST_F(NotesStoreTest, DeleteHoldsTheDataFolderLock)
 {
     const std::vector<Note> notes = {{1, At(2008, 3, 1)}, {2, At(2008, 4, 1)}};
     WriteFile(path_, NotesFile(notes));
-    const int held = ::open(path_.c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    std::atomic<bool> done = false;
-    std::thread deleter([&] {
-        EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 4, 1), At(2008, 4, 1)), 1);
-        done = true;
+    const std::string lockFile = dir_.File(".Rondavik.lock");
+    // Whether a lock of its own on the lock file is refused: flock locks of two opens conflict,
+    // also within one process.
+    const auto held = [&] {
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const bool refused = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return refused;
+    };
+    std::optional<bool> heldWhileWorking;
+    doc_.SetClock([&] {
+        heldWhileWorking = held();
+        return kNow;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(done);
-    // The holder replaces the file by rename, as the library's own writer does.
-    WriteFileAtomically(path_, NotesFile({notes[1]}));
-    ::close(held);
-    deleter.join();
-    EXPECT_EQ(ReadFile(path_), NotesFile({}, kNow));
+    EXPECT_EQ(doc_.DeleteNotesBetween(At(2008, 4, 1), At(2008, 4, 1)), 1);
+    EXPECT_EQ(heldWhileWorking, std::optional<bool>(true));
+    EXPECT_FALSE(held());
+    EXPECT_EQ(ReadFile(path_), NotesFile({notes[0]}, kNow));
 }
 
 // What the host chose stays: a declared Latin-1 file stays Latin-1, a byte-order mark stays.

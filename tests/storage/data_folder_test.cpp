@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "storage/data_folder.h"
+#include "storage/settings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,10 +67,36 @@ TEST_F(DataFolderTest, SpecialFolderRules)
         const ScopedEnv home("HOME", c.home);
         EXPECT_EQ(SpecialFolderPath(), c.expected);
     }
-    // No folder at all: the data folder is relative to the working directory.
+}
+
+// With neither XDG_DATA_HOME nor HOME no data folder can be named. Nothing takes the working
+// directory's place: reads give their defaults, writes refuse with the reason, and the working
+// directory stays empty.
+TEST_F(DataFolderTest, WithoutAHomeNothingIsReadOrWrittenHere)
+{
     const ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     const ScopedEnv home("HOME", std::nullopt);
-    EXPECT_EQ(DataFolder(), "Tindvik/Rondavik/");
+    rvtest::TempDir here;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here.Path());
+    rvtest::WriteFile(here.Path() / "Data.rvd", "[Col]\r\nf=5\r\n");  // must not be read
+
+    EXPECT_THROW(DataFolder(), NoDataFolderError);
+    try {
+        DataFilePath(DataFileKind::Data);
+        ADD_FAILURE() << "a path without a data folder";
+    } catch (const NoDataFolderError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Finner ingen mappe til Rondavik-dataene: verken XDG_DATA_HOME eller HOME "
+                     "er satt.");
+    }
+    EXPECT_EQ(DataFilePath(6), "") << "an unknown kind names nothing, as before";
+    EXPECT_EQ(ReadIntSetting("Col", "f", 7, DataFileKind::Data), 7);
+    EXPECT_THROW(WriteIntSetting("Col", "f", 1, DataFileKind::Data), NoDataFolderError);
+    DeleteSetting("Col", "f", DataFileKind::Data);
+    EXPECT_EQ(rvtest::ReadFile(here.Path() / "Data.rvd"), "[Col]\r\nf=5\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.Path()), {}), 1);
+    std::filesystem::current_path(before);
 }
 
 TEST_F(DataFolderTest, PortableUsesExecutableFolderAndCacheHolds)

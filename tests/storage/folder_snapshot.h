@@ -1,7 +1,8 @@
 #pragma once
 
 // Everything in a folder (names, bytes, permission bits), to show that a refused write changed
-// nothing on disk.
+// nothing on disk. The data folder's lock file is left out: any operation may make it, and it
+// holds nothing.
 
 #include <sys/stat.h>
 #include <filesystem>
@@ -23,6 +24,8 @@ inline std::map<std::string, FileState> SnapshotFolder(const std::filesystem::pa
     std::map<std::string, FileState> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (entry.path().filename() == ".Rondavik.lock")
+            continue;
         struct stat st {};
         ::lstat(entry.path().c_str(), &st);
         files[entry.path().lexically_relative(folder).string()] = {

@@ -5,8 +5,9 @@
 
 #include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"
+#include "storage/data_lock.h"
 #include "storage/font_record.h"
-#include "storage/settings.h"
+#include "storage/settings_edit.h"
 
 namespace rv {
 
@@ -39,8 +40,12 @@ bool WriteFirstStartSettings()
     if (std::filesystem::exists(path, error))
         return false;
     std::filesystem::create_directories(DataFilePath(DataFileKind::Folder), error);
+    // Two hosts started at once: the second finds the file the first wrote.
+    const DataLock lock(DataFilePath(DataFileKind::Folder));
+    if (std::filesystem::exists(path, error))
+        return false;
 
-    const SettingsFile data(path);
+    SettingsEdit data(path);
     data.WriteBool("Col", "bf", true);
     data.WriteInt("Col", "f", kYellow);
     data.WriteBool("Col", "be", true);
@@ -58,6 +63,7 @@ bool WriteFirstStartSettings()
 
     data.WriteBool("Diverse", "FormFade", true);
     data.WriteInt("Oppstart", "Mark", stilStorTrekant);
+    data.Commit();
     return true;
 }
 

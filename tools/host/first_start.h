@@ -7,7 +7,8 @@
 namespace rv {
 
 // When Data.rvd does not exist yet: creates the data folder if needed and writes the first
-// settings. Returns true when it wrote them. A refused write fails with WriteError.
+// settings, in one write of the file. Returns true when it wrote them. A refused write fails
+// with WriteError, a held lock with DataBusyError, no data folder with NoDataFolderError.
 bool WriteFirstStartSettings();
 
 }  // namespace rv
