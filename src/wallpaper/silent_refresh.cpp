@@ -1,6 +1,7 @@
 #include "wallpaper/silent_refresh.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "calendar/moon_phases.h"
 #include "calendar/regional_date.h"
@@ -8,11 +9,13 @@
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "storage/data_lock.h"
 #include "storage/desktop_dpi.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
+#include "storage/wallpaper_paths.h"
 #include "views/shift_color_settings.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/wallpaper_canvas.h"
@@ -135,11 +138,26 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
 RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
                                     const PrepareScreen& prepareScreen)
 {
+    std::string folder;
+    try {
+        folder = DataFolder();
+    } catch (const NoDataFolderError&) {
+        // Nothing to read, and the default target has no place.
+    }
+    std::optional<DataLock> lock;
+    try {
+        lock.emplace(folder);
+    } catch (const DataBusyError&) {
+        return RefreshOutcome::Busy;
+    }
     // One operation: every settings file is read once, as it is when first needed.
     const SettingsReadScope scope;
     const StoredWallpaper stored = ReadStoredWallpaper();
     if (MonthAlreadyDone(stored, today))
         return RefreshOutcome::MonthAlreadyDone;
+    // The file may come from an archive or any program: its paths are checked before use.
+    if (!PictureRefusal(stored.picture).empty() || !TargetRefusal(stored.target, folder).empty())
+        return RefreshOutcome::PathRefused;
     if (!PictureFileExists(stored.picture))
         return RefreshOutcome::PictureMissing;
 

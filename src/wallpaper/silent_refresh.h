@@ -33,6 +33,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
 enum class RefreshOutcome {
     MonthAlreadyDone,  // "OnBoot" set and "BootLast" in today's month number: nothing done
     PictureMissing,    // no picture file: nothing done, the next run tries again
+    PathRefused,       // the picture or the target breaks a rule (wallpaper_paths.h): nothing
+    Busy,              // another program holds the data folder's lock: the next run tries again
     SaveFailed,        // the picture could not be written: not installed, nothing recorded
     Applied,           // composed, saved, installed when asked, "BootLast" written or deleted
 };
@@ -42,9 +44,10 @@ enum class RefreshOutcome {
 // screen's size.
 using PrepareScreen = std::function<QSize()>;
 
-// The refresh for `today`. Everything up to the decision to compose reads settings only. A
-// "BootLast" that is not a date (DateConvertError) or a picture that cannot be read
-// (PictureReadError) ends the run before anything is saved, installed or written.
+// The refresh for `today`, from reading Wallpaper.rvd to recording the day under the data
+// folder's lock. Everything up to the decision to compose reads settings only. A picture that
+// cannot be read (PictureReadError) ends the run before anything is saved, installed or
+// written; a "BootLast" that is not a date counts as a month not yet done.
 RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
                                     const PrepareScreen& prepareScreen);
 

@@ -7,6 +7,7 @@
 #include "storage/data_folder.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
+#include "storage/settings_edit.h"
 
 namespace rv {
 
@@ -44,18 +45,29 @@ StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
 
     w.target = file.ReadString(s, "Wallpaper Target", "");
     // An empty name cannot be written or installed: it counts as missing.
-    if (w.target.empty())
-        w.target = DataFilePath(DataFileKind::Folder) +
-                   (wizard ? kWizardWallpaperTargetName : kDefaultWallpaperTargetName);
+    if (w.target.empty()) {
+        try {
+            w.target = DataFilePath(DataFileKind::Folder) +
+                       (wizard ? kWizardWallpaperTargetName : kDefaultWallpaperTargetName);
+        } catch (const NoDataFolderError&) {
+            // No default without a data folder; the target's rules refuse the empty name.
+        }
+    }
     w.onBoot = file.ReadBool(s, "OnBoot", false);
     if (!wizard)
         w.bootLast = file.ReadString(s, "BootLast", "");
     return w;
 }
 
-void WriteStoredWallpaper(const StoredWallpaper& w, int month, int year)
+void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year)
 {
-    const SettingsFile file = SettingsFile::OfKind(DataFileKind::Wallpaper);
+    SettingsEdit edit = SettingsEdit::OfKind(DataFileKind::Wallpaper);
+    WriteStoredWallpaper(edit, stored, month, year);
+    edit.Commit();
+}
+
+void WriteStoredWallpaper(SettingsEdit& file, const StoredWallpaper& w, int month, int year)
+{
     const char* s = kWallpaperSection;
     file.WriteString(s, "Wallpaper", w.picture);
     file.WriteInt(s, "Walpaper Position", w.picturePlacement);
@@ -83,7 +95,11 @@ bool MonthAlreadyDone(const StoredWallpaper& stored, TDateTime today)
 {
     if (!stored.onBoot || stored.bootLast.empty())
         return false;
-    return SameMonthNumber(ParseShortDate(stored.bootLast), today);
+    try {
+        return SameMonthNumber(ParseShortDate(stored.bootLast), today);
+    } catch (const DateConvertError&) {
+        return false;
+    }
 }
 
 }  // namespace rv

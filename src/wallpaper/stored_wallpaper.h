@@ -11,6 +11,8 @@
 
 namespace rv {
 
+class SettingsEdit;
+
 inline constexpr const char* kWallpaperSection = "WallWizLast";
 // The composed picture's default names in the data folder: the refresh's and the wizard's.
 inline constexpr const char* kDefaultWallpaperTargetName = "NyBakgrunn.jpg";
@@ -38,16 +40,21 @@ enum class StoredDefaults { Wizard, Refresh };
 
 // The section. With the refresh's defaults "SizeH" defaults to 260 for size 4 and to 360
 // otherwise, and a missing or empty "Wallpaper Target" becomes the data folder followed by
-// "NyBakgrunn.jpg" (the wizard's: "NyBakgrunn.bmp"). The wizard does not read "BootLast".
+// "NyBakgrunn.jpg" (the wizard's: "NyBakgrunn.bmp"; empty when there is no data folder). The
+// wizard does not read "BootLast". The paths are as stored: whether they may be used is for
+// PictureRefusal and TargetRefusal (storage/wallpaper_paths.h) to say.
 StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults = StoredDefaults::Refresh);
 
 // The wizard's finish: every key, with the month and year it composed, and "BootLast" deleted
-// so that the next logon composes again. WriteError when the file cannot be written.
+// so that the next logon composes again, recorded in an edit of Wallpaper.rvd that the caller
+// commits (one write of the file).
+void WriteStoredWallpaper(SettingsEdit& edit, const StoredWallpaper& stored, int month, int year);
+// The same, written at once. WriteError when the file cannot be written.
 void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year);
 
 // The once-a-month check: true when "OnBoot" is set and "BootLast" names a day whose month
-// number is today's (the years are not compared). DateConvertError when "BootLast" is set but
-// is not a date.
+// number is today's (the years are not compared). A "BootLast" that is not a date counts as not
+// done: the refresh then composes and writes a good one.
 bool MonthAlreadyDone(const StoredWallpaper& stored, TDateTime today);
 
 }  // namespace rv

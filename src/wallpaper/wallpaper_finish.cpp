@@ -1,18 +1,18 @@
 #include "wallpaper/wallpaper_finish.h"
 
-#include <cstdint>
 #include <filesystem>
 
 #include "platform/autostart.h"
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
-#include "storage/settings.h"
+#include "storage/data_lock.h"
+#include "storage/settings_edit.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 
 namespace rv {
 
 void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpaper& choices,
-                       int month, int year, const std::function<void()>& confirm)
+                       int month, int year, const std::function<void(SettingsEdit&)>& confirm)
 {
     // The default target and the settings live in the data folder, which a first run may not
     // have yet.
@@ -23,11 +23,15 @@ void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpap
         throw WriteError(choices.target);
     composer.InstallAsDesktopWallpaper(choices.target);
     SetLogonRefresh(choices.onBoot);
-    const int uses = ReadIntSetting("Stats", "Wallpaper", 0, DataFileKind::Data);
-    WriteIntSetting("Stats", "Wallpaper", uses < INT32_MAX ? uses + 1 : uses, DataFileKind::Data);
+    SettingsEdit data = SettingsEdit::OfKind(DataFileKind::Data);
+    data.Count("Stats", "Wallpaper");
     if (confirm)
-        confirm();
-    WriteStoredWallpaper(choices, month, year);
+        confirm(data);
+    SettingsEdit wallpaper = SettingsEdit::OfKind(DataFileKind::Wallpaper);
+    WriteStoredWallpaper(wallpaper, choices, month, year);
+    const DataLock lock(DataFolder());
+    data.Commit();
+    wallpaper.Commit();
 }
 
 }  // namespace rv

@@ -7,7 +7,9 @@
 //   3. add 1 to the use counter "Stats"/"Wallpaper" of Data.rvd;
 //   4. confirm to the user;
 //   5. store the choices in "WallWizLast", with the month and year composed, "BootLast" deleted.
-// The first failure ends the steps and goes to the caller; what was done before it stays done.
+// Steps 3 and 5 (and a "don't show again" that the confirmation records in Data.rvd) are
+// written after the confirmation, each file once, under the data folder's lock. The first
+// failure ends the steps and goes to the caller; what was done before it stays done.
 
 #include <functional>
 
@@ -20,7 +22,10 @@ class TCalDesktopWallpaper;
 inline constexpr const char* kWallpaperSuccessKey = "WallpaperSuccess";
 inline constexpr const char* kWallpaperSuccessText = "Veiviseren ble fullført uten feil.";
 
+class SettingsEdit;
+
+// confirm may record its own change of Data.rvd in the edit it is given.
 void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpaper& choices,
-                       int month, int year, const std::function<void()>& confirm);
+                       int month, int year, const std::function<void(SettingsEdit&)>& confirm);
 
 }  // namespace rv

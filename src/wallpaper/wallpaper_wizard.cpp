@@ -23,9 +23,12 @@
 #include "shiftplan/mark_style.h"
 #include "storage/bildpak_qt.h"
 #include "storage/color_value_qt.h"
+#include "storage/data_folder.h"
 #include "storage/picture_loader_qt.h"
+#include "storage/settings_edit.h"
 #include "storage/utf8_qt.h"
 #include "storage/vector_picture_qt.h"
+#include "storage/wallpaper_paths.h"
 #include "ui_wallpaper_wizard.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/picture_file.h"
@@ -596,6 +599,20 @@ bool TfrmWizardWallpaper::Finish()
         ShowError(QString::fromUtf8(kTargetIsPictureText));
         return false;
     }
+    // The paths the refresh will act on unattended: the same rules here, said to the user.
+    std::string folder;
+    try {
+        folder = DataFolder();
+    } catch (const NoDataFolderError&) {
+        // The target's rule refuses the empty default.
+    }
+    for (const std::string& refusal :
+         {PictureRefusal(choices.picture), TargetRefusal(choices.target, folder)}) {
+        if (!refusal.empty()) {
+            ShowError(FromUtf8(refusal));
+            return false;
+        }
+    }
     std::unique_ptr<TCalDesktopWallpaper> composer;
     try {
         composer = Composer(screen_);
@@ -606,8 +623,9 @@ bool TfrmWizardWallpaper::Finish()
         return false;
     }
     try {
-        CompleteWallpaper(*composer, choices, month, year, [] {
-            InfoMessageOnce(QString::fromUtf8(kWallpaperSuccessText), kWallpaperSuccessKey, false);
+        CompleteWallpaper(*composer, choices, month, year, [](SettingsEdit& settings) {
+            InfoMessageOnce(QString::fromUtf8(kWallpaperSuccessText), kWallpaperSuccessKey, false,
+                            &settings);
         });
     } catch (...) {
         // What was done before the failure stays done; the wizard stays open to try again.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+#include <vector>
+
 #include "calendar/regional_date.h"
 #include "calendar/tdatetime.h"
 #include "storage/color_value.h"
@@ -95,6 +97,12 @@ TEST_F(RefreshTest, OnceAMonth)
         {"no logon refresh: always composes, leaves no date", "OnBoot=0\nBootLast=03.03.2026\n",
          RefreshOutcome::Applied, "<none>", true},
         {"no logon refresh, no date", "", RefreshOutcome::Applied, "<none>", true},
+        // A date that cannot be read would stop every refresh for ever: it counts as a month
+        // not yet done, and a good date replaces it.
+        {"BootLast is not a date", "OnBoot=1\nBootLast=mars 2026\n", RefreshOutcome::Applied,
+         "15.03.2026", true},
+        {"BootLast names no real day", "OnBoot=1\nBootLast=30.02.2026\n", RefreshOutcome::Applied,
+         "15.03.2026", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,8 +147,6 @@ TEST_F(RefreshTest, NothingIsWrittenWhenTheRunEnds)
     const Case cases[] = {
         {"missing picture", "OnBoot=1\nBootLast=28.02.2026\n", false, true},
         {"unreadable picture", "OnBoot=1\nBootLast=28.02.2026\n", true, false},
-        {"BootLast is not a date", "OnBoot=1\nBootLast=mars 2026\n", false, false},
-        {"BootLast names no real day", "OnBoot=1\nBootLast=30.02.2026\n", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,17 +157,56 @@ TEST_F(RefreshTest, NothingIsWrittenWhenTheRunEnds)
             fs::remove(PicturePath());
         const std::string before = rvtest::ReadFile(WallpaperFile());
         prepared_ = 0;
-        if (c.pictureMissing) {
+        if (c.pictureMissing)
             EXPECT_EQ(Run(kMarch15), RefreshOutcome::PictureMissing);
-        } else if (c.pictureBroken) {
+        else
             EXPECT_THROW(Run(kMarch15), PictureReadError);
-        } else {
-            EXPECT_THROW(Run(kMarch15), DateConvertError);
-        }
         EXPECT_EQ(rvtest::ReadFile(WallpaperFile()), before);
         EXPECT_FALSE(fs::exists(TargetPath()));
         if (c.pictureMissing) {
             EXPECT_EQ(prepared_, 0);
+        }
+    }
+}
+
+// Wallpaper.rvd may come from an archive or any program, and the refresh acts on it unattended:
+// a target that is not one of the picture files it may replace, or a path that is not absolute,
+// is neither written nor installed, and the file there stays as it is.
+TEST_F(RefreshTest, PathsThatMayNotBeUsedAreLeftAlone)
+{
+    const std::string notes = home_.File("notes.txt");
+    const std::string jpegNamedAsBmp = home_.File("out/named.jpg");
+    fs::create_directories(home_.Path() / "out");
+    struct Case {
+        const char* what;
+        std::string picture;
+        std::string target;
+        RefreshOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"another file of the user", PicturePath(), notes, RefreshOutcome::PathRefused},
+        {"a file that is no picture, under a picture's name", PicturePath(),
+         home_.File("out/letter.bmp"), RefreshOutcome::PathRefused},
+        {"a relative target", PicturePath(), "ny.bmp", RefreshOutcome::PathRefused},
+        {"a relative picture", "foto.jpg", TargetPath(), RefreshOutcome::PathRefused},
+        {"a picture there already", PicturePath(), jpegNamedAsBmp, RefreshOutcome::Applied},
+        {"the data folder's own default, whatever it holds", PicturePath(),
+         Folder() + "NyBakgrunn.jpg", RefreshOutcome::Applied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nOnBoot=1\nWallpaper=" + c.picture +
+                                               "\nWallpaper Target=" + c.target + "\n");
+        rvtest::WriteFile(notes, "the user's own text");
+        rvtest::WriteFile(home_.File("out/letter.bmp"), "Dear ...");
+        rvtest::WriteFile(jpegNamedAsBmp, rvtest::ReadFile(PicturePath()));
+        rvtest::WriteFile(Folder() + "NyBakgrunn.jpg", "half written");
+        EXPECT_EQ(Run(kMarch15), c.outcome);
+        EXPECT_EQ(BootLast(), c.outcome == RefreshOutcome::Applied ? "15.03.2026" : "<none>");
+        EXPECT_EQ(rvtest::ReadFile(notes), "the user's own text");
+        EXPECT_EQ(rvtest::ReadFile(home_.File("out/letter.bmp")), "Dear ...");
+        if (c.outcome == RefreshOutcome::Applied) {
+            EXPECT_EQ(rvtest::ReadFile(c.target).substr(0, 2), "BM");
         }
     }
 }

@@ -27,8 +27,10 @@
 #include "controls/mur_edit.h"
 #include "platform/autostart.h"
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "support/file_dialog_answer.h"
+#include "support/rename_counter.h"
 #include "support/temp_dir.h"
 #include "wallpaper/stored_wallpaper.h"
 #include "wallpaper/wallpaper_finish.h"
@@ -266,12 +268,20 @@ TEST_F(WallpaperWizard, FinishWritesInstallsCountsConfirmsAndStores)
     EXPECT_EQ(p.ePicNewFilename->text().toStdString(), target);
     EXPECT_EQ(Neste(w).text(), QStringLiteral("&Fullfør"));
 
-    MessageAnswers answers(w);
+    // Each settings file is written once, with the bytes that the keys written one at a time
+    // would have left.
+    const std::string folder = DataFilePath(DataFileKind::Folder);
+    std::filesystem::copy_file(folder + "Data.rvd", home_.File("Data.before"));
+    std::filesystem::copy_file(folder + "Wallpaper.rvd", home_.File("Wallpaper.before"));
+    rvtest::RenameCounter renames(folder);
+    MessageAnswers answers(w, true);
     QTest::mouseClick(&Neste(w), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), TfrmWizardMal::kCancelResult);
     ASSERT_EQ(answers.texts.size(), 1u);
     EXPECT_EQ(answers.texts[0], QString::fromUtf8(kWallpaperSuccessText));
+    EXPECT_EQ(renames.Count("Data.rvd"), 1);
+    EXPECT_EQ(renames.Count("Wallpaper.rvd"), 1);
 
     const QImage written(QString::fromStdString(target), "BMP");
     EXPECT_EQ(written.size(), kScreen);
@@ -294,6 +304,17 @@ TEST_F(WallpaperWizard, FinishWritesInstallsCountsConfirmsAndStores)
     };
     for (const auto& [key, value] : keys)
         EXPECT_EQ(Stored(key), value) << key;
+
+    const std::string dataBefore = home_.File("Data.before");
+    WriteIniValue(dataBefore, "Stats", "Wallpaper", "5");
+    WriteIniValue(dataBefore, "Messages", kWallpaperSuccessKey, "1");
+    EXPECT_EQ(rvtest::ReadFile(folder + "Data.rvd"), rvtest::ReadFile(dataBefore));
+    const std::string wallpaperBefore = home_.File("Wallpaper.before");
+    for (const auto& [key, value] : keys)
+        if (std::string_view(key) != "BootLast")
+            WriteIniValue(wallpaperBefore, kWallpaperSection, key, value);
+    DeleteIniValue(wallpaperBefore, kWallpaperSection, "BootLast");
+    EXPECT_EQ(rvtest::ReadFile(folder + "Wallpaper.rvd"), rvtest::ReadFile(wallpaperBefore));
 }
 
 // The second run shows the first run's choices with today's month and year; finishing with
@@ -352,20 +373,25 @@ TEST_F(WallpaperWizard, SecondRunShowsTheStoredChoices)
     EXPECT_EQ(ReadIntSetting("Stats", "Wallpaper", 0, DataFileKind::Data), 2);
 }
 
-// A target that cannot be written: the error is shown, the wizard stays on its last page, and
-// nothing is installed, registered, counted or stored. A picture that cannot be read, and a
-// target that is the picture itself: the same, and the picture is left as it was.
+// A target that cannot be written or may not be written (a file of the user that is no picture,
+// a name that the logon refresh could not act on): the error is shown, the wizard stays on its
+// last page, and nothing is installed, registered, counted or stored. A picture that cannot be
+// read, and a target that is the picture itself: the same, and the picture is left as it was.
 TEST_F(WallpaperWizard, FailuresAreShownAndNothingIsStored)
 {
     std::filesystem::create_directories(home_.Path() / "a folder.bmp");
     rvtest::WriteFile(home_.Path() / "broken.jpg", "not a picture");
+    rvtest::WriteFile(home_.Path() / "letter.bmp", "Dear ...");
     struct Case {
         std::string picture;
         std::string target;
         const char* message;
     };
     const Case cases[] = {
-        {picture_, home_.File("a folder.bmp"), "Unable to write to"},
+        {picture_, home_.File("a folder.bmp"), "finnes og er ikke et bilde"},
+        {picture_, home_.File("letter.bmp"), "finnes og er ikke et bilde"},
+        {picture_, "ny.bmp", "er ikke oppgitt med full sti"},
+        {picture_, home_.File("ny.png"), "slutter ikke på .bmp, .jpg eller .jpeg"},
         {picture_, home_.File("missing/ny.bmp"), "Unable to write to"},
         {home_.File("broken.jpg"), home_.File("ny.bmp"), "not a JPEG picture"},
         {picture_, picture_, "kan ikke lagres over bildet du valgte"},
@@ -392,6 +418,7 @@ TEST_F(WallpaperWizard, FailuresAreShownAndNothingIsStored)
         EXPECT_EQ(Keyfile().find("picture-uri"), std::string::npos);
         EXPECT_EQ(rvtest::ReadFile(picture_), photo);
     }
+    EXPECT_EQ(rvtest::ReadFile(home_.Path() / "letter.bmp"), "Dear ...");
 }
 
 TEST_F(WallpaperWizard, PageValidationAndCustomPanels)
