@@ -9,10 +9,17 @@ std::string_view MemberName(DataMember m) noexcept
     return DataFileName(static_cast<int>(InfoOf(m).kind));
 }
 
+std::string_view BaseName(std::string_view name) noexcept
+{
+    const std::size_t slash = name.find_last_of("/\\");
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 std::optional<DataMember> DataMemberNamed(std::string_view name) noexcept
 {
+    const std::string_view base = BaseName(name);
     for (const DataMemberInfo& info : kDataMembers)
-        if (EqualsIgnoringCase(name, MemberName(info.member)))
+        if (EqualsIgnoringCase(base, MemberName(info.member)))
             return info.member;
     return std::nullopt;
 }

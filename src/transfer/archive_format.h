@@ -55,9 +55,13 @@ inline const DataMemberInfo& InfoOf(DataMember m) noexcept
 // The member name of a data member: the data file's own name ("Data.rvd").
 std::string_view MemberName(DataMember m) noexcept;
 
-// The data member stored under a name, matched without regard to letter case as the file names
-// are on the system that wrote most archives; none for any other name, a name with a folder
-// part among them.
+// A member name without its folder part: what follows the last "/" or "\".
+std::string_view BaseName(std::string_view name) noexcept;
+
+// The data member stored under a name, ignoring any folder part ("backup/Data.rvd", as other
+// zip tools store it) and matched without regard to letter case as the file names are on the
+// system that wrote most archives; none for any other name. A name that climbs out of its folder
+// is refused before this is asked (IsEscapingName).
 std::optional<DataMember> DataMemberNamed(std::string_view name) noexcept;
 
 // The data member a command line names ("notes"), exactly.

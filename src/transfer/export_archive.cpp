@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "storage/atomic_file.h"
+#include "storage/data_lock.h"
+#include "transfer/import_archive.h"
 #include "transfer/transfer_error.h"
 #include "transfer/transfer_texts.h"
 #include "transfer/version_info.h"
@@ -79,7 +81,7 @@ std::vector<Entry> ReadDataFiles(const ExportRequest& request, ExportResult& res
         entry.modified = ::stat(path.c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr);
         entries.push_back(std::move(entry));
     }
-    if (entries.empty())
+    if (entries.empty() && request.dataRequired)
         throw TransferError(request.members.none()
                                 ? "Ingen datafiler er valgt"
                                 : "Ingen av de valgte datafilene finnes i " + request.dataFolder);
@@ -207,20 +209,41 @@ int VerifyArchive(const std::string& path, const std::vector<Entry>& entries,
     return passed;
 }
 
+// Why the import would refuse the archive at path, or empty when it would take it.
+std::string ImportFault(const std::string& path, bool dataRequired)
+{
+    const ImportArchive archive(path);
+    const ArchiveCheck& check = archive.Check();
+    const bool backupWithoutData =
+        !dataRequired && check.fault == ArchiveFault::NoDataMember && check.hasVersionInfo;
+    return check.Valid() || backupWithoutData ? std::string() : check.reason;
+}
+
 }  // namespace
 
 ExportResult ExportArchive(const ExportRequest& request, const TransferEvents& events)
 {
+    const std::size_t descriptionSize = DescriptionSize(request.description);
+    if (descriptionSize > kMaxDescriptionSize)
+        throw TransferError(DescriptionTooLongText(descriptionSize));
     ExportResult result;
     RefuseDataFileAsTarget(request);
     std::unique_ptr<PendingFile> file;
     try {
         file = std::make_unique<PendingFile>(request.target);
     } catch (const WriteError& e) {
-        throw TransferError(e.what());
+        throw TransferError(e.what(), e.ErrorNumber());
     }
 
-    std::vector<Entry> entries = ReadDataFiles(request, result);
+    std::vector<Entry> entries;
+    try {
+        const DataLock lock(request.dataFolder);
+        entries = ReadDataFiles(request, result);
+    } catch (const DataBusyError& e) {
+        throw TransferError(e.what());
+    }
+    for (const auto& [name, bytes] : request.otherMembers)
+        entries.push_back({name, bytes, LocalTimeOf(request.moment)});
     Entry versionInfo;
     versionInfo.name = std::string(kVersionInfoName);
     versionInfo.bytes = BuildVersionInfo(request.moment, request.description);
@@ -236,21 +259,27 @@ ExportResult ExportArchive(const ExportRequest& request, const TransferEvents& e
         file->Write(bytes);
         file->Finish();
     } catch (const WriteError& e) {
-        throw TransferError(e.what());
+        throw TransferError(e.what(), e.ErrorNumber());
     }
 
     events.Progress(0, totalBytes);
     events.Status(kVerifyStartLine);
     result.passed =
         VerifyArchive(file->TemporaryPath(), entries, totalBytes, events, result.members);
-    if (!result.Verified()) {
+    if (result.passed != result.members || result.members == 0) {
         events.Status(VerifyFailedLine(result.members - result.passed));
         return result;  // the temporary file goes with `file`, the target stays as it was
+    }
+    // What the import would say of it: an archive that cannot be brought back is no backup.
+    result.importFault = ImportFault(file->TemporaryPath(), request.dataRequired);
+    if (!result.importFault.empty()) {
+        events.Status(NotImportableLine(result.importFault));
+        return result;
     }
     try {
         file->Commit();
     } catch (const WriteError& e) {
-        throw TransferError(e.what());
+        throw TransferError(e.what(), e.ErrorNumber());
     }
     events.Status(VerifiedLine(result.members));
     return result;

@@ -2,50 +2,42 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "storage/atomic_file.h"
 #include "storage/text_encoding.h"
 #include "transfer/transfer_error.h"
-#include "transfer/transfer_texts.h"
 
 namespace rv {
 
 namespace {
 
-std::string Quoted(std::string_view text)
+std::string SizeText(std::uint64_t bytes)
 {
-    return "\"" + std::string(text) + "\"";
-}
-
-// Creates the folder and any missing folders above it, each for the user alone as the XDG
-// rules ask of data folders.
-void EnsureFolder(const std::string& folder)
-{
-    std::string path;
-    std::size_t start = 0;
-    while (start < folder.size()) {
-        std::size_t end = folder.find('/', start);
-        if (end == std::string::npos)
-            end = folder.size();
-        path = folder.substr(0, end);
-        start = end + 1;
-        if (path.empty())
-            continue;
-        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-            throw TransferError("Kan ikke lage mappen " + path + ": " + std::strerror(errno));
-    }
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw TransferError("Kan ikke lage mappen " + folder);
+    return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MB"
+                                   : std::to_string(bytes >> 10) + " KB";
 }
 
 }  // namespace
 
+std::string QuotedName(std::string_view name)
+{
+    return "\"" + EscapeControlCharacters(name) + "\"";
+}
+
 ImportArchive::ImportArchive(const std::string& path) : path_(path)
 {
+    // Opening a FIFO or a device would wait or read for ever; a folder is no archive either.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        Refuse(ArchiveFault::Unopenable,
+               "Kan ikke åpne " + QuotedName(path) + ": " + std::strerror(errno));
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Refuse(ArchiveFault::NotRegularFile, QuotedName(path) + " er ikke en vanlig fil");
+        return;
+    }
     int code = 0;
     archive_ = OpenArchiveForReading(path, code);
     if (!archive_) {
@@ -53,10 +45,19 @@ ImportArchive::ImportArchive(const std::string& path) : path_(path)
         case ZIP_ER_NOENT:
         case ZIP_ER_OPEN:
         case ZIP_ER_READ:
-            Refuse(ArchiveFault::Unopenable, "Kan ikke åpne " + path + ": " + ZipErrorText(code));
+            Refuse(ArchiveFault::Unopenable,
+                   "Kan ikke åpne " + QuotedName(path) + ": " + ZipErrorText(code));
             break;
-        case ZIP_ER_NOZIP: Refuse(ArchiveFault::NotZip, path + " er ikke et ZIP-arkiv"); break;
-        default: Refuse(ArchiveFault::Damaged, path + " er skadet: " + ZipErrorText(code)); break;
+        case ZIP_ER_NOZIP:
+            Refuse(ArchiveFault::NotZip, QuotedName(path) + " er ikke et ZIP-arkiv");
+            break;
+        // libzip refuses a directory that names one member twice.
+        case ZIP_ER_EXISTS:
+            Refuse(ArchiveFault::DuplicateName, "Arkivet har et medlem lagret mer enn én gang");
+            break;
+        default:
+            Refuse(ArchiveFault::Damaged, QuotedName(path) + " er skadet: " + ZipErrorText(code));
+            break;
         }
         return;
     }
@@ -78,29 +79,56 @@ bool ImportArchive::CheckNames()
         const auto index = static_cast<std::uint64_t>(i);
         const char* raw = zip_get_name(archive_.Get(), index, ZIP_FL_ENC_RAW);
         if (!raw) {
-            Refuse(ArchiveFault::Damaged, path_ + " er skadet: " + archive_.ErrorText());
+            Refuse(ArchiveFault::Damaged,
+                   QuotedName(path_) + " er skadet: " + archive_.ErrorText());
             return false;
         }
         const std::string_view name(raw);
         if (IsEscapingName(name)) {
             Refuse(ArchiveFault::EscapingName,
-                   "Arkivet har et medlem som peker ut av mappen sin: " + Quoted(name));
+                   "Arkivet har et medlem som peker ut av mappen sin: " + QuotedName(name));
             return false;
         }
         std::optional<std::uint64_t>* slot = nullptr;
-        if (EqualsIgnoringCase(name, kVersionInfoName))
+        if (EqualsIgnoringCase(BaseName(name), kVersionInfoName))
             slot = &versionIndex_;
         else if (const std::optional<DataMember> member = DataMemberNamed(name))
             slot = &index_[IndexOf(*member)];
         if (!slot)
             continue;
         if (slot->has_value()) {
-            Refuse(ArchiveFault::DuplicateName, "Arkivet har " + Quoted(name) + " mer enn én gang");
+            Refuse(ArchiveFault::DuplicateName,
+                   "Arkivet har " + QuotedName(BaseName(name)) + " mer enn én gang");
             return false;
         }
         *slot = index;
     }
     return true;
+}
+
+bool ImportArchive::CheckMember(std::uint64_t index, std::string_view name, std::uint64_t limit)
+{
+    if (const std::string_view kind = MemberKind(archive_.Get(), index); !kind.empty()) {
+        Refuse(ArchiveFault::NotRegularMember,
+               QuotedName(name) + " i arkivet er ikke en vanlig fil, men " + std::string(kind));
+        return false;
+    }
+    const MemberRead read = ReadMember(archive_.Get(), index, limit);
+    switch (read.fault) {
+    case MemberFault::None: return true;
+    case MemberFault::TooLarge:
+        Refuse(ArchiveFault::MemberTooLarge,
+               QuotedName(name) + " er større enn " + SizeText(limit) + " (" + read.detail + ")");
+        return false;
+    case MemberFault::Unsupported:
+        Refuse(ArchiveFault::UnsupportedMethod,
+               QuotedName(name) + " bruker " + read.detail + ", som ikke støttes");
+        return false;
+    case MemberFault::Damaged:
+        Refuse(ArchiveFault::Damaged, QuotedName(name) + " er skadet: " + read.detail);
+        return false;
+    }
+    return false;
 }
 
 bool ImportArchive::CheckVersionInfo()
@@ -111,39 +139,35 @@ bool ImportArchive::CheckVersionInfo()
         comment ? std::string_view(comment, static_cast<std::size_t>(length)) : std::string_view();
     if (text.find(kArchiveMarker) == std::string_view::npos) {
         Refuse(ArchiveFault::NoMarker,
-               "Arkivets kommentar inneholder ikke " + Quoted(kArchiveMarker));
+               "Arkivets kommentar inneholder ikke " + QuotedName(kArchiveMarker));
         return false;
     }
     if (!versionIndex_) {
         Refuse(ArchiveFault::NoVersionInfo, "Arkivet mangler " + std::string(kVersionInfoName));
         return false;
     }
+    if (!CheckMember(*versionIndex_, kVersionInfoName, kMaxVersionInfoBytes)) {
+        if (check_.fault == ArchiveFault::MemberTooLarge)
+            check_.fault = ArchiveFault::VersionInfoTooLarge;
+        return false;
+    }
     const MemberRead read = ReadMember(archive_.Get(), *versionIndex_, kMaxVersionInfoBytes);
-    if (read.fault == MemberFault::TooLarge) {
-        Refuse(ArchiveFault::VersionInfoTooLarge,
-               std::string(kVersionInfoName) + " er større enn 16 KB (" + read.detail + ")");
-        return false;
-    }
-    if (read.fault == MemberFault::Damaged) {
-        Refuse(ArchiveFault::Damaged, std::string(kVersionInfoName) + " er skadet: " + read.detail);
-        return false;
-    }
     const VersionInfoRead info = ReadVersionInfo(read.bytes);
     switch (info.fault) {
     case VersionInfoFault::None: break;
     case VersionInfoFault::FirstLine:
         Refuse(ArchiveFault::FirstLine, "Første linje i " + std::string(kVersionInfoName) +
-                                            " er ikke " + Quoted(kArchiveMarker));
+                                            " er ikke " + QuotedName(kArchiveMarker));
         return false;
     case VersionInfoFault::VersionNotANumber:
-        Refuse(ArchiveFault::VersionNotANumber, info.detail);
+        Refuse(ArchiveFault::VersionNotANumber, EscapeControlCharacters(info.detail));
         return false;
     case VersionInfoFault::OtherVersion:
         Refuse(ArchiveFault::OtherVersion,
                "Arkivet har versjon " + info.detail + "; bare versjon 1 kan importeres");
         return false;
     case VersionInfoFault::DateNotReadable:
-        Refuse(ArchiveFault::DateNotReadable, info.detail);
+        Refuse(ArchiveFault::DateNotReadable, EscapeControlCharacters(info.detail));
         return false;
     }
     check_.hasVersionInfo = true;
@@ -164,19 +188,8 @@ void ImportArchive::CheckDataMembers()
     // before anything has been written.
     for (const DataMemberInfo& info : kDataMembers) {
         const std::optional<std::uint64_t>& index = index_[IndexOf(info.member)];
-        if (!index)
-            continue;
-        const std::string name(MemberName(info.member));
-        const MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes);
-        if (read.fault == MemberFault::TooLarge) {
-            Refuse(ArchiveFault::MemberTooLarge,
-                   name + " er større enn 64 MB (" + read.detail + ")");
+        if (index && !CheckMember(*index, MemberName(info.member), kMaxDataMemberBytes))
             return;
-        }
-        if (read.fault == MemberFault::Damaged) {
-            Refuse(ArchiveFault::Damaged, name + " er skadet: " + read.detail);
-            return;
-        }
     }
     check_.members = present;
 }
@@ -187,8 +200,8 @@ std::uint64_t ImportArchive::SizeOf(DataMember member) const
     return check_.Valid() && index ? MemberSize(archive_.Get(), *index) : 0;
 }
 
-void ImportArchive::RestoreMember(DataMember member, const std::string& dataFolder,
-                                  const std::function<void(std::uint64_t)>& bytesRead)
+std::string ImportArchive::ReadData(DataMember member,
+                                    const std::function<void(std::uint64_t)>& bytesRead) const
 {
     const std::string name(MemberName(member));
     if (!check_.Valid())
@@ -196,50 +209,37 @@ void ImportArchive::RestoreMember(DataMember member, const std::string& dataFold
     const std::optional<std::uint64_t>& index = index_[IndexOf(member)];
     if (!index)
         throw TransferError("Arkivet inneholder ikke " + name);
-    const MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes, bytesRead);
+    MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes, bytesRead);
     if (read.fault != MemberFault::None)
         throw TransferError(name + " er skadet: " + read.detail);
-    EnsureFolder(dataFolder);
-    try {
-        WriteFileAtomically(dataFolder + name, read.bytes);
-    } catch (const WriteError& e) {
-        throw TransferError(e.what());
-    }
+    return std::move(read.bytes);
 }
 
-RestoreResult RestoreMembers(ImportArchive& archive, MemberSet chosen,
-                             const std::string& dataFolder, const TransferEvents& events,
-                             const std::function<void()>& pause)
+std::optional<std::string> ImportArchive::ReadOtherMember(std::string_view name) const
 {
-    const MemberSet members = chosen & archive.Check().members;
-    std::uint64_t total = 0;
-    for (const DataMemberInfo& info : kDataMembers)
-        if (members.test(IndexOf(info.member)))
-            total += archive.SizeOf(info.member);
-
-    RestoreResult result;
-    std::uint64_t done = 0;
-    events.Progress(0, total);
-    for (const DataMemberInfo& info : kDataMembers) {
-        if (!members.test(IndexOf(info.member)))
+    const bool usable =
+        check_.Valid() || (check_.fault == ArchiveFault::NoDataMember && check_.hasVersionInfo);
+    if (!usable)
+        throw TransferError(check_.reason);
+    std::optional<std::uint64_t> found;
+    const zip_int64_t count = zip_get_num_entries(archive_.Get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw =
+            zip_get_name(archive_.Get(), static_cast<std::uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!raw || !EqualsIgnoringCase(BaseName(raw), name))
             continue;
-        events.Status(RestoringLine(MemberName(info.member)));
-        if (pause)
-            pause();
-        try {
-            archive.RestoreMember(info.member, dataFolder, [&](std::uint64_t n) {
-                events.Progress(std::min(done + n, total), total);
-            });
-            ++result.restored;
-        } catch (const TransferError& e) {
-            result.failures.emplace_back(e.what());
-        }
-        done += archive.SizeOf(info.member);
-        events.Progress(std::min(done, total), total);
+        if (found)
+            throw TransferError("Arkivet har " + QuotedName(name) + " mer enn én gang");
+        found = static_cast<std::uint64_t>(i);
     }
-    events.Status(kImportFinishedLine);
-    events.Status(RestoredCountLine(result.restored));
-    return result;
+    if (!found)
+        return std::nullopt;
+    if (!MemberKind(archive_.Get(), *found).empty())
+        throw TransferError(QuotedName(name) + " i arkivet er ikke en vanlig fil");
+    MemberRead read = ReadMember(archive_.Get(), *found, kMaxVersionInfoBytes);
+    if (read.fault != MemberFault::None)
+        throw TransferError(QuotedName(name) + " kan ikke leses: " + read.detail);
+    return std::move(read.bytes);
 }
 
 }  // namespace rv

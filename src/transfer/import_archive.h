@@ -1,18 +1,22 @@
 #pragma once
 
 // Reading an export archive back: the check that decides whether it may be imported, and the
-// restoring of chosen members into the data folder.
+// reading of the members it restores (restore.h writes them).
 //
 // An archive may be imported when its comment holds the marker, it has a version-info member
 // whose first line is the marker, whose "Version" is 1 and whose "Date" reads as a short date
 // and time, and it holds at least one of the five data files. Beyond that, because the file
-// comes from outside, it is refused when any member is named to lead out of a folder ("../x",
-// "/tmp/x"), when a member the import would read is stored twice, is larger than the limits of
-// archive_format.h, or fails its CRC or size check. Every member the import would restore is
-// read and tested during the check, so a refused archive has changed nothing.
+// comes from outside, it is refused when it is not a regular file, when any member is named to
+// lead out of a folder ("../x", "/tmp/x"), when a member is stored twice (under the same name,
+// or the version-info member or a data member under two names that differ in letter case or
+// folder part), and when a member the import would read is not a regular file (a symbolic link,
+// a folder), is larger than the limits of archive_format.h, uses a compression method or an
+// encryption that cannot be read, or fails its CRC or size check. Every member the import would
+// restore is read and tested during the check, so a refused archive has changed nothing.
 //
 // Member names are never used as paths: a data member is restored under the data file's own
-// name, and only a member stored under exactly that name (any letter case) counts as one.
+// name, and a member counts as one when its name without any folder part is that name (any
+// letter case). Names in the reasons have their control characters escaped.
 
 #include <array>
 #include <cstdint>
@@ -22,7 +26,6 @@
 #include <vector>
 
 #include "transfer/archive_format.h"
-#include "transfer/transfer_events.h"
 #include "transfer/version_info.h"
 #include "transfer/zip_handle.h"
 
@@ -31,10 +34,13 @@ namespace rv {
 enum class ArchiveFault {
     None,
     Unopenable,           // the file cannot be opened or read
+    NotRegularFile,       // a folder, a device, a FIFO: "er ikke en vanlig fil"
     NotZip,               // not a ZIP file
     Damaged,              // inconsistent or cut short, or a member fails its size or CRC check
     EscapingName,         // a member named to lead out of its folder
-    DuplicateName,        // the version-info member or a data member stored twice
+    DuplicateName,        // a member stored twice
+    NotRegularMember,     // the version-info member or a data member is a link, folder, device
+    UnsupportedMethod,    // ... or uses a compression method or encryption that is not read
     NoMarker,             // the comment lacks the marker
     NoVersionInfo,        // no version-info member
     VersionInfoTooLarge,  // larger than kMaxVersionInfoBytes
@@ -71,23 +77,31 @@ public:
     explicit ImportArchive(const std::string& path);
 
     const ArchiveCheck& Check() const noexcept { return check_; }
+    const std::string& Path() const noexcept { return path_; }
 
     // The size of a data member the archive holds, for the progress total; 0 otherwise.
     std::uint64_t SizeOf(DataMember member) const;
 
-    // Restores one data member: reads it whole, checks its size and CRC, creates the data
-    // folder when it is missing and replaces the data file through a temporary file, so a
-    // failure leaves the old file whole. bytesRead is told the bytes inflated so far. Throws
-    // TransferError with the reason when the archive is not valid, does not hold the member,
-    // the member fails its checks or the file cannot be written.
-    void RestoreMember(DataMember member, const std::string& dataFolder,
-                       const std::function<void(std::uint64_t)>& bytesRead = {});
+    // One data member, read whole and checked again (size, CRC). bytesRead is told the bytes
+    // inflated so far. TransferError with the reason when the archive is not valid, does not
+    // hold the member, or the member fails its checks.
+    std::string ReadData(DataMember member,
+                         const std::function<void(std::uint64_t)>& bytesRead = {}) const;
+
+    // A member other than the data members by its name without folder part (any letter case),
+    // read as they are, of at most kMaxVersionInfoBytes; nothing when the archive has none. Also
+    // for an archive refused only for holding no data member. TransferError when it is stored
+    // twice, is no regular file or fails its checks.
+    std::optional<std::string> ReadOtherMember(std::string_view name) const;
 
 private:
     void Refuse(ArchiveFault fault, std::string reason);
     bool CheckNames();
     bool CheckVersionInfo();
     void CheckDataMembers();
+    // Refuses the archive, with the reason, when the member cannot be read as a regular file
+    // of at most limit bytes.
+    bool CheckMember(std::uint64_t index, std::string_view name, std::uint64_t limit);
 
     std::string path_;
     ZipArchive archive_;
@@ -96,17 +110,7 @@ private:
     ArchiveCheck check_;
 };
 
-struct RestoreResult {
-    int restored = 0;
-    std::vector<std::string> failures;  // one reason per member that could not be restored
-};
-
-// The import run over the chosen members the archive holds, in the order of kDataMembers: for
-// each, the line "Gjenoppretter ...<name>", then pause (the wizard waits a second there while
-// it handles events; may be empty), then the restore. A member that fails is recorded and the
-// run goes on. Ends with "Fullført..." and " ...N filer ble gjenopprettet.".
-RestoreResult RestoreMembers(ImportArchive& archive, MemberSet chosen,
-                             const std::string& dataFolder, const TransferEvents& events,
-                             const std::function<void()>& pause = {});
+// A name or path as it may stand in a message: in quotes, control characters escaped.
+std::string QuotedName(std::string_view name);
 
 }  // namespace rv

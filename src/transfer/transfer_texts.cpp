@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar/regional_date.h"
+#include "transfer/version_info.h"
 
 namespace rv {
 
@@ -19,6 +20,17 @@ std::string VerifiedLine(int members)
 std::string VerifyFailedLine(int failures)
 {
     return "...Feil: " + std::to_string(failures) + " filer ble testet og funnet med feil! ";
+}
+
+std::string NotImportableLine(std::string_view reason)
+{
+    return "...Feil: arkivet kan ikke importeres: " + std::string(reason);
+}
+
+std::string DescriptionTooLongText(std::size_t size)
+{
+    return "Beskrivelsen er " + std::to_string(size) + " tegn; den kan være på høyst " +
+           std::to_string(kMaxDescriptionSize) + " tegn (et linjeskift teller som to)";
 }
 
 std::string RestoringLine(std::string_view fileName)

@@ -19,6 +19,11 @@ inline constexpr std::string_view kAddingVersionInfoLine = "Legger til versjonsi
 inline constexpr std::string_view kVerifyStartLine = "Starter verifisering...";
 std::string VerifiedLine(int members);       // "...Alle 6 filer testet OK"
 std::string VerifyFailedLine(int failures);  // "...Feil: 1 filer ble testet og funnet med feil! "
+// The written archive reads back but the import would refuse it.
+std::string NotImportableLine(
+    std::string_view reason);  // "...Feil: arkivet kan ikke importeres: ..."
+// A description longer than the import reads, with its size in bytes and the limit.
+std::string DescriptionTooLongText(std::size_t size);
 
 // Import, one line per restored member, then the closing two.
 std::string RestoringLine(std::string_view fileName);  // "Gjenoppretter ...Data.rvd"

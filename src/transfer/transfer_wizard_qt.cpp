@@ -7,13 +7,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <climits>
 #include <stdexcept>
@@ -29,8 +33,10 @@
 #include "storage/vector_picture_qt.h"
 #include "transfer/export_archive.h"
 #include "transfer/import_archive.h"
+#include "transfer/restore.h"
 #include "transfer/transfer_error.h"
 #include "transfer/transfer_texts.h"
+#include "transfer/version_info.h"
 #include "ui_transfer_wizard_qt.h"
 
 namespace rv {
@@ -105,6 +111,9 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
     }
     connect(ui_->eExpFilnavn, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { eExpFilnavnChange(); }); });
+    connect(ui_->mExpBeskrivelse, &QPlainTextEdit::textChanged, this,
+            [this] { Guarded([this] { mExpBeskrivelseChange(); }); });
+    mExpBeskrivelseChange();
     connect(ui_->btnNext, &TMURButton::OnClick, this,
             [this] { Guarded([this] { btnNextClick(); }); });
     connect(ui_->btnBrowse, &TMURButton::OnClick, this,
@@ -196,6 +205,7 @@ void TfrmWizImportExport::btnNextClick()
     case kChoice:
         if (ui_->rbExport->isChecked()) {
             ShowPage(kExportFiles, QStringLiteral("Velg hvilke innstillinger du vil lagre."));
+            OfferExistingFiles();
             cbExpInnstillingerClick();
             ui_->cbExpInnstillinger->setFocus();
         } else {
@@ -217,6 +227,9 @@ void TfrmWizImportExport::btnNextClick()
         ui_->cbImportInnstillinger->setFocus();
         break;
     case kExportTarget:
+        if (MayReplaceTarget())
+            actDoIt().trigger();
+        break;
     case kImportFiles: actDoIt().trigger(); break;
     default: break;
     }
@@ -229,7 +242,93 @@ void TfrmWizImportExport::cbExpInnstillingerClick()
 
 void TfrmWizImportExport::cbImportInnstillingerClick()
 {
-    ui_->btnNext->setEnabled(Ticked(importBoxes_).any());
+    const MemberSet chosen = Ticked(importBoxes_);
+    ui_->btnNext->setEnabled(chosen.any());
+    ui_->lblImportErstattes->setText(FromUtf8(ReplacedText(chosen)));
+}
+
+std::string TfrmWizImportExport::ReplacedText(MemberSet chosen) const
+{
+    if (chosen.none())
+        return {};
+    MemberSet replaced;
+    try {
+        replaced = ReplacedFiles(chosen, DataFolder());
+    } catch (const NoDataFolderError& e) {
+        return e.what();
+    }
+    if (replaced.none())
+        return "Ingen filer blir erstattet; de valgte filene legges til. Importen kan angres.";
+    std::string names;
+    for (const DataMemberInfo& info : kDataMembers) {
+        if (!replaced.test(IndexOf(info.member)))
+            continue;
+        names += names.empty() ? "" : ", ";
+        names += MemberName(info.member);
+    }
+    return "Disse filene blir erstattet: " + names +
+           ".\nFilene du har nå, tas vare på i mappen Sikkerhetskopier, så importen kan angres.";
+}
+
+void TfrmWizImportExport::OfferExistingFiles()
+{
+    for (std::size_t i = 0; i < exportBoxes_.size(); ++i) {
+        bool exists = false;
+        try {
+            struct stat st {};
+            exists = ::stat(DataFilePath(kDataMembers[i].kind).c_str(), &st) == 0;
+        } catch (const NoDataFolderError&) {
+            exists = false;
+        }
+        const QSignalBlocker quiet(exportBoxes_[i]);
+        exportBoxes_[i]->setChecked(exists);
+        exportBoxes_[i]->setEnabled(exists);
+    }
+}
+
+bool TfrmWizImportExport::MayReplaceTarget()
+{
+    const QString target = ui_->eExpFilnavn->text();
+    // The save dialog has asked already about the name it gave.
+    if (target == confirmedTarget_ || !QFileInfo::exists(target))
+        return true;
+    return AskYesNo(QStringLiteral("Filen finnes fra før. Vil du erstatte den?")) == mrYes;
+}
+
+void TfrmWizImportExport::mExpBeskrivelseChange()
+{
+    QPlainTextEdit& memo = *ui_->mExpBeskrivelse;
+    std::size_t size = DescriptionSize(memo.toPlainText().toStdString());
+    while (size > kMaxDescriptionSize) {
+        // What went in last goes again: the characters just before the cursor, or at the end.
+        QTextCursor cursor = memo.textCursor();
+        if (cursor.position() == 0)
+            cursor.movePosition(QTextCursor::End);
+        const QString text = memo.toPlainText();
+        const int end = cursor.position();
+        int from = end;
+        // A character is one byte of the stored text, a line break two (CR LF).
+        for (std::size_t excess = size - kMaxDescriptionSize; excess > 0 && from > 0;) {
+            --from;
+            if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+                --from;
+            excess -= std::min<std::size_t>(excess, text.at(from) == QLatin1Char('\n') ? 2 : 1);
+        }
+        if (from == end)
+            break;
+        cursor.setPosition(end);
+        cursor.setPosition(from, QTextCursor::KeepAnchor);
+        {
+            const QSignalBlocker quiet(memo);
+            cursor.removeSelectedText();
+        }
+        memo.setTextCursor(cursor);
+        size = DescriptionSize(memo.toPlainText().toStdString());
+    }
+    ui_->lblBeskrivelseIgjen->setText(
+        QStringLiteral("%1 tegn igjen")
+            .arg(static_cast<qulonglong>(kMaxDescriptionSize -
+                                         std::min(size, kMaxDescriptionSize))));
 }
 
 void TfrmWizImportExport::eExpFilnavnChange()
@@ -252,8 +351,10 @@ void TfrmWizImportExport::btnBrowseClick()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("iez"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        ui_->eExpFilnavn->setText(dialog.selectedFiles().constFirst());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        confirmedTarget_ = dialog.selectedFiles().constFirst();
+        ui_->eExpFilnavn->setText(confirmedTarget_);
+    }
 }
 
 void TfrmWizImportExport::btnBrowse2Click()
@@ -324,18 +425,18 @@ void TfrmWizImportExport::actDoItExecute()
 
 void TfrmWizImportExport::RunExport(const TransferEvents& events)
 {
-    ExportRequest request;
-    request.target = LocalPath(ui_->eExpFilnavn->text());
-    request.dataFolder = DataFolder();
-    request.members = Ticked(exportBoxes_);
-    request.description = ui_->mExpBeskrivelse->toPlainText().toStdString();
-    request.moment = Now();
     Pagecontrol1().setCurrentIndex(kStatus);
     try {
+        ExportRequest request;
+        request.target = LocalPath(ui_->eExpFilnavn->text());
+        request.dataFolder = DataFolder();
+        request.members = Ticked(exportBoxes_);
+        request.description = ui_->mExpBeskrivelse->toPlainText().toStdString();
+        request.moment = Now();
         const ExportResult result = ExportArchive(request, events);
         for (DataMember m : result.missing)
             AppendStatus(std::string(MemberName(m)) + " finnes ikke og er ikke med i arkivet");
-    } catch (const TransferError& e) {
+    } catch (const std::runtime_error& e) {
         // Nothing was replaced; the reason stands where the count line would have come.
         AppendStatus(e.what());
     }
@@ -345,10 +446,14 @@ void TfrmWizImportExport::RunImport(const TransferEvents& events)
 {
     const MemberSet chosen = Ticked(importBoxes_);
     Pagecontrol1().setCurrentIndex(kStatus);
-    const RestoreResult result =
-        RestoreMembers(*archive_, chosen, DataFolder(), events, restorePause_);
-    for (const std::string& failure : result.failures)
-        AppendStatus(failure);
+    try {
+        const RestoreResult result =
+            RestoreMembers(*archive_, chosen, DataFolder(), events, restorePause_);
+        for (const std::string& failure : result.failures)
+            AppendStatus(failure);
+    } catch (const NoDataFolderError& e) {
+        AppendStatus(e.what());
+    }
     importDone_ = 1;
 }
 

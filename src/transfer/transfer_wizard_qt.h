@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "dialogs/wizard_template.h"
@@ -79,6 +80,14 @@ private:
     void cbExpInnstillingerClick();
     void cbImportInnstillingerClick();
     void eExpFilnavnChange();
+    // Keeps the description within what the import reads and shows how much is left.
+    void mExpBeskrivelseChange();
+    // Ticks and enables the export boxes of the data files that exist, and only those.
+    void OfferExistingFiles();
+    // Asks before an existing file of a typed name is replaced.
+    bool MayReplaceTarget();
+    // Which files the chosen members replace, for page 4.
+    std::string ReplacedText(MemberSet chosen) const;
     void AppendStatus(std::string_view line);
     void SetProgress(std::uint64_t done, std::uint64_t total);
     void WaitAMoment();
@@ -92,6 +101,7 @@ private:
     TMURButton* cancel_ = nullptr;            // the template's btnAvbryt
     std::unique_ptr<ImportArchive> archive_;  // the chosen archive, while it may be imported
     std::function<void()> restorePause_;
+    QString confirmedTarget_;  // the name the save dialog gave, which it asked about
     unsigned char importDone_ = 0;
     bool running_ = false;
 };

@@ -41,6 +41,20 @@ std::optional<std::string_view> ValueOf(const std::vector<std::string_view>& lin
     return std::nullopt;
 }
 
+// The description's lines as the member holds them after "Description=".
+std::string EncodedDescription(std::string_view description)
+{
+    std::string text;
+    if (description.empty())
+        return text;
+    for (std::string_view line : SplitLines(description))
+        text.append(Utf8ToWindows1252(line)).append(kLineEnd);
+    // A description that ends in a line break keeps it as an empty last line.
+    if (description.back() == '\n' || description.back() == '\r')
+        text.append(kLineEnd);
+    return text;
+}
+
 }  // namespace
 
 std::string BuildVersionInfo(TDateTime moment, std::string_view description)
@@ -49,15 +63,16 @@ std::string BuildVersionInfo(TDateTime moment, std::string_view description)
     text.append(kArchiveMarker).append(kLineEnd);
     text.append("Version=").append(std::to_string(kArchiveVersion)).append(kLineEnd);
     text.append("Date=").append(FormatShortDateTime(moment)).append(kLineEnd);
-    if (!description.empty()) {
-        text.append("Description=");
-        for (std::string_view line : SplitLines(description))
-            text.append(Utf8ToWindows1252(line)).append(kLineEnd);
-        // A description that ends in a line break keeps it as an empty last line.
-        if (description.back() == '\n' || description.back() == '\r')
-            text.append(kLineEnd);
-    }
+    if (!description.empty())
+        text.append("Description=").append(EncodedDescription(description));
     return text;
+}
+
+std::size_t DescriptionSize(std::string_view description)
+{
+    // Without the line end that closes the last line, which every description has.
+    const std::size_t stored = EncodedDescription(description).size();
+    return stored < kLineEnd.size() ? stored : stored - kLineEnd.size();
 }
 
 VersionInfoRead ReadVersionInfo(std::string_view bytes)

@@ -13,12 +13,23 @@
 #include <string_view>
 
 #include "calendar/tdatetime.h"
+#include "transfer/archive_format.h"
 
 namespace rv {
 
 // The member's bytes for an export at the moment (local time) with the description (UTF-8,
 // lines ended by LF, CR LF or CR; characters Windows-1252 lacks become "?").
 std::string BuildVersionInfo(TDateTime moment, std::string_view description);
+
+// The size of the description as the member stores it: a character per byte (Windows-1252), a
+// line break two (CR LF). The member must stay within what the import reads
+// (kMaxVersionInfoBytes), which leaves the description kMaxDescriptionSize of them.
+std::size_t DescriptionSize(std::string_view description);
+inline constexpr std::size_t kMaxDescriptionSize =
+    kMaxVersionInfoBytes - std::string_view("Rondavik Export Archive\r\n").size() -
+    std::string_view("Version=1\r\n").size() -
+    std::string_view("Date=14.12.2026 14:36:37\r\n").size() -
+    std::string_view("Description=\r\n").size();
 
 // What the import reads from the member.
 struct VersionInfo {

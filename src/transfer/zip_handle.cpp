@@ -1,5 +1,6 @@
 #include "transfer/zip_handle.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace rv {
@@ -68,6 +69,32 @@ std::uint64_t MemberSize(zip_t* archive, std::uint64_t index)
     return st.size;
 }
 
+std::string_view MemberKind(zip_t* archive, std::uint64_t index)
+{
+    const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    if (name && *name && std::string_view(name).back() == '/')
+        return "en mappe";
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return {};
+    if (system == ZIP_OPSYS_UNIX) {
+        switch ((attributes >> 16) & S_IFMT) {
+        case 0:
+        case S_IFREG: return {};
+        case S_IFLNK: return "en symbolsk lenke";
+        case S_IFDIR: return "en mappe";
+        case S_IFCHR:
+        case S_IFBLK: return "en enhet";
+        case S_IFIFO: return "en FIFO";
+        case S_IFSOCK: return "en sokkel";
+        default: return "en ukjent filtype";
+        }
+    }
+    constexpr zip_uint32_t kFolderAttribute = 0x10;
+    return (attributes & kFolderAttribute) != 0 ? "en mappe" : std::string_view{};
+}
+
 MemberRead ReadMember(zip_t* archive, std::uint64_t index, std::uint64_t limit,
                       const std::function<void(std::uint64_t)>& bytesRead)
 {
@@ -77,6 +104,12 @@ MemberRead ReadMember(zip_t* archive, std::uint64_t index, std::uint64_t limit,
         return Fault(MemberFault::Damaged, zip_error_strerror(zip_get_error(archive)));
     if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_CRC))
         return Fault(MemberFault::Damaged, "størrelse eller CRC mangler i arkivets katalog");
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+        return Fault(MemberFault::Unsupported, "kryptering");
+    if ((st.valid & ZIP_STAT_COMP_METHOD) &&
+        !zip_compression_method_supported(static_cast<zip_int32_t>(st.comp_method), 0))
+        return Fault(MemberFault::Unsupported,
+                     "komprimeringsmetode " + std::to_string(st.comp_method));
     // Refused before a byte is inflated: a small member that claims gigabytes stays small.
     if (st.size > limit)
         return Fault(MemberFault::TooLarge, std::to_string(st.size) + " byte");

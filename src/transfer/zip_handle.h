@@ -65,14 +65,17 @@ ZipArchive OpenArchiveForReading(const std::string& path, int& errorCode);
 // Why a member could not be read.
 enum class MemberFault {
     None,
-    TooLarge,  // its size in the directory is above the limit; nothing was inflated
-    Damaged,   // unreadable, more or fewer bytes than the directory says, or a wrong CRC
+    TooLarge,     // its size in the directory is above the limit; nothing was inflated
+    Damaged,      // unreadable, more or fewer bytes than the directory says, or a wrong CRC
+    Unsupported,  // a compression method libzip cannot inflate, or encryption
 };
 
 struct MemberRead {
     MemberFault fault = MemberFault::None;
-    std::string detail;  // libzip's text or what did not match, for a fault
-    std::string bytes;   // the member, when there is no fault
+    // libzip's text or what did not match, for a fault; for Unsupported what is not supported
+    // ("komprimeringsmetode 14", "kryptering")
+    std::string detail;
+    std::string bytes;  // the member, when there is no fault
 };
 
 // Reads member index whole. bytesRead, when given, is called with the bytes inflated so far.
@@ -81,5 +84,11 @@ MemberRead ReadMember(zip_t* archive, std::uint64_t index, std::uint64_t limit,
 
 // The uncompressed size the central directory gives for a member; 0 when it cannot be read.
 std::uint64_t MemberSize(zip_t* archive, std::uint64_t index);
+
+// What a member is when it is not a regular file, as its name and attributes say ("en symbolsk
+// lenke", "en mappe", "en enhet", "en FIFO", "en sokkel"); empty for a regular file. Unix modes
+// are read from Unix archives, the folder attribute from the others; a member without a type
+// counts as a regular file.
+std::string_view MemberKind(zip_t* archive, std::uint64_t index);
 
 }  // namespace rv

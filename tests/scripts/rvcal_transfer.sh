@@ -3,7 +3,7 @@
 # accept, line by line; an archive of another writer; hostile and broken archives that change
 # nothing; failed exports that leave the old archive; bad arguments; portable mode.
 set -uo pipefail
-rvcal="$1/bin/rvcal"
+rvcal="$(cd "$1" && pwd)/bin/rvcal"
 fail=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -19,8 +19,9 @@ fill() {  # FOLDER TAG: five data files of their own content
     { printf '[%s]\r\n' "$f"; for i in $(seq 1 50); do printf 'n%s=%s %s\r\n' "$i" "$2" "$RANDOM"; done; } > "$1/$f"
   done
 }
-# Every file below a folder with its checksum, to show that nothing changed.
-snapshot() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+# Every file below a folder with its checksum, to show that nothing changed; the data folder's
+# lock file and the backups an import makes are not the user's files.
+snapshot() { (cd "$1" && find . -type f ! -name .Rondavik.lock ! -path '*/Sikkerhetskopier/*' -print0 | sort -z | xargs -0 -r sha256sum); }
 
 # Checks an archive with Python's zipfile: the comment, the member names in order, deflate at
 # the maximum level, every CRC, the data members' bytes, and the version text line by line.
@@ -96,9 +97,21 @@ for f in "${names[@]}"; do
   case "$f" in Data.rvd|Rondavik.rvn) want="$tmp/original/$f" ;; *) want="$tmp/changed/$f" ;; esac
   cmp -s "$folder/$f" "$want" || { echo "FAILED: $f after import --only"; fail=1; }
 done
+undone=$(snapshot "$folder")
 expect_out $'Gjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...5 filer ble gjenopprettet.' \
   import "$tmp/all.iez"
 [ "$(snapshot "$folder")" = "$(snapshot "$tmp/original")" ] || { echo "FAILED: import of all"; fail=1; }
+# The import kept what it replaced; --undo puts it back, all at once.
+[ "$(ls "$folder/Sikkerhetskopier" | grep -c '^før-import-.*\.iez$')" = 2 ] || { echo "FAILED: backups: $(ls "$folder/Sikkerhetskopier")"; fail=1; }
+backup=$(ls -t "$folder/Sikkerhetskopier" | grep '^før-import-' | head -1)
+expect_out "Angrer importen: $backup"$'\nGjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...5 filer ble gjenopprettet.' \
+  import --undo
+[ "$(snapshot "$folder")" = "$undone" ] || { echo "FAILED: import --undo"; fail=1; }
+expect_rc 2 import --undo "$tmp/all.iez"
+expect_rc 2 import --undo --only notes
+err=$(XDG_DATA_HOME="$tmp/empty" "$rvcal" import --undo 2>&1 >/dev/null); rc=$?
+[ $rc -eq 1 ] && [ "$err" = "rvcal import: Det finnes ingen import å angre" ] || { echo "FAILED: undo without an import: $rc $err"; fail=1; }
+"$rvcal" import "$tmp/all.iez" >/dev/null
 # A chosen member the archive lacks: exit 1, nothing restored.
 cp "$tmp/changed/Data.rvd" "$folder/Data.rvd"
 expect_rc 1 import "$tmp/friends.iez" --only friends,settings
@@ -111,7 +124,7 @@ cmp -s "$folder/Buddy.rvb" "$tmp/original/Buddy.rvb" || { echo "FAILED: import i
 # Archives written by another tool, and hostile or broken ones, built with Python's zipfile.
 fill "$folder" current
 mkdir -p "$tmp/made"
-"$py" - "$tmp/made" "$tmp/all.iez" <<'PY'
+"$py" -W ignore - "$tmp/made" "$tmp/all.iez" <<'PY'
 import sys, zipfile, zlib
 out, good = sys.argv[1], sys.argv[2]
 version = b"Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\nDescription=Annet verkt\xf8y\r\n"
@@ -131,6 +144,18 @@ make("isodate", [("VersionInfo.rvi", version.replace(b"14.12.2026 14:36:37", b"2
                  ("Data.rvd", b"x")])
 make("noversion", [("Data.rvd", b"x")])
 make("nodata", [("VersionInfo.rvi", version), ("notes.txt", b"x")])
+# Names as other zip tools store them, and what a hostile archive may hold.
+make("folderpart", [("VersionInfo.rvi", version), ("backup/Countdowns.rvd", b"nedtelling")])
+make("twins", [("VersionInfo.rvi", version), ("Data.rvd", b"x"), ("Data.rvd", b"x")])
+make("lzma", [("VersionInfo.rvi", version), ("Data.rvd", b"x")], method=zipfile.ZIP_LZMA)
+link = zipfile.ZipInfo("Data.rvd")
+link.create_system = 3
+link.external_attr = 0o120777 << 16
+with zipfile.ZipFile(f"{out}/link.iez", "w") as z:
+    z.comment = b"Rondavik Export Archive"
+    z.writestr("VersionInfo.rvi", version)
+    z.writestr(link, "/etc/passwd")
+make("escape", [("VersionInfo.rvi", version), ("Data.rvd", b"x"), ("../\x1b]2;title\x07\x1b[31mred", b"x")])
 # 100 MB of zeros, deflated to a few hundred kilobytes: above the limit for a data file.
 with zipfile.ZipFile(f"{out}/large.iez", "w", zipfile.ZIP_DEFLATED) as z:
     z.comment = b"Rondavik Export Archive"
@@ -151,9 +176,13 @@ expect_out $'Gjenoppretter ...Buddy.rvb\nGjenoppretter ...Wallpaper.rvd\nFullfø
   import "$tmp/made/other.iez"
 [ "$(cat "$folder/Buddy.rvb")" = venner ] || { echo "FAILED: the other writer's Buddy.rvb"; fail=1; }
 
+expect_out $'Gjenoppretter ...Countdowns.rvd\nFullført...\n ...1 filer ble gjenopprettet.' import "$tmp/made/folderpart.iez"
+[ "$(cat "$folder/Countdowns.rvd")" = nedtelling ] && [ ! -e "$folder/backup" ] || { echo "FAILED: a member in a folder"; fail=1; }
+
+mkdir "$tmp/made/folder.iez" && mkfifo "$tmp/made/fifo.iez"
 before=$(snapshot "$tmp")
-for bad in dotdot absolute nocomment version2 isodate noversion nodata large crc truncated; do
-  err=$("$rvcal" import "$tmp/made/$bad.iez" 2>&1 >/dev/null); rc=$?
+for bad in dotdot absolute nocomment version2 isodate noversion nodata large crc truncated twins lzma link escape folder fifo; do
+  err=$(timeout 60 "$rvcal" import "$tmp/made/$bad.iez" 2>&1 >/dev/null); rc=$?
   [ $rc -eq 1 ] || { echo "FAILED: import of $bad: rc=$rc"; fail=1; }
   [ -n "$err" ] || { echo "FAILED: import of $bad gave no reason"; fail=1; }
 done
@@ -161,6 +190,17 @@ done
 [ -e "$tmp/made/escaped" ] || [ -e "$XDG_DATA_HOME/Tindvik/x" ] && { echo "FAILED: a member escaped"; fail=1; }
 err=$("$rvcal" import "$tmp/made/isodate.iez" 2>&1 >/dev/null)
 [ "$err" = "rvcal import: '2026-12-14 14:36:37' is not a valid date and time" ] || { echo "FAILED: isodate reason: $err"; fail=1; }
+# Each refusal says what is wrong; a name never reaches the terminal as it stands.
+reason() {  # ARCHIVE WANT
+  local err; err=$(timeout 60 "$rvcal" import "$tmp/made/$1.iez" 2>&1 >/dev/null)
+  [ "$err" = "rvcal import: $2" ] || { echo "FAILED: reason for $1: $err"; fail=1; }
+}
+reason twins "Arkivet har et medlem lagret mer enn én gang"
+reason lzma '"VersionInfo.rvi" bruker komprimeringsmetode 14, som ikke støttes'
+reason link '"Data.rvd" i arkivet er ikke en vanlig fil, men en symbolsk lenke'
+reason escape 'Arkivet har et medlem som peker ut av mappen sin: "../\x1b]2;title\x07\x1b[31mred"'
+reason folder "\"$tmp/made/folder.iez\" er ikke en vanlig fil"
+reason fifo "\"$tmp/made/fifo.iez\" er ikke en vanlig fil"
 
 # Bad arguments.
 expect_rc 2 export
@@ -171,7 +211,22 @@ expect_rc 2 export "$tmp/x.iez" --description
 expect_rc 2 import "$tmp/all.iez" --description text
 expect_rc 2 import "$tmp/all.iez" "$tmp/one.iez"
 expect_rc 2 export "$tmp/x.iez" --bogus
+# A description the import could not read back is refused before anything is written; one at
+# the limit (a line break counts two) makes an archive that imports.
+long=$(head -c 16309 /dev/zero | tr '\0' 'x')
+err=$("$rvcal" export "$tmp/x.iez" --description "$long" 2>&1 >/dev/null); rc=$?
+[ $rc -eq 2 ] && [[ "$err" == *"høyst 16308 tegn"* ]] || { echo "FAILED: a long description: $rc ${err:0:200}"; fail=1; }
+expect_rc 2 export "$tmp/x.iez" --description "${long:0:16307}"$'\n'
+expect_rc 0 export "$tmp/limit.iez" --description "${long:0:16308}"
+expect_rc 0 import "$tmp/limit.iez" --only notes
 [ -e "$tmp/x.iez" ] && { echo "FAILED: a bad command wrote an archive"; fail=1; }
+
+# With neither XDG_DATA_HOME nor HOME no data folder can be named: nothing is written in the
+# working folder in its place.
+mkdir "$tmp/cwd"
+err=$(cd "$tmp/cwd" && env -u HOME -u XDG_DATA_HOME "$rvcal" import "$tmp/all.iez" 2>&1 >/dev/null); rc=$?
+[ $rc -eq 1 ] && [[ "$err" == *"verken XDG_DATA_HOME eller HOME er satt"* ]] || { echo "FAILED: no home: $rc $err"; fail=1; }
+[ -z "$(ls -A "$tmp/cwd")" ] || { echo "FAILED: written without a data folder: $(ls -A "$tmp/cwd")"; fail=1; }
 
 # Portable mode: the data folder is rvcal's own folder.
 mkdir -p "$tmp/portable"

@@ -9,6 +9,7 @@
 #include "transfer/export_archive.h"
 #include "transfer/import_archive.h"
 #include "transfer/raw_zip.h"
+#include "transfer/restore.h"
 #include "transfer/transfer_error.h"
 #include "transfer/transfer_test_support.h"
 #include "transfer/version_info.h"
@@ -82,7 +83,9 @@ TEST_F(ImportFixture, AnExportedArchiveRestoresTheChosenMembers)
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Data.rvd", "Rondavik.rvn"}));
+    // Beside them only the lock and the backup of what was there (nothing).
+    EXPECT_EQ(names, (std::vector<std::string>{".Rondavik.lock", "Data.rvd", "Rondavik.rvn",
+                                               "Sikkerhetskopier"}));
     // The missing data folder was made, for the user alone.
     struct stat st {};
     ASSERT_EQ(::stat(folder.c_str(), &st), 0);
@@ -105,21 +108,23 @@ TEST_F(ImportFixture, OnlyTheMembersTheArchiveHoldsAreOffered)
     const RestoreResult result = RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
     EXPECT_EQ(result.restored, 1);
     EXPECT_EQ(rec.lines.front(), "Gjenoppretter ...Rondavik.rvn");
-    EXPECT_THROW(archive.RestoreMember(DataMember::Settings, folder), TransferError);
+    EXPECT_THROW(archive.ReadData(DataMember::Settings), TransferError);
     EXPECT_FALSE(fs::exists(folder + "Data.rvd"));
 }
 
-// Another writer: members stored or deflated, in any order, names in another letter case,
-// unrelated members and folders beside them, the marker inside a longer comment.
+// Another writer: members stored or deflated, in any order, names in another letter case or
+// with a folder part (as zip tools store a folder), unrelated members and folders beside them,
+// regular files with their Unix modes, the marker inside a longer comment.
 TEST_F(ImportFixture, AnArchiveOfAnotherToolImports)
 {
     const std::string wallpaper = "[WallWizLast]\r\nCrew=3\r\n";
-    const std::string path = Write(
-        "other.iez", RawZip({Stored("readme.txt", "hello"), Deflated("wallpaper.rvd", wallpaper),
-                             Stored("docs/", ""),
-                             Stored("VERSIONINFO.RVI", kVersionText + "Description=Fra PC\r\n"),
-                             Stored("Buddy.rvb", "venner")},
-                            "Laget for hånd: Rondavik Export Archive (kopi)"));
+    const std::string path =
+        Write("other.iez",
+              RawZip({Stored("readme.txt", "hello"), Deflated("backup/wallpaper.rvd", wallpaper),
+                      WithUnixMode(Stored("docs/", ""), 0040755),
+                      Stored("backup\\VERSIONINFO.RVI", kVersionText + "Description=Fra PC\r\n"),
+                      WithUnixMode(Stored("Buddy.rvb", "venner"), 0100644)},
+                     "Laget for hånd: Rondavik Export Archive (kopi)"));
     ImportArchive archive(path);
     const ArchiveCheck& check = archive.Check();
     ASSERT_TRUE(check.Valid()) << check.reason;
@@ -130,10 +135,11 @@ TEST_F(ImportFixture, AnArchiveOfAnotherToolImports)
     EXPECT_EQ(result.restored, 2);
     EXPECT_EQ(rec.lines[0], "Gjenoppretter ...Buddy.rvb");
     EXPECT_EQ(rec.lines[1], "Gjenoppretter ...Wallpaper.rvd");
-    // Restored under the data file's own name.
+    // Restored under the data file's own name, in the data folder itself.
     EXPECT_EQ(ReadFile(folder + "Wallpaper.rvd"), wallpaper);
     EXPECT_EQ(ReadFile(folder + "Buddy.rvb"), "venner");
     EXPECT_FALSE(fs::exists(folder + "readme.txt"));
+    EXPECT_FALSE(fs::exists(folder + "backup"));
 }
 
 TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
@@ -193,10 +199,40 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
                 marker),
          ArchiveFault::VersionInfoTooLarge},
         {"no data member",
-         RawZip({version, Stored("Data.rvd.bak", "x"), Stored("sub/Data.rvd", "x")}, marker),
+         RawZip({version, Stored("Data.rvd.bak", "x"), Stored("Data.rvd/", "")}, marker),
          ArchiveFault::NoDataMember, false, true},
         {"stored twice", RawZip({version, settings, Stored("DATA.RVD", "x")}, marker),
          ArchiveFault::DuplicateName},
+        {"stored twice, once in a folder",
+         RawZip({version, settings, Stored("backup/Data.rvd", "x")}, marker),
+         ArchiveFault::DuplicateName},
+        {"exact twins", RawZip({version, settings, settings}, marker), ArchiveFault::DuplicateName},
+        {"a symbolic link",
+         RawZip({version, WithUnixMode(Stored("Data.rvd", "/etc/passwd"), 0120777)}, marker),
+         ArchiveFault::NotRegularMember, false, true},
+        {"the version info a symbolic link",
+         RawZip({WithUnixMode(Stored("VersionInfo.rvi", kVersionText), 0120777), settings}, marker),
+         ArchiveFault::NotRegularMember},
+        {"a device", RawZip({version, WithUnixMode(Stored("Buddy.rvb", ""), 0020644)}, marker),
+         ArchiveFault::NotRegularMember, false, true},
+        {"a folder by its DOS attribute",
+         RawZip({version,
+                 [] {
+                     RawMember m = Stored("Data.rvd", "");
+                     m.attributes = 0x10;
+                     return m;
+                 }()},
+                marker),
+         ArchiveFault::NotRegularMember, false, true},
+        {"an LZMA member",
+         RawZip({version,
+                 [] {
+                     RawMember m = Stored("Data.rvd", "[Col]");
+                     m.method = 14;
+                     return m;
+                 }()},
+                marker),
+         ArchiveFault::UnsupportedMethod, false, true},
         {"corrupt CRC", RawZip({version, Stored("Buddy.rvb", "ok"), badCrc}, marker),
          ArchiveFault::Damaged, false, true},
         {"inflates to 2 GiB, and says so",
@@ -228,7 +264,7 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
         const RestoreResult result =
             RestoreMembers(archive, MemberSet().set(), folder, rec.Events());
         EXPECT_EQ(result.restored, 0) << c.what;
-        EXPECT_THROW(archive.RestoreMember(DataMember::Settings, folder), TransferError) << c.what;
+        EXPECT_THROW(archive.ReadData(DataMember::Settings), TransferError) << c.what;
         EXPECT_EQ(SnapshotFolder(dir.Path()), before) << c.what;
         EXPECT_FALSE(fs::exists(escapee)) << c.what;
         EXPECT_FALSE(fs::exists(dir.Path() / "x")) << c.what;
@@ -239,19 +275,48 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
     EXPECT_EQ(missing.Check().fault, ArchiveFault::Unopenable);
 }
 
-TEST_F(ImportFixture, AFileThatCannotBeReplacedIsReportedAndTheRunGoesOn)
+// The reasons say what is wrong, in words a user can act on, and a name from the archive can
+// never change the terminal they are printed on.
+TEST_F(ImportFixture, ReasonsNameTheFaultWithControlCharactersEscaped)
 {
-    ImportArchive archive(Export(MemberSet().set()));
-    fs::create_directories(folder + "Data.rvd");  // a folder where the settings file should be
-    Recorder rec;
-    const RestoreResult result = RestoreMembers(
-        archive, Only({DataMember::Settings, DataMember::Notes}), folder, rec.Events());
-    EXPECT_EQ(result.restored, 1);
-    ASSERT_EQ(result.failures.size(), 1u);
-    EXPECT_EQ(result.failures[0], "Unable to write to " + folder + "Data.rvd");
-    EXPECT_EQ(rec.lines.back(), " ...1 filer ble gjenopprettet.");
-    EXPECT_EQ(ReadFile(folder + "Rondavik.rvn"), Contents(DataMember::Notes));
-    EXPECT_TRUE(fs::is_directory(folder + "Data.rvd"));
+    const RawMember version = Stored("VersionInfo.rvi", kVersionText);
+    const RawMember settings = Stored("Data.rvd", "[Col]\r\n");
+    const std::string marker = "Rondavik Export Archive";
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string reason;
+    };
+    fs::create_directory(dir.Path() / "folder.iez");
+    ASSERT_EQ(::mkfifo(dir.File("fifo.iez").c_str(), 0600), 0);
+    const std::vector<Case> cases = {
+        {"a folder", dir.File("folder.iez"),
+         "\"" + dir.File("folder.iez") + "\" er ikke en vanlig fil"},
+        {"a FIFO, which is never opened", dir.File("fifo.iez"),
+         "\"" + dir.File("fifo.iez") + "\" er ikke en vanlig fil"},
+        {"exact twins", Write("twins.iez", RawZip({version, settings, settings}, marker)),
+         "Arkivet har et medlem lagret mer enn én gang"},
+        {"a link", Write("link.iez", RawZip({version, WithUnixMode(settings, 0120777)}, marker)),
+         "\"Data.rvd\" i arkivet er ikke en vanlig fil, men en symbolsk lenke"},
+        {"LZMA",
+         Write("lzma.iez", RawZip({version,
+                                   [&] {
+                                       RawMember m = settings;
+                                       m.method = 14;
+                                       return m;
+                                   }()},
+                                  marker)),
+         "\"Data.rvd\" bruker komprimeringsmetode 14, som ikke støttes"},
+        {"a name that climbs out, with an escape sequence",
+         Write("escape.iez",
+               RawZip({version, settings, Stored("../\x1b]2;pwned\x07\xc2\x9b\x9b", "x")}, marker)),
+         "Arkivet har et medlem som peker ut av mappen sin: "
+         "\"../\\x1b]2;pwned\\x07\\xc2\\x9b\\x9b\""},
+    };
+    for (const Case& c : cases) {
+        const ImportArchive archive(c.path);
+        EXPECT_EQ(archive.Check().reason, c.reason) << c.what;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ struct RawMember {
     std::uint16_t method = 0;  // 0 stored, 8 deflate
     std::uint32_t crc = 0;     // of the uncompressed bytes
     std::uint32_t size = 0;    // uncompressed size as the headers state it
+    // The central directory's "version made by" (system in the high byte: 0 DOS, 3 Unix) and
+    // external attributes (Unix: the mode in the high 16 bits; DOS: 0x10 for a folder).
+    std::uint16_t madeBy = 20;
+    std::uint32_t attributes = 0;
 };
 
 inline std::uint32_t Crc32(std::string_view bytes)
@@ -47,6 +51,15 @@ inline std::string RawDeflate(std::string_view bytes, int flush = Z_FINISH)
 inline RawMember Stored(std::string name, std::string bytes)
 {
     RawMember m{std::move(name), bytes, 0, Crc32(bytes), static_cast<std::uint32_t>(bytes.size())};
+    return m;
+}
+
+// A member as a Unix zip tool stores it: the file's mode (type and permissions) with it. A
+// symbolic link holds the link's target text, 0120777.
+inline RawMember WithUnixMode(RawMember m, std::uint32_t mode)
+{
+    m.madeBy = (3u << 8) | 20u;
+    m.attributes = mode << 16;
     return m;
 }
 
@@ -116,13 +129,13 @@ inline std::string RawZip(const std::vector<RawMember>& members, std::string_vie
         out += m.data;
 
         Put32(directory, 0x02014b50);
-        Put16(directory, 20);
+        Put16(directory, m.madeBy);
         Put16(directory, 20);
         common(directory);
         Put16(directory, 0);
         Put16(directory, 0);
         Put16(directory, 0);
-        Put32(directory, 0);
+        Put32(directory, m.attributes);
         Put32(directory, offset);
         directory += m.name;
     }

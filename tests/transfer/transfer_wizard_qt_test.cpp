@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "transfer/transfer_test_support.h"
 #include "transfer/transfer_texts.h"
 #include "transfer/transfer_wizard_qt.h"
+#include "transfer/version_info.h"
 
 namespace {
 
@@ -215,7 +217,16 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
         static_cast<QPlainTextEdit*>(named("mExpBeskrivelse"))
             ->setPlainText(QString::fromUtf8(c.description));
 
+        // A typed name of a file that exists is asked about first; Yes replaces it.
+        QString asked;
+        WhenModal([&](QWidget& box) {
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                asked += label->text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
         QTest::mouseClick(&next, Qt::LeftButton);
+        EXPECT_TRUE(asked.contains(QStringLiteral("Filen finnes fra før. Vil du erstatte den?")))
+            << asked.toStdString();
         EXPECT_EQ(wizard.Pagecontrol1().currentIndex(), TfrmWizImportExport::kStatus);
         EXPECT_FALSE(next.isVisible());
 
@@ -280,14 +291,17 @@ TEST_F(WizardFixture, AFailedExportSaysWhyAndKeepsTheOldArchive)
         SCOPED_TRACE(c.what);
         TfrmWizImportExport wizard;
         wizard.show();
-        const std::string target = c.target();
-        if (!c.oldArchive.empty())
-            WriteFile(target, c.oldArchive);
         auto& next = *wizard.findChild<TMURButton*>(QStringLiteral("btnNext"));
         QTest::mouseClick(&next, Qt::LeftButton);
         QTest::mouseClick(&next, Qt::LeftButton);
+        // What the case needs happens while page 2 is shown: the files may go meanwhile.
+        const std::string target = c.target();
+        if (!c.oldArchive.empty())
+            WriteFile(target, c.oldArchive);
         wizard.findChild<QLineEdit*>(QStringLiteral("eExpFilnavn"))
             ->setText(QString::fromStdString(target));
+        if (!c.oldArchive.empty())
+            WhenModal([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
         QTest::mouseClick(&next, Qt::LeftButton);
 
         const QStringList lines =
@@ -459,6 +473,72 @@ TEST_F(WizardFixture, AnUnreadableDateIsShownInAnErrorBoxAndRefused)
         << boxText.toStdString();
     EXPECT_TRUE(Named<QLabel>("lblImportNotValid").isVisible());
     EXPECT_FALSE(Next().isEnabled());
+}
+
+// Only files that exist can be exported: the others are shown unticked and cannot be ticked.
+// An existing archive of a typed name is replaced only when the user says Yes.
+TEST_F(WizardFixture, ExportOffersTheFilesThatExistAndAsksBeforeReplacing)
+{
+    fs::remove(folder_ + "Buddy.rvb");
+    fs::remove(folder_ + "Countdowns.rvd");
+    ClickNext();
+    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "10101");
+    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isEnabled), "10101");
+    ClickNext();
+    const std::string target = dir_.File("last week.iez");
+    WriteFile(target, "last week's archive");
+    Named<QLineEdit>("eExpFilnavn").setText(QString::fromStdString(target));
+    WhenModal([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });  // No
+    ClickNext();
+    EXPECT_EQ(Page(), TfrmWizImportExport::kExportTarget);
+    EXPECT_TRUE(Next().isVisible());
+    EXPECT_EQ(ReadFile(target), "last week's archive");
+}
+
+// The description stops at what the import can read back, and says how much is left; a line
+// break counts two.
+TEST_F(WizardFixture, TheDescriptionStopsAtTheLimit)
+{
+    ClickNext();
+    ClickNext();
+    auto& memo = Named<QPlainTextEdit>("mExpBeskrivelse");
+    auto& left = Named<QLabel>("lblBeskrivelseIgjen");
+    EXPECT_EQ(left.text(), QStringLiteral("%1 tegn igjen").arg(kMaxDescriptionSize));
+    QTest::keyClicks(&memo, QStringLiteral("ab"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_EQ(left.text(), QStringLiteral("%1 tegn igjen").arg(kMaxDescriptionSize - 4));
+    // Pasted text beyond the limit is cut where it went in; typing at the limit adds nothing.
+    memo.moveCursor(QTextCursor::Start);
+    memo.insertPlainText(QString(static_cast<int>(kMaxDescriptionSize), QLatin1Char('x')));
+    EXPECT_EQ(DescriptionSize(memo.toPlainText().toStdString()), kMaxDescriptionSize);
+    EXPECT_TRUE(memo.toPlainText().endsWith(QStringLiteral("xab\n")));
+    EXPECT_EQ(left.text(), QStringLiteral("0 tegn igjen"));
+    QTest::keyClicks(&memo, QStringLiteral("y"));
+    EXPECT_FALSE(memo.toPlainText().contains(QLatin1Char('y')));
+    // Such an archive is written and tested.
+    Named<QLineEdit>("eExpFilnavn").setText(QString::fromStdString(dir_.File("full.iez")));
+    ClickNext();
+    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 6 filer testet OK"));
+}
+
+// Before the import runs, its last page says which files it replaces and that the present ones
+// are kept, so that the import can be undone.
+TEST_F(WizardFixture, TheLastPageNamesTheFilesReplaced)
+{
+    fs::remove(folder_ + "Buddy.rvb");
+    GoToImport();
+    wizard_.ChooseArchive(QString::fromStdString(
+        Archive(Only({DataMember::Settings, DataMember::Friends, DataMember::Notes}))));
+    ClickNext();
+    auto& replaced = Named<QLabel>("lblImportErstattes");
+    EXPECT_EQ(replaced.text(),
+              QStringLiteral("Disse filene blir erstattet: Data.rvd, Rondavik.rvn.\nFilene du "
+                             "har nå, tas vare på i mappen Sikkerhetskopier, så importen kan "
+                             "angres."));
+    Named<QCheckBox>("cbImportInnstillinger").setChecked(false);
+    Named<QCheckBox>("cbImportMerknader").setChecked(false);
+    EXPECT_EQ(replaced.text(), QStringLiteral("Ingen filer blir erstattet; de valgte filene "
+                                              "legges til. Importen kan angres."));
 }
 
 TEST_F(WizardFixture, TheFileDialogsFillTheNames)

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -140,8 +141,10 @@ std::vector<Sample> ExportPages()
                [](TfrmWizImportExport& w) {
                    w.btnNextClick();
                    w.btnNextClick();
-                   Child<QLineEdit>(w, "eExpFilnavn")
-                       .setText(QString::fromStdString(Files().dataHome + "/../Ny eksport.iez"));
+                   // A new archive each time: an existing one would be asked about first.
+                   const std::string target = Files().dataHome + "/../Ny eksport.iez";
+                   std::filesystem::remove(target);
+                   Child<QLineEdit>(w, "eExpFilnavn").setText(QString::fromStdString(target));
                    w.btnNextClick();
                }),
         Wizard("status after a failed export",

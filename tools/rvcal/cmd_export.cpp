@@ -13,7 +13,7 @@ namespace rvcal {
 
 int CmdExport(const Args& args)
 {
-    const TransferArgs parsed = ParseTransferArgs(args, true);
+    const TransferArgs parsed = ParseTransferArgs(args, TransferCommand::Export);
     const std::string folder = TransferDataFolder();
     const rv::ExportResult result = rv::ExportArchive(
         {parsed.archive, folder, parsed.members, parsed.description, rv::Now()}, PrintingEvents());

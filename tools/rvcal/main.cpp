@@ -8,7 +8,10 @@
 #include <string>
 
 #include "commands.h"
+#include "storage/data_folder.h"
+#include "storage/folder_change.h"
 #include "storage/ini_file.h"
+#include "storage/temporary_files.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ constexpr Command kCommands[] = {
      rvcal::CmdExport},
     {"import", "FILE [--only settings,friends,notes,countdowns,wallpaper] [--portable]",
      rvcal::CmdImport},
+    {"import", "--undo [--portable]", rvcal::CmdImport},
     {"change",
      "set FROM [TO] KIND [--shift fm|em|na|fm1|na1] [--crew X] [--start HH:MM --end HH:MM] "
      "[--text T]",
@@ -79,10 +83,27 @@ int FlushOutput(const char* name, int code)
     return 1;
 }
 
+// Before any command reads the data folder: a change that a killed program left is finished or
+// undone. --portable names the folder beside rvcal, as the transfer commands read it.
+void RecoverAtStart(int argc, char** argv) noexcept
+{
+    for (int i = 2; i < argc; ++i)
+        if (std::strcmp(argv[i], "--portable") == 0)
+            rv::SetPortableMarker(true);
+    try {
+        rv::RecoverDataFolder(rv::DataFolder());
+    } catch (...) {
+        // No data folder: nothing to recover.
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // An interrupted write leaves no temporary file behind.
+    rv::RemoveTemporariesOnSignals();
+    RecoverAtStart(argc, argv);
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;

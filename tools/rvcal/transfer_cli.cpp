@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "storage/data_folder.h"
+#include "transfer/transfer_texts.h"
+#include "transfer/version_info.h"
 
 namespace rvcal {
 
@@ -30,8 +32,9 @@ rv::MemberSet ParseMemberList(std::string_view list)
 
 }  // namespace
 
-TransferArgs ParseTransferArgs(const Args& args, bool withDescription)
+TransferArgs ParseTransferArgs(const Args& args, TransferCommand command)
 {
+    const bool withDescription = command == TransferCommand::Export;
     TransferArgs parsed;
     parsed.members.set();
     bool haveArchive = false;
@@ -42,6 +45,11 @@ TransferArgs ParseTransferArgs(const Args& args, bool withDescription)
             parsed.only = true;
         } else if (a == "--description" && withDescription) {
             parsed.description = OptionValue(args, i);
+            if (const std::size_t size = rv::DescriptionSize(parsed.description);
+                size > rv::kMaxDescriptionSize)
+                throw UsageError(rv::DescriptionTooLongText(size));
+        } else if (a == "--undo" && command == TransferCommand::Import) {
+            parsed.undo = true;
         } else if (a == "--portable") {
             rv::SetPortableMarker(true);
             rv::DropDataFolderCache();
@@ -54,7 +62,9 @@ TransferArgs ParseTransferArgs(const Args& args, bool withDescription)
             haveArchive = true;
         }
     }
-    if (!haveArchive || parsed.archive.empty())
+    if (parsed.undo && (haveArchive || parsed.only))
+        throw UsageError("--undo takes no archive and no --only");
+    if (!parsed.undo && (!haveArchive || parsed.archive.empty()))
         throw UsageError("the archive FILE is required");
     return parsed;
 }

@@ -17,12 +17,17 @@ struct TransferArgs {
     rv::MemberSet members;    // --only, else all
     bool only = false;        // --only was given
     std::string description;  // --description (export only)
+    bool undo = false;        // --undo (import only), instead of FILE
 };
 
-// FILE [--only LIST] [--portable], and [--description TEXT] when withDescription. LIST is a
-// comma-separated subset of settings,friends,notes,countdowns,wallpaper. --portable makes the
-// data folder rvcal's own folder, as "/portable" does for the host. UsageError otherwise.
-TransferArgs ParseTransferArgs(const Args& args, bool withDescription);
+enum class TransferCommand { Export, Import };
+
+// FILE [--only LIST] [--portable], and [--description TEXT] for an export; for an import
+// --undo [--portable] instead. LIST is a comma-separated subset of
+// settings,friends,notes,countdowns,wallpaper. --portable makes the data folder rvcal's own
+// folder, as "/portable" does for the host. A description longer than the import reads is
+// refused with the limit. UsageError otherwise.
+TransferArgs ParseTransferArgs(const Args& args, TransferCommand command);
 
 // The data folder, ending in "/".
 std::string TransferDataFolder();
