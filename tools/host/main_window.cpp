@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -30,9 +31,12 @@
 #include "shift_legend.h"
 #include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"
+#include "storage/data_lock.h"
 #include "storage/font_record_qt.h"
+#include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
+#include "transfer/restore.h"
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view.h"
@@ -266,6 +270,13 @@ void TfrmHoved::BuildActions()
     tabbedAction_->setCheckable(true);
     tabbedAction_->setChecked(tabbed_);
     connect(tabbedAction_, &QAction::toggled, this, [this](bool on) { SetTabbed(on); });
+    undoImport_ = new QAction(QStringLiteral("&Angre siste import"), this);
+    undoImport_->setObjectName(QStringLiteral("actAngreImport"));
+    undoImport_->setStatusTip(
+        QStringLiteral("Sett dataene tilbake slik de var før den siste importen"));
+    connect(undoImport_, &QAction::triggered, this, [this] {
+        Safely(this, QStringLiteral("Importen kunne ikke angres"), [this] { UndoImport(); });
+    });
     quit_ = new QAction(QStringLiteral("&Avslutt"), this);
     quit_->setShortcut(QKeySequence::Quit);
     connect(quit_, &QAction::triggered, this, &QWidget::close);
@@ -292,6 +303,15 @@ void TfrmHoved::BuildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Fil"));
     file->addAction(DialogAction(HostDialog::Print));
     file->addAction(DialogAction(HostDialog::ExportImport));
+    file->addAction(undoImport_);
+    // Offered while there is an import to undo.
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        try {
+            undoImport_->setEnabled(CanUndoImport(DataFolder()));
+        } catch (const std::exception&) {
+            undoImport_->setEnabled(false);
+        }
+    });
     file->addSeparator();
     file->addAction(quit_);
 
@@ -432,22 +452,53 @@ void TfrmHoved::ShowDialog(HostDialog dialog)
     case HostDialog::About: result = library_.ShowAbout(owner, startTick_); break;
     }
     // A dialog may have changed settings, notes or (an import) every data file.
-    Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] {
-        ApplySettings();
-        ReloadNotes();
-    });
+    Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ReloadData(); });
     Q_EMIT DialogClosed(dialog, result);
     if (dialog == HostDialog::ExportImport && importDone == 1)
-        OfferRestart();
+        OfferRestart(QStringLiteral("Dataene er importert."));
 }
 
-void TfrmHoved::OfferRestart()
+void TfrmHoved::ReloadData()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Rondavik"),
-                    QStringLiteral("Dataene er importert."), QMessageBox::NoButton, this);
+    const DataLock lock(DataFolder());
+    const SettingsReadScope scope;
+    ApplySettings();
+    ReloadNotes();
+}
+
+void TfrmHoved::UndoImport()
+{
+    const std::string folder = DataFolder();
+    if (!CanUndoImport(folder)) {
+        QMessageBox::information(this, QStringLiteral("Rondavik"),
+                                 QStringLiteral("Det finnes ingen import å angre."));
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Angre siste import"),
+        QStringLiteral("Filene som den siste importen erstattet, blir satt tilbake slik de var "
+                       "før importen. Filene du har nå, tas vare på i mappen "
+                       "Sikkerhetskopier.\n\nVil du angre importen?"));
+    if (answer != QMessageBox::Yes)
+        return;
+    const RestoreResult result = UndoLastImport(folder, {});
+    if (!result.failures.empty()) {
+        QMessageBox::warning(
+            this, QStringLiteral("Angre siste import"),
+            QStringLiteral("Importen ble ikke angret: %1").arg(FromUtf8(result.failures.front())));
+        return;
+    }
+    Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ReloadData(); });
+    OfferRestart(QStringLiteral("Importen er angret."));
+}
+
+void TfrmHoved::OfferRestart(const QString& what)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Rondavik"), what, QMessageBox::NoButton,
+                    this);
     box.setInformativeText(
-        QStringLiteral("Start Rondavik på nytt for å ta i bruk de importerte "
-                       "innstillingene og merknadene. Starte på nytt nå?"));
+        QStringLiteral("Start Rondavik på nytt for å ta i bruk innstillingene og "
+                       "merknadene. Starte på nytt nå?"));
     QPushButton* restart = box.addButton(QStringLiteral("&Start på nytt"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Senere"), QMessageBox::NoRole);
     box.setDefaultButton(restart);

@@ -58,6 +58,13 @@ public:
     void ReloadNotes();
     // Rereads colours, fonts and mark style from Data.rvd.
     void ApplySettings();
+    // Rereads settings and notes together under the data folder's lock, so that what the window
+    // shows is one state of the files (never half of an import that runs meanwhile).
+    void ReloadData();
+    // Fil → Angre siste import: asks, puts back the files the last import replaced, reloads
+    // and offers to start afresh.
+    void UndoImport();
+    QAction* UndoImportAction() const { return undoImport_; }
 
 Q_SIGNALS:
     void NotesReloaded();
@@ -71,7 +78,7 @@ private:
     void ArrangeViews();
     void UpdateDialogActions();
     void UpdateTexts();
-    void OfferRestart();
+    void OfferRestart(const QString& what);
     void SetStyle(int style);
     void Remember(const char* key, int value);
 
@@ -102,6 +109,7 @@ private:
     QAction* nextCrew_ = nullptr;
     QAction* tabbedAction_ = nullptr;
     QAction* quit_ = nullptr;
+    QAction* undoImport_ = nullptr;
     QActionGroup* styles_ = nullptr;
 };
 
