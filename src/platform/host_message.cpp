@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/host_identity.h"
+#include "platform/x11_handles.h"
 
 namespace rv {
 
@@ -22,17 +23,13 @@ int NoteError(Display*, XErrorEvent*)
     return 0;
 }
 
-struct DisplayClose {
-    void operator()(Display* display) const noexcept { XCloseDisplay(display); }
-};
-
 }  // namespace
 
 bool PostHostMessage(unsigned long window, std::uint32_t message) noexcept
 {
     if (window == 0)
         return false;
-    const std::unique_ptr<Display, DisplayClose> display(XOpenDisplay(nullptr));
+    const XDisplayPtr display = OpenXDisplay(nullptr);
     if (!display)
         return false;
 

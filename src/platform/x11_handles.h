@@ -3,9 +3,17 @@
 // Xlib resources in owning handles, freed the way Xlib documents for each: a display connection
 // with XCloseDisplay, an image (and the pixel buffer it points to) with XDestroyImage, a
 // graphics context with XFreeGC, a pixmap with XFreePixmap unless it is released to the server,
-// and what Xlib allocated for a reply with XFree.
+// and what Xlib allocated for a reply with XFree. And the one way our programs connect to a
+// display: within a time limit. Header only, for the restarter (plain Xlib) as for the library.
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include <X11/Xlib.h>
@@ -22,10 +30,58 @@ struct XDisplayClose {
 };
 using XDisplayPtr = std::unique_ptr<Display, XDisplayClose>;
 
-// Opens the named display, or the one of $DISPLAY for an empty name; null when unreachable.
-inline XDisplayPtr OpenXDisplay(const char* name) noexcept
+// How long a display may take to answer a connection. A display that accepts the connection
+// and never answers would otherwise hold a program for ever.
+inline constexpr std::chrono::milliseconds kDisplayConnectWait{3000};
+
+// Opens the named display, or the one of $DISPLAY for an empty name; null when it cannot be
+// opened or has not answered within `wait`. The connection is made on a thread of its own, which
+// is left to end on its own (closing what it gets too late) when the wait is over; a display that
+// did not answer is not waited for again in this process.
+inline XDisplayPtr OpenXDisplay(const char* name,
+                                std::chrono::milliseconds wait = kDisplayConnectWait) noexcept
 {
-    return XDisplayPtr(XOpenDisplay(name && *name ? name : nullptr));
+    struct Attempt {
+        std::mutex mutex;
+        std::condition_variable answered;
+        Display* display = nullptr;
+        bool done = false;
+        bool abandoned = false;
+    };
+    static std::mutex silentMutex;
+    static std::set<std::string> silent;  // displays that did not answer
+    try {
+        const char* fromEnvironment = std::getenv("DISPLAY");
+        const std::string display = name && *name ? name : (fromEnvironment ? fromEnvironment : "");
+        {
+            const std::lock_guard lock(silentMutex);
+            if (silent.count(display) != 0)
+                return nullptr;
+        }
+        auto attempt = std::make_shared<Attempt>();
+        std::thread([attempt, display] {
+            Display* opened = XOpenDisplay(display.empty() ? nullptr : display.c_str());
+            const std::lock_guard lock(attempt->mutex);
+            if (attempt->abandoned) {
+                if (opened)
+                    XCloseDisplay(opened);
+                return;
+            }
+            attempt->display = opened;
+            attempt->done = true;
+            attempt->answered.notify_all();
+        }).detach();
+        std::unique_lock lock(attempt->mutex);
+        if (!attempt->answered.wait_for(lock, wait, [&] { return attempt->done; })) {
+            attempt->abandoned = true;
+            const std::lock_guard silentLock(silentMutex);
+            silent.insert(display);
+            return nullptr;
+        }
+        return XDisplayPtr(attempt->display);
+    } catch (...) {
+        return nullptr;  // no thread to be had: as without a display
+    }
 }
 
 struct XImageDestroy {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/x11_handles.h"
+
 namespace rv {
 
 namespace {
@@ -242,14 +244,11 @@ private:
 
 bool ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    Display* display = XOpenDisplay(nullptr);
+    const XDisplayPtr display = OpenXDisplay(nullptr);
     if (!display)
         return false;
-    {
-        Box box(display, caption, text);
-        box.Run();
-    }
-    XCloseDisplay(display);
+    Box box(display.get(), caption, text);
+    box.Run();
     return true;
 }
 

@@ -5,6 +5,7 @@
 //   - no argument, or only blank ones: an error box (and the text on standard error);
 //   - the host window is gone (at once, or within 5000 ms): the host is started, detached;
 //   - the host window is still there after 5000 ms: the bell, nothing started.
+// An X display that does not answer within a few seconds counts as none: the host is started.
 
 #include <X11/Xlib.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/host_identity.h"
+#include "platform/x11_handles.h"
 #include "restarter/error_box.h"
 #include "restarter/host_launch.h"
 #include "restarter/host_window.h"
@@ -60,15 +62,14 @@ int main(int argc, char** argv)
     }
     const std::string host = rv::OwnFolder() + rv::kHostProgramName;
 
-    Display* display = XOpenDisplay(nullptr);
-    const rv::WaitOutcome outcome = WaitForHost(display);
+    // A display that does not answer in time counts as none.
+    const rv::XDisplayPtr display = rv::OpenXDisplay(nullptr);
+    const rv::WaitOutcome outcome = WaitForHost(display.get());
     if (outcome == rv::WaitOutcome::HostGone) {
         rv::StartDetached(host, arguments);
     } else {
-        XBell(display, 0);
-        XSync(display, False);
+        XBell(display.get(), 0);
+        XSync(display.get(), False);
     }
-    if (display)
-        XCloseDisplay(display);
     return 0;
 }

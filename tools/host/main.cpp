@@ -24,6 +24,7 @@
 #include "rvwiz_library.h"
 #include "storage/data_folder.h"
 #include "storage/qt_translation_qt.h"
+#include "storage/temporary_files.h"
 
 namespace {
 
@@ -56,14 +57,32 @@ int PrintPaths()
     return Exists(library) && Exists(bildpak) && Exists(restarter) ? 0 : 1;
 }
 
-// The window search, the owner binding and the host's messages are X11 mechanisms: in a
-// Wayland session the host runs through XWayland when no Qt platform was chosen.
-void ChooseXcbWhenPossible()
+bool Set(const char* name)
 {
-    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
-        return;
-    if (rv::XDisplayReachable())
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The window search, the owner binding and the host's messages are X11 mechanisms: in a
+// Wayland session the host runs through XWayland when no Qt platform was chosen. False, with
+// the reason on standard error, when there is no display to show the window on: none named, or
+// an X display that does not answer in time (Qt would wait for it for ever).
+bool ChooseXcbWhenPossible()
+{
+    if (Set("QT_QPA_PLATFORM"))
+        return true;
+    if (rv::XDisplayReachable()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        return true;
+    }
+    if (Set("WAYLAND_DISPLAY"))
+        return true;
+    if (Set("DISPLAY"))
+        std::fprintf(stderr, "Rondavik: the X display %s does not answer\n",
+                     std::getenv("DISPLAY"));
+    else
+        std::fprintf(stderr, "Rondavik: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    return false;
 }
 
 }  // namespace
@@ -71,6 +90,8 @@ void ChooseXcbWhenPossible()
 int main(int argc, char** argv)
 {
     const std::uint32_t startTick = rv::TickCount();
+    // An interrupted write leaves no temporary file behind.
+    rv::RemoveTemporariesOnSignals();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--paths") == 0)
             return PrintPaths();
@@ -81,7 +102,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Rondavik: %s\n", failure.what());
     }
-    ChooseXcbWhenPossible();
+    if (!ChooseXcbWhenPossible())
+        return 1;
 
     // WM_CLASS of every window is (Rondavik, TfrmHoved): the class the restarter looks for.
     QCoreApplication::setApplicationName(QStringLiteral("TfrmHoved"));
