@@ -20,14 +20,15 @@ BUILD_RUN=(
 )
 # The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
 # drive and photograph it, reference tools the results are compared with, a private CUPS
-# queue, and the checkers of the desktop file and the Debian package.
+# queue, the checkers of the desktop file and the Debian package, and strace, which kills a
+# program at a chosen system call.
 TESTS_BENCH=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-utils x11-apps xdotool
   dbus dbus-x11 desktop-file-utils lintian man-db
   zip unzip poppler-utils imagemagick libvips-tools
   cups cups-client cups-bsd printer-driver-cups-pdf
-  python3 python3-icalendar python3-ephem
+  python3 python3-icalendar python3-ephem strace
   clang libclang-rt-14-dev python3-pil
 )
 
