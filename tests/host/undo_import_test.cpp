@@ -70,7 +70,7 @@ TEST_F(UndoImportTest, PutsBackWhatTheLastImportReplaced)
     const QList<QAction*> actions = file->actions();
     const auto at = std::find(actions.begin(), actions.end(), window.UndoImportAction());
     ASSERT_NE(at, actions.end());
-    EXPECT_EQ((*at)->text(), QStringLiteral("&Angre siste import"));
+    EXPECT_EQ((*at)->text(), QStringLiteral("Angre siste &import"));
     Q_EMIT file->aboutToShow();
     EXPECT_FALSE(window.UndoImportAction()->isEnabled()) << "no import yet";
 

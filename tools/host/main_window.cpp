@@ -270,7 +270,7 @@ void TfrmHoved::BuildActions()
     tabbedAction_->setCheckable(true);
     tabbedAction_->setChecked(tabbed_);
     connect(tabbedAction_, &QAction::toggled, this, [this](bool on) { SetTabbed(on); });
-    undoImport_ = new QAction(QStringLiteral("&Angre siste import"), this);
+    undoImport_ = new QAction(QStringLiteral("Angre siste &import"), this);
     undoImport_->setObjectName(QStringLiteral("actAngreImport"));
     undoImport_->setStatusTip(
         QStringLiteral("Sett dataene tilbake slik de var før den siste importen"));
