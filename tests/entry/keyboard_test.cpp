@@ -209,6 +209,10 @@ TEST_F(Keyboard, WallpaperWizard)
 
 TEST_F(Keyboard, TransferWizardExport)
 {
+    // Every data file is there, so that every box of the export page can be ticked.
+    for (const char* file :
+         {"Data.rvd", "Buddy.rvb", "Rondavik.rvn", "Countdowns.rvd", "Wallpaper.rvd"})
+        std::ofstream(DataFolder() + file) << "[Col]\n";
     TfrmWizImportExport w;
     Show(w);
     // It opens on its first choice, not on Avbryt.

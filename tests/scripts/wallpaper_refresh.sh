@@ -76,12 +76,12 @@ check "the files are unchanged" '[ "$(md5sum "$target" "$settings")" = "$before_
 check "the picture was not rewritten" '[ "$(stat -c %Y.%N "$target")" = "$before_time" ]'
 check "the root pixmap is the same" '[ "$(root_pixmap _XROOTPMAP_ID)" = "$pmap" ]'
 
-# A broken BootLast ends the run quietly (one line on standard error), and still exits 0.
+# A broken BootLast counts as a month not yet done: the run composes again, exits 0 and
+# records a good day, so that one bad value does not stop every later refresh.
 sed -i "s/^BootLast=.*/BootLast=not a date/" "$settings"
 "$run" "$lib" WallpaperApplySilently 2>"$tmp/err"; rc=$?
 check "a bad BootLast still exits 0" '[ $rc -eq 0 ]'
-check "a bad BootLast is named on standard error" 'grep -q "is not a valid date" "$tmp/err"'
-check "a bad BootLast is left as it was" 'grep -qx "BootLast=not a date" "$settings"'
+check "a bad BootLast is replaced by a good one" 'grep -qx "BootLast=$today" "$settings"'
 
 # No display at all: composed off-screen at the default size, nothing aborts.
 sed -i "/^BootLast=/d" "$settings"
