@@ -6,7 +6,7 @@
 
 #include "calendar/iso_date.h"
 #include "storage/atomic_file.h"
-#include "storage/file_lock.h"
+#include "storage/data_lock.h"
 #include "storage/text_encoding.h"
 
 namespace rv {
@@ -318,16 +318,6 @@ std::string ChangeRecord(const Change& change)
     return line;
 }
 
-// The lock that one update of the changes file is made under, in this one place so that it can
-// become the data folder's common lock: the advisory lock of the folder holding the file, which
-// also covers the file's first creation (a missing file has nothing to lock).
-std::unique_ptr<FileLock> LockForUpdate(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    return std::make_unique<FileLock>(folder);
-}
-
 }  // namespace
 
 ChangesFileError::ChangesFileError(const std::string& file, int line, const std::string& reason)
@@ -365,7 +355,9 @@ ChangesDocument ReadChangesFile(const std::string& path)
 
 bool UpdateChangesFile(const std::string& path, const std::function<bool(ChangeSet&)>& edit)
 {
-    const std::unique_ptr<FileLock> lock = LockForUpdate(path);
+    // The data folder's lock, which also covers the file's first creation.
+    const std::size_t slash = path.rfind('/');
+    const DataLock lock(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1));
     ChangesDocument document = ReadChangesFile(path);
     if (!edit(document.changes))
         return false;

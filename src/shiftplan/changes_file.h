@@ -62,7 +62,7 @@ ChangesDocument ReadChangesFile(const std::string& path);
 // One update of the file under the lock that all our writers take: reads it, lets edit change
 // its changes, and when edit returns true writes it back atomically (temporary file and rename).
 // Returns what edit returned. A damaged file throws ChangesFileError before edit is called and is
-// left as it was; a refused write throws WriteError, the lock FileLockError.
+// left as it was; a refused write throws WriteError, the lock DataBusyError (data_lock.h).
 bool UpdateChangesFile(const std::string& path, const std::function<bool(ChangeSet&)>& edit);
 
 }  // namespace rv
