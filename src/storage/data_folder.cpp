@@ -120,6 +120,9 @@ std::string_view DataFileName(int kind) noexcept
 
 bool IsDataFileName(std::string_view name) noexcept
 {
+    // The folder's own slot has no name; an empty name would name the folder itself.
+    if (name.empty())
+        return false;
     for (std::string_view known : kDataFileNames)
         if (name == known)
             return true;

@@ -56,6 +56,7 @@ TEST(IntentRecord, AnythingElseIsNoRecord)
         "Rondavik intent 1\nreplace Data.rvd k3x9a0qz saved 12 9f0c2b7e4d6a8c10 x\nend\n",
         "Rondavik intent 1\nreplace Data.rvd  k3x9a0qz saved 12 9f0c2b7e4d6a8c10\nend\n",
         "Rondavik intent 1\nremove Data.rvd k3x9a0qz saved\nend\n",
+        "Rondavik intent 1\nremove  k3x9a0qz\nend\n",  // no name: the folder itself
         "Rondavik intent 1\nrename Data.rvd k3x9a0qz\nend\n",
     };
     for (const char* text : bad)
