@@ -63,4 +63,24 @@ wait $refresh; rc=$?
 check "the refresh returns (rc $rc)" '[ $rc -eq 0 ]'
 check "the refresh composed off-screen" '[ "$(head -c 2 "$folder/NyBakgrunn.jpg" 2>/dev/null)" = BM ]'
 
+# A host that unloads the library after a dialog gave up on the display: the thread still waiting
+# in the connection returns into the library once the display goes away, so the library must
+# still be there. It reports whether it stayed loaded and lives on until its input ends.
+mkfifo "$tmp/hold"
+timeout 60 "$build/bin/rvwiz-run" --dialog --unload "$build/lib/librvwiz.so" ShowAbout \
+  <"$tmp/hold" >"$tmp/unload.out" 2>/dev/null & unloader=$!
+exec 9>"$tmp/hold"
+until grep -qx 'loaded\|unloaded' "$tmp/unload.out" 2>/dev/null; do
+  kill -0 "$unloader" 2>/dev/null || break
+  sleep 0.05
+done
+check "the library stays loaded after the host unloads it" 'grep -qx loaded "$tmp/unload.out"'
+kill "$listener" 2>/dev/null; wait "$listener" 2>/dev/null; listener=""
+# The waiting thread now gets its refusal and returns; nothing outside shows when it has, so
+# the program is given a moment before its input ends.
+sleep 1
+exec 9>&-
+wait $unloader; rc=$?
+check "the program lives on after the waiting thread returned (rc $rc)" '[ $rc -eq 0 ]'
+
 exit $fail

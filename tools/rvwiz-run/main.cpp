@@ -1,5 +1,6 @@
 // rvwiz-run LIBRARY EXPORT [TEXT]
 // rvwiz-run --dialog LIBRARY EXPORT [START-TICK]
+// rvwiz-run --dialog --unload LIBRARY EXPORT [START-TICK]
 //
 // Loads a shared library and calls one of its exports with the runner signature
 // (window, instance, command-line text, show state), the way the logon entry calls
@@ -8,6 +9,10 @@
 // With --dialog it calls a dialog export as a host without a window would (owner 0) and prints
 // the modal result as "result=N"; ShowExportImportWiz also prints "importDone=B", ShowAbout
 // gets START-TICK (default 0) as the host's start.
+//
+// With --unload it then closes the library as a host that unloads it would, prints whether it is
+// still loaded ("loaded" or "unloaded"), and lives on until standard input ends, so that threads
+// the library left behind get to run in the process.
 
 #include <dlfcn.h>
 #include <cstdint>
@@ -30,7 +35,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: rvwiz-run LIBRARY EXPORT [TEXT]\n"
-                 "       rvwiz-run --dialog LIBRARY EXPORT [START-TICK]\n");
+                 "       rvwiz-run --dialog [--unload] LIBRARY EXPORT [START-TICK]\n");
     return 2;
 }
 
@@ -50,9 +55,10 @@ void* Resolve(const char* libraryPath, const char* exportName, void** handle = n
     return symbol;
 }
 
-int RunDialog(const char* libraryPath, const char* exportName, const char* tick)
+int RunDialog(const char* libraryPath, const char* exportName, const char* tick, bool unload)
 {
-    void* symbol = Resolve(libraryPath, exportName);
+    void* library = nullptr;
+    void* symbol = Resolve(libraryPath, exportName, &library);
     if (!symbol)
         return 2;
     if (std::strcmp(exportName, "ShowExportImportWiz") == 0) {
@@ -66,6 +72,14 @@ int RunDialog(const char* libraryPath, const char* exportName, const char* tick)
         std::printf("result=%d\n", reinterpret_cast<OwnerDialog>(symbol)(0));
     }
     std::fflush(stdout);
+    if (unload) {
+        dlclose(library);
+        const bool loaded = dlopen(libraryPath, RTLD_NOW | RTLD_NOLOAD) != nullptr;
+        std::printf("%s\n", loaded ? "loaded" : "unloaded");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+    }
     return 0;
 }
 
@@ -74,9 +88,12 @@ int RunDialog(const char* libraryPath, const char* exportName, const char* tick)
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--dialog") == 0) {
-        if (argc < 4 || argc > 5)
+        const bool unload = argc >= 3 && std::strcmp(argv[2], "--unload") == 0;
+        const int first = unload ? 3 : 2;
+        if (argc < first + 2 || argc > first + 3)
             return Usage();
-        return RunDialog(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+        return RunDialog(argv[first], argv[first + 1], argc == first + 3 ? argv[first + 2] : nullptr,
+                         unload);
     }
     if (argc < 3 || argc > 4)
         return Usage();
