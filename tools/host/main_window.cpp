@@ -562,8 +562,9 @@ void TfrmHoved::SetTabbed(bool tabbed)
 void TfrmHoved::ReloadNotes()
 {
     grid_->RebuildMonth();
+    // Rebuilding the planner's days clears their colours: recolour them for the crew shown.
     year_->BuildDayInfo();
-    year_->update();
+    year_->RefreshShifts();
     Q_EMIT NotesReloaded();
 }
 

@@ -1,0 +1,96 @@
+// The host's main window on Qt's offscreen platform, without the dialogs library: the year
+// planner keeps its shift colours when the notes are reread (as after every dialog).
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/tdatetime.h"
+#include "main_window.h"
+#include "shiftplan/rotation.h"
+#include "storage/data_folder.h"
+#include "storage/settings.h"
+#include "support/temp_dir.h"
+#include "views/month_grid.h"
+#include "views/year_view.h"
+
+namespace rv {
+namespace {
+
+constexpr DataFileKind kData = DataFileKind::Data;
+constexpr ColorValue kMorning = 0x00FFFF;
+constexpr ColorValue kAfternoon = 0xFF0000;
+constexpr ColorValue kNight = 0x0000FF;
+constexpr ColorValue kDayOff = 0x008000;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DropDataFolderCache();
+        std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
+        WriteBoolSetting("Col", "bf", true, kData);
+        WriteIntSetting("Col", "f", static_cast<int>(kMorning), kData);
+        WriteBoolSetting("Col", "be", true, kData);
+        WriteIntSetting("Col", "e", static_cast<int>(kAfternoon), kData);
+        WriteBoolSetting("Col", "bn", true, kData);
+        WriteIntSetting("Col", "n", static_cast<int>(kNight), kData);
+        WriteBoolSetting("Col", "br", true, kData);
+        WriteIntSetting("Col", "r", static_cast<int>(kDayOff), kData);
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        DropDataFolderCache();
+    }
+
+    TfrmHoved& Open()
+    {
+        window_ = std::make_unique<TfrmHoved>(0, std::string());
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        return *window_;
+    }
+
+    // Every day of the planner's year carries the colour of the crew's shift that day.
+    static void ExpectShiftColours(const TfrmHoved& window)
+    {
+        const TmurRondavikYear& year = window.YearView();
+        const ColorValue byKind[] = {kDayOff, kMorning, kAfternoon, kNight};
+        int wrong = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= DaysInMonth(year.Year(), month); ++day) {
+                const TYearDay& d =
+                    year.DayInfo()[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
+                const int kind = ShiftKindOf(window.Crew(), d.date);
+                if (!d.coloured || d.color != byKind[kind])
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "days of " << year.Year() << " without their shift colour";
+    }
+
+    rvtest::TempDir home_;
+    rvtest::ScopedEnv xdg_{"XDG_DATA_HOME", home_.Path().string()};
+    std::unique_ptr<TfrmHoved> window_;
+};
+
+TEST_F(MainWindowTest, PlannerKeepsItsShiftColoursWhenTheNotesAreReread)
+{
+    TfrmHoved& window = Open();
+    window.SetCrew(C_Skift);
+    ExpectShiftColours(window);
+    // What the host does after every dialog and on the notes message.
+    window.ReloadNotes();
+    ExpectShiftColours(window);
+    window.ApplySettings();
+    window.ReloadNotes();
+    ExpectShiftColours(window);
+}
+
+}  // namespace
+}  // namespace rv
