@@ -1,8 +1,10 @@
 // The host's main window on Qt's offscreen platform, without the dialogs library: the year
-// planner keeps its shift colours when the notes are reread (as after every dialog).
+// planner keeps its shift colours when the notes are reread (as after every dialog), and the
+// tab layout shows one view at a time, whether chosen at start or while the window is open.
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -90,6 +92,32 @@ TEST_F(MainWindowTest, PlannerKeepsItsShiftColoursWhenTheNotesAreReread)
     window.ApplySettings();
     window.ReloadNotes();
     ExpectShiftColours(window);
+}
+
+TEST_F(MainWindowTest, TabsShowOneViewAtATime)
+{
+    // Chosen while the window is open, and kept for the next start.
+    {
+        TfrmHoved& window = Open();
+        EXPECT_TRUE(window.MonthGrid().isVisible());
+        EXPECT_TRUE(window.YearView().isVisible());
+        window.SetTabbed(true);
+        EXPECT_TRUE(window.MonthGrid().isVisible());
+        EXPECT_FALSE(window.YearView().isVisible()) << "the planner lies over the month tab";
+    }
+    // A start in tab mode, then through the tabs and back to side by side.
+    TfrmHoved& window = Open();
+    ASSERT_TRUE(window.Tabbed());
+    EXPECT_TRUE(window.MonthGrid().isVisible());
+    EXPECT_FALSE(window.YearView().isVisible()) << "the planner lies over the month tab";
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(1);
+    EXPECT_FALSE(window.MonthGrid().isVisible());
+    EXPECT_TRUE(window.YearView().isVisible());
+    window.SetTabbed(false);
+    EXPECT_TRUE(window.MonthGrid().isVisible());
+    EXPECT_TRUE(window.YearView().isVisible());
 }
 
 }  // namespace

@@ -376,19 +376,21 @@ void TfrmHoved::ArrangeViews()
 {
     // The two views move between the side-by-side splitter and the tabs.
     if (tabbed_) {
+        // The tab widget shows its current page only; a pane shown by hand would lie over it.
         tabs_->addTab(monthPane_, QStringLiteral("Måned"));
         tabs_->addTab(yearPane_, QStringLiteral("År"));
         splitter_->hide();
         tabs_->show();
-    } else {
-        tabs_->clear();
-        splitter_->addWidget(monthPane_);
-        splitter_->addWidget(yearPane_);
-        splitter_->setStretchFactor(0, 4);
-        splitter_->setStretchFactor(1, 5);
-        tabs_->hide();
-        splitter_->show();
+        return;
     }
+    tabs_->clear();
+    splitter_->addWidget(monthPane_);
+    splitter_->addWidget(yearPane_);
+    splitter_->setStretchFactor(0, 4);
+    splitter_->setStretchFactor(1, 5);
+    tabs_->hide();
+    splitter_->show();
+    // A pane that was a tab in the background comes back hidden.
     monthPane_->show();
     yearPane_->show();
 }
