@@ -3,6 +3,9 @@
 // A vector picture: an SVG document that draws sharply at whatever size its user gives it. It
 // takes the place of a metafile: it has a size of its own (at first the document's), and
 // drawing it at a point scales it into that size; drawing it into a rectangle stretches it.
+// Qt's PDF and print output paint gradients with transparent colours opaque, so on those
+// devices (and into a recorded QPicture) a picture with such a gradient is drawn as a raster
+// of paper resolution instead, and looks on paper as on screen.
 
 #include <QByteArray>
 #include <QImage>
@@ -44,11 +47,14 @@ public:
     void Draw(QPainter& painter, const QRectF& target) const;
     // The picture rendered into a transparent image of the given size.
     QImage ToImage(QSize size) const;
+    // Whether a gradient of the picture has transparent colours.
+    bool HasTranslucentGradient() const { return translucentGradient_; }
 
 private:
     QByteArray data_;
     std::shared_ptr<QSvgRenderer> renderer_;
     QSize size_;
+    bool translucentGradient_ = false;
 };
 
 }  // namespace rv

@@ -12,12 +12,18 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "calendar/special_days.h"
 #include "calendar/tdatetime.h"
 #include "print/page_canvas.h"
+#include "print/print_calendars.h"
 #include "print/print_renderer.h"
 #include "print_test_support.h"
 #include "storage/atomic_file.h"
+#include "storage/bildpak_qt.h"
 #include "storage/picture_loader_qt.h"
+#include "storage/vector_picture_qt.h"
+#include "views/month_grid.h"
+#include "views/month_grid_dates.h"
 
 namespace {
 
@@ -119,6 +125,114 @@ TEST_F(PrintRendererTest, EverySheetKindAt300And600Dpi)
             EXPECT_EQ(sheet.legend, (std::vector<QString>{"Formiddag", "Ettermiddag", "Natt"}));
             EXPECT_TRUE(sheet.footer.startsWith(QStringLiteral("Rondavik 4.0.1.125  ")));
         }
+    }
+}
+
+// The page as poppler draws it at the sheet's resolution, the printable area's top-left
+// corner at the origin; a null image when poppler's pdftoppm cannot be run.
+QImage RasterisedPrintableArea(const std::string& pdf, int dpi, const TMURRondavikUtskrift& r)
+{
+    const std::string prefix = pdf + "-page";
+    const std::string command =
+        "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" + pdf + "' '" + prefix + "'";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    const QImage page(QString::fromStdString(prefix + ".png"));
+    // The border is the same on both sides.
+    const QPoint corner((page.width() - r.PageWidth()) / 2, (page.height() - r.PageHeight()) / 2);
+    return page.copy(QRect(corner, QSize(r.PageWidth(), r.PageHeight())))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean red, green and blue of an area.
+std::array<double, 3> MeanColour(const QImage& image, const QRect& area)
+{
+    std::array<double, 3> sum{};
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            sum[0] += qRed(c);
+            sum[1] += qGreen(c);
+            sum[2] += qBlue(c);
+            ++n;
+        }
+    }
+    for (double& v : sum)
+        v /= std::max(n, 1);
+    return sum;
+}
+
+void ExpectAlike(const QImage& screen, const QRect& onScreen, const QImage& paper,
+                 const QRect& onPaper, const std::string& what)
+{
+    const std::array<double, 3> a = MeanColour(screen, onScreen);
+    const std::array<double, 3> b = MeanColour(paper, onPaper);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(a[static_cast<unsigned>(c)], b[static_cast<unsigned>(c)], 10)
+            << what << ", channel " << c;
+}
+
+// Pictures with translucent colours (the flag glyph's sheen, the month head's fading ends) look
+// on paper as on screen. The printed page is rasterised by poppler; each flag-day cell is set
+// against the same month painted on screen, and the month head's ends against its picture.
+TEST_F(PrintRendererTest, TranslucentPicturesLookOnPaperAsOnScreen)
+{
+    // No shift marks: the flag-day cells hold their number and the flag only.
+    WriteData("[Col]\nbf=0\nbe=0\nbn=0\nbr=0\n");
+    TMURCalSettings s = Settings(rv::ctMonthSheet, 1);
+    s.StartDate = rv::EncodeDate(2026, 5, 1);
+    s.ShowFlags = true;
+    s.ShowMoon = false;
+    s.ShowTwelveHour = false;
+    s.Contents = 0;
+    constexpr int kDpi = 192;  // twice the screen's: each screen pixel is 2 x 2 on paper
+    TMURRondavikUtskrift renderer(s);
+    renderer.SetBildpakFolder(printtest::BinFolder());
+    PrintPdf(renderer, "flags.pdf", kDpi);
+    const QImage paper = RasterisedPrintableArea(Pdf("flags.pdf"), kDpi, renderer);
+    ASSERT_FALSE(paper.isNull()) << "pdftoppm (poppler-utils) did not rasterise the sheet";
+
+    const rv::SheetCalendar& calendar = renderer.Sheet().calendars.at(0);
+    const QSize size = renderer.Sheet().screenSizes.at(0);
+    rv::TmurRondavik grid;
+    rv::SetUpPrintedMonth(grid, renderer.Settings(), size, s.StartDate);
+    QImage screen(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&screen);
+        grid.Paint(painter, size);
+    }
+    const QImage printed = paper.copy(calendar.rect.ToQRect())
+                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int flags = 0;
+    for (int day = 1; day <= 31; ++day) {
+        if (!rv::IsFlagDay(rv::EncodeDate(2026, 5, day)))
+            continue;
+        ++flags;
+        const rv::GridCell cell = rv::CellOfDay(day, grid.MonthOffset(), grid.Weeknumbers());
+        const rv::PixelRect r = grid.Layout().CellRect(cell.col, cell.row);
+        // The flag stands in the bottom-left corner, as wide as 4 more than its height.
+        const int height = s.FlagGlyphSize;
+        const QRect glyph(r.left + 2, r.bottom - 4 - height, height + 4, height);
+        ExpectAlike(screen, glyph, printed, glyph, "flag of May " + std::to_string(day));
+    }
+    EXPECT_EQ(flags, 4);  // 1, 8 and 17 May, Whit Sunday
+
+    // The month head's fading ends, left of the month's name.
+    const auto bildpak = rv::OpenBildpak(printtest::BinFolder());
+    ASSERT_TRUE(bildpak);
+    rv::TVectorPicture head;
+    rv::LoadGraphicResource(bildpak.get(), "PRINT_MONTH_HEAD", head);
+    const QRect band = calendar.band.ToQRect();
+    const QImage picture = head.ToImage(band.size());
+    QImage onWhite(band.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, picture);
+    for (const double from : {0.0, 0.1, 0.2}) {
+        const QRect piece(static_cast<int>(band.width() * from), 0, band.width() / 10,
+                          band.height());
+        ExpectAlike(onWhite, piece, paper, piece.translated(band.topLeft()),
+                    "month head from " + std::to_string(from));
     }
 }
 

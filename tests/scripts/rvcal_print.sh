@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # rvcal print to PDF: every sheet kind is one A4 page (landscape for the year) whose text a
-# reader extracts (title, month names, legend labels, footer) and which holds no raster picture;
+# reader extracts (title, month names, legend labels, footer) and which holds no raster picture
+# but the few whose gradients have transparent colours, at paper resolution;
 # the sheets are counted in Data.rvd; bad arguments exit 2 and failures exit 1 with a message.
 # The pages are also rendered to PNG in the build folder (tests/print_sheets/) for a look.
 set -uo pipefail
@@ -37,10 +38,13 @@ sheet() {  # name expected-size-word words... -- rvcal arguments
   for w in "${words[@]}"; do
     grep -qF -- "$w" "$tmp/text"; check "$name" $? "no text '$w'"
   done
-  # pdfimages lists two header lines and then one line per embedded image.
-  local images
-  images=$(pdfimages -list "$pdf" | tail -n +3 | wc -l)
-  check "$name" "$images" "$images raster pictures embedded"
+  # Qt's PDF output paints gradients with transparent colours opaque, so the pictures with
+  # such gradients (flags, the month head, the separator) go on paper as rasters of paper
+  # resolution. pdfimages lists two header lines and then one line per embedded image, its
+  # resolution in columns 13 and 14.
+  local coarse
+  coarse=$(pdfimages -list "$pdf" | tail -n +3 | awk '$13 < 300 || $14 < 300' | wc -l)
+  check "$name" "$coarse" "$coarse raster pictures below 300 ppi"
   pdftoppm -r 60 -png -singlefile "$pdf" "$sheets/$name"
 }
 
