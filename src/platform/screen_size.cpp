@@ -53,6 +53,26 @@ QSize PrimaryScreenSize()
     return {kFallbackScreenWidth, kFallbackScreenHeight};
 }
 
+QRect PrimaryWorkArea(QSize screen)
+{
+    const QRect whole(QPoint(0, 0), screen);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
+        !RealDisplayPlatform(QGuiApplication::platformName()))
+        return whole;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return whole;
+    const double ratio = primary->devicePixelRatio();
+    const auto pixels = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    const QRect geometry = primary->geometry();
+    if (QSize(pixels(geometry.width()), pixels(geometry.height())) != screen)
+        return whole;
+    const QRect available = primary->availableGeometry();
+    const QRect area(pixels(available.x() - geometry.x()), pixels(available.y() - geometry.y()),
+                     pixels(available.width()), pixels(available.height()));
+    return area.intersected(whole).isEmpty() ? whole : area.intersected(whole);
+}
+
 void ChooseQtPlatformForDisplay()
 {
     if (QCoreApplication::instance())

@@ -41,6 +41,8 @@ constexpr ColorValue kDesktopColor = kSystemColorBase + 1;
 constexpr int kYearPoints = 48;
 constexpr int kLegendPoints = 10;
 constexpr int kYearOutlineWidth = 3;
+// Between the year's baseline and the band's top edge: the outline and a clear pixel or two.
+constexpr int kYearGap = 2 + kYearOutlineWidth;
 constexpr int kWeekNumberAngle = 45;
 
 // The part of a rectangle inside the picture.
@@ -56,8 +58,34 @@ TCalDesktopWallpaper::TCalDesktopWallpaper() : TCalDesktopWallpaper(PrimaryScree
 {}
 
 TCalDesktopWallpaper::TCalDesktopWallpaper(QSize screenSize)
-    : settings_(*this), screenSize_(screenSize)
+    : settings_(*this), workArea_{0, 0, screenSize.width(), screenSize.height()},
+      screenSize_(screenSize)
 {}
+
+int TCalDesktopWallpaper::YearRoom() const
+{
+    QFont font = settings_.HeaderFont().font;
+    font.setPixelSize(PointsToPixels(kYearPoints));
+    // Measured on a picture, as the year is drawn.
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    const QRect digits =
+        QFontMetrics(font, &probe).tightBoundingRect(QString::number(settings_.Year()));
+    // Above the baseline: the digits, half the outline, and the gap to the band.
+    return -digits.top() + kYearOutlineWidth + kYearGap;
+}
+
+int TCalDesktopWallpaper::ListRoom() const
+{
+    if (!settings_.ShowList())
+        return 0;
+    std::size_t entries = 0;
+    try {
+        entries = GatherSpecialDays(settings_.Year(), settings_.Month()).size();
+    } catch (const DateEncodeError&) {
+    }
+    // The list starts 3 pixels below the legend, or below the grid's last week without one.
+    return 3 + ListBottom(0, static_cast<int>(entries));
+}
 
 const QImage& TCalDesktopWallpaper::Result() const noexcept
 {
@@ -276,14 +304,12 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     const QString crew = FromUtf8(CrewName(settings_.Crew()));
     canvas.TextOut(t.right - canvas.TextWidth(crew) - 8, y, crew);
 
-    // The year straddles the band's top edge, its digits stroked and not filled.
+    // The year stands over the band, clear of its frame, its digits stroked and not filled.
     canvas.font.font.setPixelSize(PointsToPixels(kYearPoints));
     const QString year = QString::number(year_);
     const int yearX = t.left + t.Width() / 2 - canvas.TextWidth(year) / 2;
-    const int yearY = t.top - canvas.TextHeight() / 2 - 2;
     QPainterPath outline;
-    outline.addText(yearX, yearY + QFontMetrics(canvas.font.font, &result_).ascent(),
-                    canvas.font.font, year);
+    outline.addText(yearX, t.top - kYearGap, canvas.font.font, year);
     QPainter& p = canvas.Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);

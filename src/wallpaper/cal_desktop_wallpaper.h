@@ -5,7 +5,7 @@
 // and installs it, and frees it.
 //
 // What is drawn, in order: the picture (centred, tiled or stretched with Lanczos-3), the grid's
-// translucent background, frame and inner lines, the title band with month, crew and the
+// translucent background, frame and inner lines, the title band with month and crew under the
 // outlined year, the colour legend, the list of special days, and the cells: weekday names,
 // week numbers, and each day's shift mark, moon and flag icons and number.
 
@@ -15,10 +15,12 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include "calendar/moon_days.h"
 #include "storage/color_value.h"
+#include "wallpaper/calendar_placement.h"
 #include "wallpaper/tavlund_settings.h"
 #include "wallpaper/wallpaper_layout.h"
 #include "wallpaper/wallpaper_types.h"
@@ -65,6 +67,19 @@ public:
     int CellMargin() const noexcept { return frame_.cellMargin; }
     void SetCellMargin(int v) noexcept { frame_.cellMargin = v; }
     const CalendarFrame& Frame() const noexcept { return frame_; }
+    // The part of the screen that panels and docks leave free, where the calendar belongs: the
+    // whole screen unless set.
+    const ScreenArea& WorkArea() const noexcept { return workArea_; }
+    void SetWorkArea(const ScreenArea& area) noexcept { workArea_ = area; }
+    void SetWorkArea(const QRect& area) noexcept
+    {
+        workArea_ = {area.x(), area.y(), area.width(), area.height()};
+    }
+    // The height the year title takes above the calendar's top edge, in the header font, and
+    // the height the list of special days hangs below it when shown (0 when not), for the
+    // settings' month.
+    int YearRoom() const;
+    int ListRoom() const;
 
     ColorValue GridLineColor() const noexcept { return gridLineColor_; }
     void SetGridLineColor(ColorValue c) noexcept { gridLineColor_ = c; }
@@ -135,6 +150,7 @@ private:
     std::string pictureFileName_;
     int picturePlacement_ = kPlacementCentre;
     CalendarFrame frame_;
+    ScreenArea workArea_;
     ColorValue gridLineColor_ = 0x00808080;
     ColorValue frameColor_ = 0x00000000;
     bool calendarBackground_ = true;

@@ -5,6 +5,7 @@
 
 #include "calendar/moon_phases.h"
 #include "calendar/regional_date.h"
+#include "platform/screen_size.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
@@ -127,8 +128,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetShiftColor(kNatt, colors.night);
     s.SetShiftColor(kFri, colors.dayOff);
 
-    const CalendarPlacement place = PlaceCalendar(stored.placement, composer.ScreenSize().width(),
-                                                  composer.ScreenSize().height());
+    const CalendarPlacement place = PlaceCalendar(stored.placement, composer.WorkArea(),
+                                                  composer.YearRoom(), composer.ListRoom());
     composer.SetWidth(place.width);
     composer.SetHeight(place.height);
     composer.SetLeft(place.left);
@@ -164,6 +165,7 @@ RefreshOutcome ApplyStoredWallpaper(bool install, TDateTime today,
     const QSize screen = prepareScreen();
     const SilentMoonErrors silent;
     TCalDesktopWallpaper composer(screen);
+    composer.SetWorkArea(PrimaryWorkArea(screen));
     ConfigureComposer(composer, stored, today);
     composer.Render();
     // A picture that was not written is neither installed nor recorded, so the next logon

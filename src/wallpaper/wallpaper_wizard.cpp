@@ -121,7 +121,7 @@ QString WithBmpExtension(const QString& path)
 
 TfrmWizardWallpaper::TfrmWizardWallpaper(QWidget* parent)
     : TfrmWizardMal(parent), pages_(std::make_unique<Ui::TfrmWizardWallpaper>()),
-      screen_(PrimaryScreenSize())
+      screen_(PrimaryScreenSize()), workArea_(PrimaryWorkArea(screen_))
 {
     setObjectName(QStringLiteral("TfrmWizardWallpaper"));
     BuildPages();
@@ -237,9 +237,10 @@ void TfrmWizardWallpaper::SizePreviewBox()
     livePreview_->setFixedSize(kLivePreviewWidth, liveHeight);
 }
 
-void TfrmWizardWallpaper::SetScreenSize(QSize screen)
+void TfrmWizardWallpaper::SetScreenSize(QSize screen, QRect workArea)
 {
     screen_ = screen;
+    workArea_ = workArea.isEmpty() ? QRect(QPoint(0, 0), screen) : workArea;
     SizePreviewBox();
     if (loaded_)
         CheckPictureName();
@@ -566,7 +567,7 @@ void TfrmWizardWallpaper::RequestPreview()
         return;
     }
     // Moving between the preview's pages changes nothing to compose.
-    Previewed now{Choices(), month, year, screen_};
+    Previewed now{Choices(), month, year, screen_, workArea_};
     if (previewed_ == now)
         return;
     previewed_ = std::move(now);
@@ -576,6 +577,7 @@ void TfrmWizardWallpaper::RequestPreview()
 std::unique_ptr<TCalDesktopWallpaper> TfrmWizardWallpaper::Composer(QSize screen) const
 {
     auto composer = std::make_unique<TCalDesktopWallpaper>(screen);
+    composer->SetWorkArea(workArea_);
     ConfigureComposer(*composer, Choices(), SelectedMonth(), SelectedYear(),
                       StoredDefaults::Wizard);
     return composer;

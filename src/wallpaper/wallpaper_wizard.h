@@ -15,6 +15,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QRect>
 #include <QTimer>
 
 #include "dialogs/wizard_template.h"
@@ -62,9 +63,12 @@ public:
     int SelectedYear() const;
     bool PictureNameValid() const { return pictureValid_; }
 
-    // The primary screen's size the wallpaper is composed for (a test may set another).
+    // The primary screen's size the wallpaper is composed for, and the part of it that panels
+    // and docks leave free for the calendar (a test may set others; an empty work area is the
+    // whole screen).
     QSize ScreenSize() const { return screen_; }
-    void SetScreenSize(QSize screen);
+    QRect WorkArea() const { return workArea_; }
+    void SetScreenSize(QSize screen, QRect workArea = QRect());
 
     // "Fullfør". False when a failure was shown and the wizard stays open.
     bool Finish();
@@ -105,10 +109,12 @@ private:
         int month = 0;
         int year = 0;
         QSize screen;
+        QRect workArea;
         bool operator==(const Previewed&) const = default;
     };
     std::optional<Previewed> previewed_;
     QSize screen_;
+    QRect workArea_;
     bool pictureValid_ = false;
     bool loaded_ = false;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # rvcal render wallpaper: composes from the stored choices or the options, writes a BMP of the
-# asked size, leaves the stored settings alone; bad arguments exit 2, a bad picture 1.
+# asked size, leaves the stored settings alone; bad arguments exit 2, a bad picture 1; on the
+# primary screen the calendar keeps inside the work area that panels leave.
 set -uo pipefail
 rvcal="$1/bin/rvcal"
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
@@ -53,4 +54,35 @@ run 1 render wallpaper --picture "$tmp/foto.bmp" --screen 80x60 -o "$tmp/x.bmp"
 check "a JPEG named .bmp is not a BMP picture" 'grep -q "not a BMP picture" "$tmp/err"'
 expect_rc 1 render wallpaper --screen 80x60 -o "$tmp/no/such/folder.bmp"
 check "no picture written for a bad picture" '[ ! -e "$tmp/x.bmp" ]'
+
+# On the primary screen the calendar keeps to the part that panels and docks leave free: an X
+# server of this test's own announces a work area (_NET_WORKAREA on the root window, as a
+# window manager sets it) of a 32-pixel top panel and a 64-pixel dock on the left. The drawn
+# calendar, with its year above and its list below, must keep 20 pixels from the free area's
+# edges in every corner (19 for the frame's 2-pixel pen, centred on the calendar's edge).
+source "$(dirname "$0")/lib/own_xvfb.sh"
+trap 'stop_own_xvfb; kill $(jobs -p) 2>/dev/null; rm -rf "$tmp"' EXIT
+if start_own_xvfb; then
+  unset QT_QPA_PLATFORM
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+  # An X server resets, and forgets the root window's properties, when its last client leaves:
+  # a client stays connected, as the window manager would.
+  xprop -root -spy _NET_WORKAREA >/dev/null 2>&1 &
+  timeout 10 bash -c 'until xprop -root -set _RVWIZ_TEST_READY 1 2>/dev/null; do sleep 0.1; done'
+  xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "64, 32, 1216, 768"
+  convert -size 1280x800 xc:'#336699' "$tmp/flat.bmp"
+  rm -f "$folder/Wallpaper.rvd"
+  for position in 0 1 2 3 4; do
+    run 0 render wallpaper --picture "$tmp/flat.bmp" --month 2026-03 --size 1 \
+      --position "$position" --legend on --list on -o "$tmp/area$position.bmp"
+    box=$(convert "$tmp/area$position.bmp" -fuzz 3% -format '%@' info:)
+    read -r w h x y <<< "$(echo "$box" | tr 'x+' '  ')"
+    check "position $position: the calendar ($box) keeps 20 pixels inside the free area" \
+      '[ "$x" -ge 83 ] && [ "$y" -ge 51 ] && [ $((x + w)) -le 1261 ] && [ $((y + h)) -le 781 ]'
+  done
+  cp "$tmp/area3.bmp" "$1/tests/wallpaper_work_area.bmp" 2>/dev/null
+  stop_own_xvfb
+else
+  fail=1
+fi
 exit $fail

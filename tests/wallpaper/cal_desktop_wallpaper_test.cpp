@@ -259,6 +259,36 @@ TEST_F(ComposerTest, BackgroundsAreBlendedOrOpaque)
     }
 }
 
+// The year's outlined digits stand over the title band, clear of it, and within the room the
+// composer reports for them, which the placement keeps free above the calendar.
+TEST_F(ComposerTest, YearStandsOverTheTitleBandWithinItsRoom)
+{
+    TCalDesktopWallpaper c(QSize(640, 480));
+    Plain(c, 2026, 3, stilTekst);
+    c.SetPictureFileName(FlatPicture(qRgb(255, 255, 255)));
+    const int room = c.YearRoom();
+    ASSERT_GT(room, 30);
+    c.SetTop(room + 10);
+    c.Render();
+    const QImage& r = c.Result();
+    const int centre = c.Left() + c.Width() / 2;
+    // Rows with a dark pixel near the middle, where only the year may be.
+    const auto dark = [&](int y) {
+        for (int x = centre - 40; x <= centre + 40; ++x)
+            if (qGray(r.pixel(x, y)) < 100)
+                return true;
+        return false;
+    };
+    int firstInk = -1;
+    for (int y = 0; y < c.Top() && firstInk < 0; ++y)
+        if (dark(y))
+            firstInk = y;
+    EXPECT_GE(firstInk, c.Top() - room) << "the year reaches above its room";
+    EXPECT_TRUE(dark(c.Top() - 6)) << "no year over the band";
+    for (int y = c.Top() + 2; y < c.Top() + c.TitleHeight() - 1; ++y)
+        EXPECT_FALSE(dark(y)) << "the year runs into the title band at row " << y;
+}
+
 TEST_F(ComposerTest, FilledMarksAreBlendedOverTheCell)
 {
     const QRgb grey = qRgb(100, 100, 100);

@@ -342,9 +342,10 @@ TEST_F(RefreshTest, ComposerInputs)
     {
         TCalDesktopWallpaper c(QSize(1920, 1080));
         ConfigureComposer(c, ReadStoredWallpaper(), kMarch15);
-        EXPECT_EQ(c.PicturePlacement(), 0);    // the picture centred ...
-        EXPECT_EQ(c.Left(), 1920 - 480 - 20);  // ... and the calendar at the top right
-        EXPECT_EQ(c.Top(), 40);
+        EXPECT_EQ(c.PicturePlacement(), 0);     // the picture centred ...
+        EXPECT_EQ(c.Left(), 1920 - 480 - 20);   // ... and the calendar at the top right, its year
+        EXPECT_EQ(c.Top(), c.YearRoom() + 20);  // title 20 pixels below the screen's top edge
+        EXPECT_GT(c.YearRoom(), 40);
         EXPECT_EQ(c.Width(), 480);
         EXPECT_EQ(c.Height(), 270);
         const TMURDWTavlundSettings& s = c.Settings();

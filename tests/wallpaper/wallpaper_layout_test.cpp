@@ -186,7 +186,7 @@ TEST(WallpaperLayout, SizeAndPositionTables)
         {0, 3, false, {20, 790, 480, 270}},
         {1, 0, true, {20, 40, 960, 540}},
         {2, 1, true, {960 - 720, 40, 1440, 810}},
-        {3, 2, true, {1920 - 1920 - 20, 40, 1920, 1080}},
+        {3, 2, true, {20, 40, 1920 - 40, 1080 - 40 - 46}},  // the screen less the margins
         {1, 4, true, {1920 - 960 - 20, 1080 - 540 - 46, 960, 540}},
         {1, 4, false, {1920 - 960 - 20, 1080 - 540 - 20, 960, 540}},
         {4, 5, true, {70, 80, 300, 200}},  // custom size and position
@@ -211,6 +211,42 @@ TEST(WallpaperLayout, SizeAndPositionTables)
     choice.size = 0;
     choice.position = 1;
     EXPECT_EQ(PlaceCalendar(choice, 1366, 768), (CalendarPlacement{683 - 170, 40, 341, 192}));
+}
+
+// With a panel along the top (32 pixels) and a dock on the left (64), the calendar keeps its
+// margins from the free area's edges: 20 at the sides, 20 above the year title (60 pixels high
+// here), 46 below the legend and the list (70 pixels); a share of the area is a share of the
+// free area and shrinks to fit between the margins. A custom position stays where the user
+// put it.
+TEST(WallpaperLayout, PlacedInTheFreeAreaWithMargins)
+{
+    const ScreenArea area{64, 32, 1856, 1048};
+    constexpr int kYear = 60;
+    constexpr int kList = 70;
+    struct Case {
+        int size, position;
+        CalendarPlacement expected;
+    };
+    const Case cases[] = {
+        {0, 0, {64 + 20, 32 + kYear + 20, 464, 262}},
+        {0, 1, {64 + 928 - 232, 32 + kYear + 20, 464, 262}},
+        {0, 2, {1920 - 464 - 20, 32 + kYear + 20, 464, 262}},
+        {0, 3, {64 + 20, 1080 - 262 - 46 - kList, 464, 262}},
+        {0, 4, {1920 - 464 - 20, 1080 - 262 - 46 - kList, 464, 262}},
+        {3, 0, {64 + 20, 32 + kYear + 20, 1856 - 40, 1048 - kYear - 20 - 46 - kList}},
+        {4, 5, {70, 80, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        PlacementChoice choice;
+        choice.size = c.size;
+        choice.position = c.position;
+        choice.sizeW = 300;
+        choice.sizeH = 200;
+        choice.positionX = 70;
+        choice.positionY = 80;
+        EXPECT_EQ(PlaceCalendar(choice, area, kYear, kList), c.expected)
+            << "size " << c.size << " position " << c.position;
+    }
 }
 
 }  // namespace

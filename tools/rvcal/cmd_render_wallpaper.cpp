@@ -122,9 +122,15 @@ int CmdRenderWallpaper(const Args& args)
 
     rv::ChooseQtPlatformForDisplay();
     rv::EnsureApplication();
-    if (!screen.isValid())
+    // A screen given on the command line is free to its edges; the primary screen has the
+    // work area that its panels leave.
+    QRect workArea(QPoint(0, 0), screen);
+    if (!screen.isValid()) {
         screen = rv::PrimaryScreenSize();
+        workArea = rv::PrimaryWorkArea(screen);
+    }
     rv::TCalDesktopWallpaper composer(screen);
+    composer.SetWorkArea(workArea);
     rv::ConfigureComposer(composer, stored, month);
     composer.Render();
     if (!composer.SaveResult(output))
