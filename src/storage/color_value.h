@@ -14,6 +14,7 @@ inline constexpr ColorValue kNoColor = 0x1FFFFFFF;
 inline constexpr ColorValue kSystemColorBase = 0xFF000000;
 inline constexpr ColorValue kInfoBackgroundColor = kSystemColorBase + 24;  // tool-tip background
 inline constexpr ColorValue kButtonFaceColor = kSystemColorBase + 15;
+inline constexpr ColorValue kWindowTextColor = kSystemColorBase + 8;
 
 constexpr bool IsSystemColor(ColorValue c) noexcept
 {

@@ -1,5 +1,6 @@
 #include "wallpaper/silent_refresh.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -25,9 +26,7 @@ namespace rv {
 
 namespace {
 
-constexpr ColorValue kNavy = 0x00800000;
-constexpr ColorValue kWindowTextColor = kSystemColorBase + 8;
-constexpr int kWizardDayPoints = 12;
+constexpr int kDayPoints = 12;
 
 // A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
 TGridFont StoredFont(const char* key)
@@ -72,14 +71,22 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
                        TDateTime date)
 {
     const CivilDate day = DecodeDateInRange(date);
-    ConfigureComposer(composer, stored, day.month, day.year, StoredDefaults::Refresh);
+    ConfigureComposer(composer, stored, day.month, day.year);
+}
+
+StoredWallpaper WithLookOf(const TCalDesktopWallpaper& composer, StoredWallpaper choices)
+{
+    const TMURDWTavlundSettings& s = composer.Settings();
+    choices.markAlpha = s.MarkAlpha();
+    choices.headerColor = FromQColor(s.HeaderFont().color);
+    choices.workArea = composer.WorkArea();
+    return choices;
 }
 
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored, int month,
-                       int year, StoredDefaults look)
+                       int year)
 {
     const SettingsReadScope scope;
-    const bool wizard = look == StoredDefaults::Wizard;
     const SettingsFile data = SettingsFile::OfKind(DataFileKind::Data);
     TMURDWTavlundSettings& s = composer.Settings();
 
@@ -95,25 +102,20 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetShowList(stored.list);
     s.SetTwelveHourMarker(stored.twelveHour);
 
-    s.SetHeaderFont({FontOfPoints(QStringLiteral("Times New Roman"), 8, true),
-                     ToQColor(wizard ? kWindowTextColor : kNavy)});
+    s.SetHeaderFont(
+        {FontOfPoints(QStringLiteral("Times New Roman"), 8, true), ToQColor(stored.headerColor)});
     TGridFont dayFont = StoredFont("Days");
     TGridFont holidayFont = StoredFont("Holiday");
-    if (wizard) {
-        dayFont.font.setPixelSize(PointsToPixels(kWizardDayPoints));
-        holidayFont.font.setPixelSize(PointsToPixels(kWizardDayPoints));
-    }
+    dayFont.font.setPixelSize(PointsToPixels(kDayPoints));
+    holidayFont.font.setPixelSize(PointsToPixels(kDayPoints));
     s.SetDayFont(dayFont);
     s.SetHolidayFont(holidayFont);
 
-    if (wizard) {
-        const int alpha = data.ReadInt("Diverse", "AlphaBlend", 255);
-        s.SetMarkAlpha(alpha);
-        s.SetMarkBlending(alpha < 255);
-    } else {
-        s.SetMarkBlending(data.ReadBool("Col", "a", true));
-        s.SetMarkAlpha(data.ReadInt("Col", "av", 128));
-    }
+    const int alpha = stored.markAlpha >= 0
+                          ? stored.markAlpha
+                          : std::clamp(data.ReadInt("Diverse", "AlphaBlend", 255), 0, 255);
+    s.SetMarkAlpha(alpha);
+    s.SetMarkBlending(alpha < 255);
     composer.SetCalendarBackground(true);
     composer.SetBlending(true);
     composer.SetCalendarBackgroundAlpha(128);
@@ -128,6 +130,12 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetShiftColor(kNatt, colors.night);
     s.SetShiftColor(kFri, colors.dayOff);
 
+    // The wizard's work area, while the screen has room for it: at logon the panels may not
+    // have announced theirs yet.
+    const QRect screen(QPoint(0, 0), composer.ScreenSize());
+    if (const std::optional<ScreenArea>& a = stored.workArea;
+        a && screen.contains(QRect(a->left, a->top, a->width, a->height)))
+        composer.SetWorkArea(*a);
     const CalendarPlacement place = PlaceCalendar(stored.placement, composer.WorkArea(),
                                                   composer.YearRoom(), composer.ListRoom());
     composer.SetWidth(place.width);

@@ -16,19 +16,22 @@ namespace rv {
 class TCalDesktopWallpaper;
 
 // Gives the composer the stored choices for a month and year, and from Data.rvd the day and
-// holiday fonts ("SkriftType"), the shift colours ("Col") and the legend background
-// ("Diverse"). The header font is Times New Roman 8 points bold. The calendar's rectangle
-// follows the placement rules for the composer's result size. The two callers draw alike but
-// for the look:
-//   refresh: header navy; day fonts at their stored sizes; marks blended as "Col"/"a" says, at
-//            the alpha "Col"/"av";
-//   wizard:  header in the window-text colour; day fonts at 12 points; mark alpha
-//            "Diverse"/"AlphaBlend" (default 255, opaque), blended only below 255.
+// holiday fonts ("SkriftType", at 12 points), the shift colours ("Col") and the legend
+// background ("Diverse"). The wizard and the refresh draw alike, in the look the user saw in
+// the wizard: the header font Times New Roman 8 points bold in the stored header colour (the
+// window-text colour until the wizard stored one), marks at the stored alpha (until stored,
+// "Diverse"/"AlphaBlend", default 255), blended only below 255. The calendar's rectangle
+// follows the placement rules in the stored work area when it lies on the composer's screen,
+// else in the composer's own.
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored, int month,
-                       int year, StoredDefaults look);
-// The refresh's look for the month of `date`.
+                       int year);
+// For the month of `date`.
 void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& stored,
                        TDateTime date);
+
+// The choices with the look a configured composer draws in (its mark alpha, header colour and
+// work area), as the wizard stores them for the refresh.
+StoredWallpaper WithLookOf(const TCalDesktopWallpaper& composer, StoredWallpaper choices);
 
 enum class RefreshOutcome {
     MonthAlreadyDone,  // "OnBoot" set and "BootLast" in today's month number: nothing done

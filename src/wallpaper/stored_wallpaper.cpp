@@ -1,6 +1,7 @@
 #include "wallpaper/stored_wallpaper.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/regional_date.h"
@@ -10,6 +11,33 @@
 #include "storage/settings_edit.h"
 
 namespace rv {
+
+namespace {
+
+// "left,top,width,height" in whole pixels, with a width and height of at least 1.
+std::optional<ScreenArea> ParseArea(const std::string& text)
+{
+    int v[4] = {};
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (int i = 0; i < 4; ++i) {
+        const auto [next, error] = std::from_chars(p, end, v[i]);
+        if (error != std::errc() || (i < 3 && (next == end || *next != ',')))
+            return std::nullopt;
+        p = i < 3 ? next + 1 : next;
+    }
+    if (p != end || v[2] < 1 || v[3] < 1)
+        return std::nullopt;
+    return ScreenArea{v[0], v[1], v[2], v[3]};
+}
+
+std::string FormatArea(const ScreenArea& a)
+{
+    return std::to_string(a.left) + ',' + std::to_string(a.top) + ',' + std::to_string(a.width) +
+           ',' + std::to_string(a.height);
+}
+
+}  // namespace
 
 StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
 {
@@ -56,17 +84,23 @@ StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults)
     w.onBoot = file.ReadBool(s, "OnBoot", false);
     if (!wizard)
         w.bootLast = file.ReadString(s, "BootLast", "");
+    const int alpha = file.ReadInt(s, "Mark Alpha", -1);
+    w.markAlpha = alpha >= 0 && alpha <= 255 ? alpha : -1;
+    w.headerColor = static_cast<ColorValue>(
+        file.ReadInt(s, "Header Color", static_cast<int>(kWindowTextColor)));
+    w.workArea = ParseArea(file.ReadString(s, "Work Area", ""));
     return w;
 }
 
-void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year)
+void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year, TDateTime today)
 {
     SettingsEdit edit = SettingsEdit::OfKind(DataFileKind::Wallpaper);
-    WriteStoredWallpaper(edit, stored, month, year);
+    WriteStoredWallpaper(edit, stored, month, year, today);
     edit.Commit();
 }
 
-void WriteStoredWallpaper(SettingsEdit& file, const StoredWallpaper& w, int month, int year)
+void WriteStoredWallpaper(SettingsEdit& file, const StoredWallpaper& w, int month, int year,
+                          TDateTime today)
 {
     const char* s = kWallpaperSection;
     file.WriteString(s, "Wallpaper", w.picture);
@@ -88,7 +122,22 @@ void WriteStoredWallpaper(SettingsEdit& file, const StoredWallpaper& w, int mont
     file.WriteInt(s, "SizeH", w.placement.sizeH);
     file.WriteString(s, "Wallpaper Target", w.target);
     file.WriteBool(s, "OnBoot", w.onBoot);
-    file.Delete(s, "BootLast");
+    if (w.markAlpha >= 0)
+        file.WriteInt(s, "Mark Alpha", w.markAlpha);
+    else
+        file.Delete(s, "Mark Alpha");
+    file.WriteInt(s, "Header Color", static_cast<std::int32_t>(w.headerColor));
+    if (w.workArea)
+        file.WriteString(s, "Work Area", FormatArea(*w.workArea));
+    else
+        file.Delete(s, "Work Area");
+    // The wizard has just put this month's calendar on the desktop: the next logon in this
+    // month has nothing to do.
+    const CivilDate day = DecodeDateInRange(today);
+    if (w.onBoot && month == day.month && year == day.year)
+        file.WriteString(s, "BootLast", FormatShortDate(today));
+    else
+        file.Delete(s, "BootLast");
 }
 
 bool MonthAlreadyDone(const StoredWallpaper& stored, TDateTime today)

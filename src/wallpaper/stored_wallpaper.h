@@ -4,9 +4,11 @@
 // reads them, and its once-a-month check. Plain C++ without Qt: a logon in a month that is
 // already done reads one file and stops before any part of the window system is touched.
 
+#include <optional>
 #include <string>
 
 #include "calendar/tdatetime.h"
+#include "storage/color_value.h"
 #include "wallpaper/calendar_placement.h"
 
 namespace rv {
@@ -32,6 +34,11 @@ struct StoredWallpaper {
     std::string target;         // "Wallpaper Target"
     bool onBoot = false;        // "OnBoot"
     std::string bootLast;       // "BootLast", the day of the last refresh, dd.MM.yyyy
+    // The look the wizard composed with, so that the refresh draws what the wizard showed:
+    int markAlpha = -1;  // "Mark Alpha" 0..255, marks blended below 255; -1: not stored, the
+                         // wizard's "Diverse"/"AlphaBlend" of Data.rvd (default 255)
+    ColorValue headerColor = kWindowTextColor;  // "Header Color"
+    std::optional<ScreenArea> workArea;         // "Work Area", "left,top,width,height"
     friend bool operator==(const StoredWallpaper&, const StoredWallpaper&) = default;
 };
 
@@ -45,12 +52,14 @@ enum class StoredDefaults { Wizard, Refresh };
 // PictureRefusal and TargetRefusal (storage/wallpaper_paths.h) to say.
 StoredWallpaper ReadStoredWallpaper(StoredDefaults defaults = StoredDefaults::Refresh);
 
-// The wizard's finish: every key, with the month and year it composed, and "BootLast" deleted
-// so that the next logon composes again, recorded in an edit of Wallpaper.rvd that the caller
-// commits (one write of the file).
-void WriteStoredWallpaper(SettingsEdit& edit, const StoredWallpaper& stored, int month, int year);
+// The wizard's finish: every key, with the month and year it composed and the look the composer
+// drew with, recorded in an edit of Wallpaper.rvd that the caller commits (one write of the
+// file). With "OnBoot" a month the wizard composed for today counts as done: "BootLast" becomes
+// today; otherwise it is deleted, so that the next logon composes.
+void WriteStoredWallpaper(SettingsEdit& edit, const StoredWallpaper& stored, int month, int year,
+                          TDateTime today);
 // The same, written at once. WriteError when the file cannot be written.
-void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year);
+void WriteStoredWallpaper(const StoredWallpaper& stored, int month, int year, TDateTime today);
 
 // The once-a-month check: true when "OnBoot" is set and "BootLast" names a day whose month
 // number is today's (the years are not compared). A "BootLast" that is not a date counts as not

@@ -9,8 +9,6 @@ namespace rv {
 
 namespace {
 
-constexpr ColorValue kWindowTextColor = kSystemColorBase + 8;
-
 // Pen strokes centred on pixel edges for even widths and on pixel centres for odd ones, so
 // that both stay crisp.
 double StrokeOffset(int width) noexcept

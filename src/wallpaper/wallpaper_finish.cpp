@@ -8,11 +8,13 @@
 #include "storage/data_lock.h"
 #include "storage/settings_edit.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
+#include "wallpaper/silent_refresh.h"
 
 namespace rv {
 
 void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpaper& choices,
-                       int month, int year, const std::function<void(SettingsEdit&)>& confirm)
+                       int month, int year, TDateTime today,
+                       const std::function<void(SettingsEdit&)>& confirm)
 {
     // The default target and the settings live in the data folder, which a first run may not
     // have yet.
@@ -28,7 +30,7 @@ void CompleteWallpaper(const TCalDesktopWallpaper& composer, const StoredWallpap
     if (confirm)
         confirm(data);
     SettingsEdit wallpaper = SettingsEdit::OfKind(DataFileKind::Wallpaper);
-    WriteStoredWallpaper(wallpaper, choices, month, year);
+    WriteStoredWallpaper(wallpaper, WithLookOf(composer, choices), month, year, today);
     const DataLock lock(DataFolder());
     data.Commit();
     wallpaper.Commit();

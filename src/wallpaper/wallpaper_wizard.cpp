@@ -578,8 +578,7 @@ std::unique_ptr<TCalDesktopWallpaper> TfrmWizardWallpaper::Composer(QSize screen
 {
     auto composer = std::make_unique<TCalDesktopWallpaper>(screen);
     composer->SetWorkArea(workArea_);
-    ConfigureComposer(*composer, Choices(), SelectedMonth(), SelectedYear(),
-                      StoredDefaults::Wizard);
+    ConfigureComposer(*composer, Choices(), SelectedMonth(), SelectedYear());
     return composer;
 }
 
@@ -625,7 +624,7 @@ bool TfrmWizardWallpaper::Finish()
         return false;
     }
     try {
-        CompleteWallpaper(*composer, choices, month, year, [](SettingsEdit& settings) {
+        CompleteWallpaper(*composer, choices, month, year, Now(), [](SettingsEdit& settings) {
             InfoMessageOnce(QString::fromUtf8(kWallpaperSuccessText), kWallpaperSuccessKey, false,
                             &settings);
         });

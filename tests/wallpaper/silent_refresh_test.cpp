@@ -297,9 +297,10 @@ TEST_F(RefreshTest, ExtremeSizesAndPositionsAreClamped)
     }
 }
 
-TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
+// The wizard's finish writes every key, its look among them, and "BootLast" only when it
+// composed today's month with the automatic update on: that month counts as done.
+TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndCountsTodaysMonthAsDone)
 {
-    rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nBootLast=03.03.2026\n");
     StoredWallpaper w;
     w.picture = "/home/kari/Bilder/fjell.jpg";
     w.picturePlacement = 0;
@@ -313,23 +314,46 @@ TEST_F(RefreshTest, WizardFinishWritesEveryKeyAndDropsBootLast)
     w.placement.sizeH = 300;
     w.target = "/home/kari/ny.bmp";
     w.onBoot = true;
-    WriteStoredWallpaper(w, 4, 2026);
-    EXPECT_EQ(BootLast(), "<none>");
-    const DataFileKind kind = DataFileKind::Wallpaper;
-    EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Month", 0, kind), 4);
-    EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Year", 0, kind), 2026);
-    const StoredWallpaper back = ReadStoredWallpaper(StoredDefaults::Wizard);
-    EXPECT_EQ(back.picture, w.picture);
-    EXPECT_EQ(back.picturePlacement, 0);
-    EXPECT_EQ(back.crew, 3);
-    EXPECT_EQ(back.style, 4);
-    EXPECT_TRUE(back.list);
-    EXPECT_EQ(back.placement.position, 5);
-    EXPECT_EQ(back.placement.positionX, 120);
-    EXPECT_EQ(back.placement.sizeW, 500);
-    EXPECT_EQ(back.placement.sizeH, 300);
-    EXPECT_EQ(back.target, w.target);
-    EXPECT_TRUE(back.onBoot);
+    w.markAlpha = 90;
+    w.headerColor = 0x00102030;
+    w.workArea = ScreenArea{0, 27, 1920, 1053};
+    struct Case {
+        int month, year;
+        bool onBoot;
+        const char* bootLast;
+    };
+    const Case cases[] = {
+        {3, 2026, true, "15.03.2026"},  // today's month: done
+        {4, 2026, true, "<none>"},      // another month: the next logon composes
+        {3, 2025, true, "<none>"},
+        {3, 2026, false, "<none>"},  // no logon refresh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "." + std::to_string(c.year));
+        rvtest::WriteFile(WallpaperFile(), "[WallWizLast]\nBootLast=03.01.2026\n");
+        w.onBoot = c.onBoot;
+        WriteStoredWallpaper(w, c.month, c.year, kMarch15);
+        EXPECT_EQ(BootLast(), c.bootLast);
+        const DataFileKind kind = DataFileKind::Wallpaper;
+        EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Month", 0, kind), c.month);
+        EXPECT_EQ(ReadIntSetting(kWallpaperSection, "Year", 0, kind), c.year);
+        StoredWallpaper back = ReadStoredWallpaper();
+        EXPECT_EQ(MonthAlreadyDone(back, kMarch15), std::string(c.bootLast) != "<none>");
+        back.bootLast.clear();
+        back.twelveHour = w.twelveHour;  // the refresh does not read the wizard's hidden box
+        EXPECT_EQ(back, w);
+    }
+    // A stored look that is not one is not used.
+    rvtest::WriteFile(WallpaperFile(),
+                      "[WallWizLast]\nMark Alpha=300\nWork Area=1,2,3\nHeader Color=x\n");
+    const StoredWallpaper bad = ReadStoredWallpaper();
+    EXPECT_EQ(bad.markAlpha, -1);
+    EXPECT_FALSE(bad.workArea);
+    EXPECT_EQ(bad.headerColor, kWindowTextColor);
+    for (const char* area : {"0,0,0,10", "a,b,c,d", "1,2,3,4,5", "1,2,3"}) {
+        rvtest::WriteFile(WallpaperFile(), std::string("[WallWizLast]\nWork Area=") + area);
+        EXPECT_FALSE(ReadStoredWallpaper().workArea) << area;
+    }
 }
 
 // What the refresh gives the composer: the stored choices, the placement rules for the
@@ -364,8 +388,9 @@ TEST_F(RefreshTest, ComposerInputs)
         EXPECT_EQ(s.ColorEttermiddag(), 0x00FF0000u);
         EXPECT_EQ(s.ColorNatt(), 0x000000FFu);
         EXPECT_EQ(s.ColorFri(), kNoColor);
-        EXPECT_TRUE(s.MarkBlending());
-        EXPECT_EQ(s.MarkAlpha(), 128);
+        // The wizard's look: opaque marks at "Diverse"/"AlphaBlend"'s default.
+        EXPECT_FALSE(s.MarkBlending());
+        EXPECT_EQ(s.MarkAlpha(), 255);
         EXPECT_EQ(c.LegendBackgroundColor(), kInfoBackgroundColor);
         EXPECT_EQ(c.LegendBackgroundAlpha(), 128);
         EXPECT_EQ(c.CalendarBackgroundColor(), 0x00FFFFFFu);
@@ -375,7 +400,7 @@ TEST_F(RefreshTest, ComposerInputs)
         EXPECT_EQ(s.HeaderFont().font.family(), "Times New Roman");
         EXPECT_TRUE(s.HeaderFont().font.bold());
         EXPECT_EQ(s.HeaderFont().font.pixelSize(), 11);
-        EXPECT_EQ(s.HeaderFont().color, QColor(0, 0, 0x80));
+        EXPECT_EQ(s.HeaderFont().color, ToQColor(kWindowTextColor));
     }
 
     // "Position" 3 with the legend on the 1920 x 1080 screen, and Data.rvd filled in.
@@ -395,8 +420,9 @@ TEST_F(RefreshTest, ComposerInputs)
     EXPECT_EQ(c.Left(), 20);
     EXPECT_EQ(c.Top(), 764);
     const TMURDWTavlundSettings& s = c.Settings();
+    // "Col"/"a" and "av" are no part of the wallpaper's look.
     EXPECT_FALSE(s.MarkBlending());
-    EXPECT_EQ(s.MarkAlpha(), 200);
+    EXPECT_EQ(s.MarkAlpha(), 255);
     EXPECT_EQ(s.ColorFormiddag(), kNoColor);
     EXPECT_EQ(s.ColorFri(), 0x00FF00FFu);
     EXPECT_EQ(c.LegendBackgroundColor(), 0x0000FF00u);
@@ -405,47 +431,82 @@ TEST_F(RefreshTest, ComposerInputs)
     EXPECT_EQ(s.DayFont().font.pixelSize(), 16);
     EXPECT_TRUE(s.DayFont().font.bold());
     EXPECT_EQ(s.DayFont().color, QColor(255, 0, 0));
-    // A record too short to read keeps the default font.
+    // A record too short to read keeps the default font, at 12 points.
     EXPECT_EQ(s.HolidayFont().font.family(), "Tahoma");
-    EXPECT_EQ(s.HolidayFont().font.pixelSize(), 11);
+    EXPECT_EQ(s.HolidayFont().font.pixelSize(), 16);
 }
 
-// The wizard's look differs from the refresh's: the header in the window-text colour, the day
-// fonts at 12 points, and the marks by "Diverse"/"AlphaBlend", opaque at its default 255 and
-// blended below it; "Col"/"a" and "av" are the refresh's only.
-TEST_F(RefreshTest, WizardLook)
+// The wizard and the refresh draw in one look, the one the user saw in the wizard: the header
+// in the window-text colour, the day fonts at 12 points, the marks by "Diverse"/"AlphaBlend",
+// opaque at its default 255 and blended below it ("Col"/"a" and "av" play no part); a mark
+// alpha and header colour that the wizard stored win over those.
+TEST_F(RefreshTest, OneLookTheWizardStores)
 {
     FontRecord days;
     days.height = -27;
     days.faceName = "Arial";
     struct Case {
         const char* diverse;
+        int storedAlpha;
+        ColorValue storedHeader;
         bool blending;
         int alpha;
+        ColorValue header;
     };
-    const Case cases[] = {{"", false, 255}, {"AlphaBlend=100\n", true, 100}};
+    const Case cases[] = {
+        {"", -1, kWindowTextColor, false, 255, kWindowTextColor},
+        {"AlphaBlend=100\n", -1, kWindowTextColor, true, 100, kWindowTextColor},
+        {"AlphaBlend=100\n", 60, 0x00800000, true, 60, 0x00800000},
+        {"", 255, 0x00123456, false, 255, 0x00123456},
+    };
     for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.diverse) + " stored alpha " + std::to_string(k.storedAlpha));
         rvtest::WriteFile(DataFilePath(DataFileKind::Data),
                           "[Col]\na=1\nav=40\n[Diverse]\n" + std::string(k.diverse) +
                               "[SkriftType]\nDays=" + FormatFontValue(days) + "\n");
         StoredWallpaper choices = ReadStoredWallpaper(StoredDefaults::Wizard);
         choices.twelveHour = false;
+        choices.markAlpha = k.storedAlpha;
+        choices.headerColor = k.storedHeader;
         TCalDesktopWallpaper c(QSize(1920, 1080));
-        ConfigureComposer(c, choices, 7, 2031, StoredDefaults::Wizard);
+        ConfigureComposer(c, choices, 7, 2031);
         const TMURDWTavlundSettings& s = c.Settings();
         EXPECT_EQ(s.Month(), 7);
         EXPECT_EQ(s.Year(), 2031);
-        EXPECT_EQ(s.MarkBlending(), k.blending) << k.diverse;
-        EXPECT_EQ(s.MarkAlpha(), k.alpha) << k.diverse;
+        EXPECT_EQ(s.MarkBlending(), k.blending);
+        EXPECT_EQ(s.MarkAlpha(), k.alpha);
         EXPECT_FALSE(s.TwelveHourMarker());
-        EXPECT_EQ(s.HeaderFont().color, ToQColor(kSystemColorBase + 8));
+        EXPECT_EQ(s.HeaderFont().color, ToQColor(k.header));
         EXPECT_EQ(s.DayFont().font.family(), "Arial");
         EXPECT_EQ(s.DayFont().font.pixelSize(), 16);  // 12 points
         EXPECT_EQ(s.HolidayFont().font.pixelSize(), 16);
         // The wizard's defaults: size 0 and position 2, a quarter of the screen at the top right.
         EXPECT_EQ(c.Width(), 480);
         EXPECT_EQ(c.Left(), 1920 - 480 - 20);
+        // What the wizard stores is what it drew with.
+        const StoredWallpaper look = WithLookOf(c, choices);
+        EXPECT_EQ(look.markAlpha, k.alpha);
+        EXPECT_EQ(ToQColor(look.headerColor), ToQColor(k.header));
+        EXPECT_EQ(look.workArea, (ScreenArea{0, 0, 1920, 1080}));
     }
+}
+
+// A work area the wizard stored places the calendar while it lies on the screen; on a smaller
+// screen the composer's own work area does.
+TEST_F(RefreshTest, StoredWorkAreaWhileItFitsTheScreen)
+{
+    StoredWallpaper choices = ReadStoredWallpaper();
+    choices.placement.size = 0;
+    choices.placement.position = 0;
+    choices.workArea = ScreenArea{64, 32, 1856, 1048};
+    TCalDesktopWallpaper fits(QSize(1920, 1080));
+    ConfigureComposer(fits, choices, kMarch15);
+    EXPECT_EQ(fits.Left(), 64 + 20);
+    EXPECT_EQ(fits.Width(), 1856 / 4);
+    TCalDesktopWallpaper smaller(QSize(1280, 800));
+    ConfigureComposer(smaller, choices, kMarch15);
+    EXPECT_EQ(smaller.Left(), 20);
+    EXPECT_EQ(smaller.Width(), 1280 / 4);
 }
 
 }  // namespace

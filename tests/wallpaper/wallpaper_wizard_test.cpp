@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "calendar/calendar_texts.h"
+#include "calendar/regional_date.h"
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
 #include "controls/mur_edit.h"
@@ -32,6 +33,7 @@
 #include "support/file_dialog_answer.h"
 #include "support/rename_counter.h"
 #include "support/temp_dir.h"
+#include "wallpaper/silent_refresh.h"
 #include "wallpaper/stored_wallpaper.h"
 #include "wallpaper/wallpaper_finish.h"
 #include "wallpaper/wallpaper_preview.h"
@@ -371,6 +373,55 @@ TEST_F(WallpaperWizard, SecondRunShowsTheStoredChoices)
     EXPECT_FALSE(std::filesystem::exists(Autostart()));
     EXPECT_EQ(Stored("OnBoot"), "0");
     EXPECT_EQ(ReadIntSetting("Stats", "Wallpaper", 0, DataFileKind::Data), 2);
+}
+
+// The logon refresh composes exactly what the wizard made: the same picture, pixel for pixel,
+// although Data.rvd's wallpaper look and the live work area changed in between; and the month
+// the wizard finished counts as done, so the first logon has nothing to do.
+TEST_F(WallpaperWizard, RefreshComposesWhatTheWizardMade)
+{
+    std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
+    WriteIntSetting("Diverse", "AlphaBlend", 150, DataFileKind::Data);
+    WriteBoolSetting("Col", "a", true, DataFileKind::Data);
+    WriteIntSetting("Col", "av", 40, DataFileKind::Data);
+
+    auto wizard = Open();
+    TfrmWizardWallpaper& w = *wizard;
+    // A panel of 24 pixels along the top of the screen.
+    w.SetScreenSize(kScreen, QRect(0, 24, kScreen.width(), kScreen.height() - 24));
+    const Controls p = P(w);
+    p.ePicFilename->setText(QString::fromStdString(picture_));
+    Next(w);
+    p.cbAutoSetOnBoot->setChecked(true);  // this month, the wizard's default
+    Next(w);
+    p.cmbStil->setCurrentIndex(4);  // "Fylt sirkel", blended at the alpha
+    Next(w);
+    p.cbInfoListe->setChecked(true);
+    Next(w);
+    p.cbSize->setCurrentIndex(1);
+    Next(w);
+    MessageAnswers answers(w);
+    Next(w);
+    ASSERT_FALSE(w.isVisible());
+    const std::string target = p.ePicNewFilename->text().toStdString();
+    const QImage made(QString::fromStdString(target), "BMP");
+    ASSERT_EQ(made.size(), kScreen);
+    EXPECT_EQ(Stored("BootLast"), FormatShortDate(Now()));
+
+    const auto refresh = [] { return ApplyStoredWallpaper(false, Now(), [] { return kScreen; }); };
+    EXPECT_EQ(refresh(), RefreshOutcome::MonthAlreadyDone);
+
+    WriteIntSetting("Diverse", "AlphaBlend", 40, DataFileKind::Data);
+    DeleteSetting(kWallpaperSection, "BootLast", DataFileKind::Wallpaper);
+    std::filesystem::remove(target);
+    ASSERT_EQ(refresh(), RefreshOutcome::Applied);
+    const QImage refreshed(QString::fromStdString(target), "BMP");
+    ASSERT_EQ(refreshed.size(), kScreen);
+    int differing = 0;
+    for (int y = 0; y < kScreen.height(); ++y)
+        for (int x = 0; x < kScreen.width(); ++x)
+            differing += made.pixel(x, y) != refreshed.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels that the refresh drew otherwise than the wizard";
 }
 
 // A target that cannot be written or may not be written (a file of the user that is no picture,
