@@ -210,18 +210,21 @@ void TfrmWizardPrint::ApplyPageRules(int page)
 {
     const bool month = MonthCalendar();
     switch (page) {
-    case 1:
+    case 1: {
+        // A year sheet has no first month and no month count: those choices go.
         for (QWidget* w : std::initializer_list<QWidget*>{
                  ui_->rb1Month, ui_->rb3Month, ui_->rb6Month, ui_->rb12Month, ui_->cbFromMonth,
-                 ui_->lblMonthsPrompt, ui_->imgSkille3})
+                 ui_->lblMonthsPrompt, ui_->imgSkille3}) {
             w->setEnabled(month);
-        ui_->cbFromMonth->setVisible(month);
+            w->setVisible(month);
+        }
         ui_->lblFromPrompt->setText(
             month ? QStringLiteral("Hvilken &måned og år skal kalenderen begynne med?")
                   : QStringLiteral("Hvilket år skal &kalenderen gjelde for?"));
         ui_->lblFromPrompt->setBuddy(month ? static_cast<QWidget*>(ui_->cbFromMonth)
                                            : ui_->eFromYear);
         break;
+    }
     case 2:
         for (QWidget* w :
              std::initializer_list<QWidget*>{ui_->lblStilPrompt, ui_->imgSkille5, ui_->cmbStil})
@@ -230,18 +233,21 @@ void TfrmWizardPrint::ApplyPageRules(int page)
     case 3: {
         const std::initializer_list<QCheckBox*> symbols = {ui_->cbIconFlaggdager, ui_->cbIconMoon,
                                                            ui_->cbIcon12Timers};
-        ui_->lblSymbolsPrompt->setEnabled(month);
+        // A 12-month sheet never draws symbols: the boxes keep their state, switched off, and
+        // say why.
+        const bool twelve = month && ui_->rb12Month->isChecked();
+        const QString why = !month   ? QStringLiteral("Årskalenderen viser ingen symboler.")
+                            : twelve ? QStringLiteral(
+                                           "Med 12 måneder på arket er rutene for små "
+                                           "til symboler.")
+                                     : QString();
+        ui_->lblSymbolsPrompt->setEnabled(month && !twelve);
         for (QCheckBox* box : symbols) {
-            box->setEnabled(month);
+            box->setEnabled(month && !twelve);
+            box->setToolTip(why);
             if (!month)
                 box->setChecked(false);
         }
-        // Hidden boxes keep their state and still go into the record.
-        const bool shown = !ui_->rb12Month->isChecked();
-        ui_->lblSymbolsPrompt->setVisible(shown);
-        ui_->imgSkille6->setVisible(shown);
-        for (QCheckBox* box : symbols)
-            box->setVisible(shown);
         break;
     }
     case kPrinterPage: UpdatePreview(); break;

@@ -247,9 +247,10 @@ TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
     GoToPage(*w, 1);
     EXPECT_EQ(p.lblFromPrompt->text(), QStringLiteral("Hvilket år skal &kalenderen gjelde for?"));
     EXPECT_FALSE(p.cbFromMonth->isVisible());
+    // The month count cannot apply to a year: it is not shown.
     for (QWidget* off : std::initializer_list<QWidget*>{p.rb1Month, p.rb3Month, p.rb6Month,
                                                         p.rb12Month, p.lblMonthsPrompt})
-        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        EXPECT_FALSE(off->isVisible()) << off->objectName().toStdString();
     EXPECT_TRUE(p.eFromYear->isEnabled());
 
     GoToPage(*w, 2);
@@ -261,6 +262,7 @@ TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
     for (QCheckBox* box : {p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers}) {
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->toolTip().isEmpty()) << box->objectName().toStdString();
     }
     EXPECT_TRUE(p.cbInfoLegend->isEnabled());
     const TMURCalSettings s = w->Settings();
@@ -273,12 +275,15 @@ TEST_F(PrintWizardTest, AYearCalendarSwitchesOffTheMonthChoicesAndTheSymbols)
     Click(p.rbKalenderStyleMonth);
     GoToPage(*w, 1);
     EXPECT_TRUE(p.cbFromMonth->isVisible());
+    EXPECT_TRUE(p.rb12Month->isVisible());
     EXPECT_TRUE(p.rb12Month->isEnabled());
     EXPECT_EQ(p.lblFromPrompt->text(),
               QStringLiteral("Hvilken &måned og år skal kalenderen begynne med?"));
 }
 
-TEST_F(PrintWizardTest, TwelveMonthsHideTheSymbolsWhichKeepTheirState)
+// A 12-month sheet draws no symbols: its boxes stay in view, switched off, say why, and keep
+// their state for a sheet of fewer months.
+TEST_F(PrintWizardTest, TwelveMonthsSwitchOffTheSymbolsAndSayWhy)
 {
     auto w = NewWizard();
     w->show();
@@ -291,10 +296,15 @@ TEST_F(PrintWizardTest, TwelveMonthsHideTheSymbolsWhichKeepTheirState)
     GoToPage(*w, 1);
     Click(p.rb12Month);
     GoToPage(*w, 3);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             p.lblSymbolsPrompt, p.imgSkille6, p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers})
-        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_TRUE(p.cbInfoLegend->isVisible());
+    EXPECT_TRUE(p.lblSymbolsPrompt->isVisible());
+    EXPECT_FALSE(p.lblSymbolsPrompt->isEnabled());
+    for (QCheckBox* box : {p.cbIconFlaggdager, p.cbIconMoon, p.cbIcon12Timers}) {
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+        EXPECT_TRUE(box->toolTip().contains(QStringLiteral("12 måneder")))
+            << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(p.cbInfoLegend->isEnabled());
     EXPECT_TRUE(p.lblInfoPrompt->isVisible());
 
     const TMURCalSettings s = w->Settings();
@@ -306,7 +316,8 @@ TEST_F(PrintWizardTest, TwelveMonthsHideTheSymbolsWhichKeepTheirState)
     GoToPage(*w, 1);
     Click(p.rb3Month);
     GoToPage(*w, 3);
-    EXPECT_TRUE(p.cbIconMoon->isVisible());
+    EXPECT_TRUE(p.cbIconMoon->isEnabled());
+    EXPECT_TRUE(p.cbIconMoon->toolTip().isEmpty());
     EXPECT_FALSE(p.cbIconMoon->isChecked());
 }
 
