@@ -93,6 +93,9 @@ void PlaceForm(QWidget& form, WindowHandle owner)
 {
     if (!form.testAttribute(Qt::WA_Resized))
         form.adjustSize();
+    // The forms are laid out for one size: the window system offers no resizing and no
+    // maximising.
+    form.setFixedSize(form.size());
     const QRect ownerRect = OwnerRect(owner);
     QScreen* screen = ownerRect.isEmpty() ? QGuiApplication::primaryScreen()
                                           : QGuiApplication::screenAt(ownerRect.center());

@@ -2,6 +2,7 @@
 
 // Where a dialog of the library appears and how the window system names it, before it is
 // first shown:
+//   - fixed at its size, so that the window system offers neither resizing nor maximising;
 //   - centred over its owner window (the host's), or on the screen when it has none, and kept
 //     inside the available area of that screen;
 //   - WM_CLASS carries the form's own class (TfrmWizardPrint, TMURAboutBox, ...) beside the
@@ -30,8 +31,8 @@ QRect OwnerRect(WindowHandle owner);
 // The form's class name without its namespace: "TfrmWizardPrint".
 QByteArray FormClassName(const QWidget& form);
 
-// Centres the form over the owner and names its native window; call after the form's native
-// window exists and before it is shown.
+// Fixes the form's size, centres it over the owner and names its native window; call after the
+// form's native window exists and before it is shown.
 void PlaceForm(QWidget& form, WindowHandle owner);
 
 }  // namespace rv

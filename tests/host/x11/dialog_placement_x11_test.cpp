@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +14,7 @@
 
 #include "dialogs/form_placement.h"
 #include "dialogs/form_template.h"
+#include "dialogs/message_dialog_qt.h"
 #include "entry/entry_binding.h"
 
 // Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
@@ -100,6 +103,44 @@ TEST_F(DialogPlacementX11, CentredOverAForeignOwnerAndNamedByItsClass)
     EXPECT_FALSE(seen.name.empty());
     XDestroyWindow(display_, owner);
     XSync(display_, False);
+}
+
+// Forms and message boxes have one size: the window manager is told so (equal least and
+// largest sizes), so it offers neither resize handles nor a maximise button.
+TEST_F(DialogPlacementX11, FormsAndMessageBoxesAreFixedInSize)
+{
+    const auto fixed = [this](const QWidget& w) {
+        XSync(display_, False);
+        XSizeHints hints{};
+        long supplied = 0;
+        if (!XGetWMNormalHints(display_, static_cast<Window>(w.winId()), &hints, &supplied))
+            return false;
+        return (hints.flags & PMinSize) && (hints.flags & PMaxSize) &&
+               hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+    };
+    bool formFixed = false;
+    RunModalEntry(0, [&] {
+        auto form = std::make_unique<TfrmFormMal>();
+        QTimer::singleShot(300, form.get(), [&, f = form.get()] {
+            formFixed = fixed(*f);
+            f->reject();
+        });
+        return form;
+    });
+    EXPECT_TRUE(formFixed) << "a form can be resized";
+
+    bool boxSeen = false;
+    bool boxFixed = false;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxSeen = true;
+            boxFixed = fixed(*box);
+            static_cast<QDialog*>(box)->done(1);
+        }
+    });
+    InfoMessageOnce(QStringLiteral("Veiviseren ble fullført uten feil."), "FixedSizeTest", true);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(boxFixed) << "a message box can be resized";
 }
 
 TEST_F(DialogPlacementX11, CentredOnTheScreenWithoutAnOwner)

@@ -24,9 +24,11 @@
 #include "platform/host_identity.h"
 #include "platform/tick_count.h"
 #include "rvwiz_library.h"
+#include "views/year_view.h"
 
 // Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "restarter/host_window.h"
 
@@ -90,6 +92,19 @@ protected:
         XSync(display_, False);
     }
 
+    // Whether the window tells the window manager that it has one size only (its least and
+    // largest sizes alike), which leaves it without resize handles and maximise button.
+    bool FixedOnTheServer(Window window)
+    {
+        XSync(display_, False);
+        XSizeHints hints{};
+        long supplied = 0;
+        if (!XGetWMNormalHints(display_, window, &hints, &supplied))
+            return false;
+        return (hints.flags & PMinSize) && (hints.flags & PMaxSize) &&
+               hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+    }
+
     Display* display_ = nullptr;
     std::unique_ptr<TfrmHoved> window_;
 };
@@ -149,6 +164,7 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
 
     bool seen = false;
     bool ownedByHost = false;
+    bool fixed = false;
     QPoint placed;
     QPoint centred;
     QByteArray windowClass;
@@ -167,6 +183,7 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
         centred = CentredPosition(modal->size(), window_->frameGeometry(),
                                   modal->screen()->availableGeometry());
         windowClass = FormClassName(*modal);
+        fixed = FixedOnTheServer(static_cast<Window>(modal->winId()));
         QTest::keyClick(modal, Qt::Key_Escape);
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
             dialog->reject();
@@ -180,6 +197,10 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
     EXPECT_TRUE(ownedByHost) << name << "'s dialog is not owned by the host window";
     EXPECT_EQ(placed, centred) << name << "'s dialog is not centred over the host window";
     EXPECT_TRUE(windowClass.startsWith("T") && windowClass != kHostWindowClass) << name;
+    EXPECT_TRUE(fixed) << name << "'s dialog can be resized or maximised";
+    // Closing it, also by cancelling, leaves the planner in the crew's colours.
+    const TYearDay& day = window_->YearView().DayInfo()[1][1];
+    EXPECT_TRUE(day.coloured && day.color != 0) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, HostDialogX11,
