@@ -3,7 +3,9 @@
 #   - it finds its library, bildpak.rcc and the restarter (--paths);
 #   - its window has the class TfrmHoved and the fixed host title;
 #   - its first start writes the settings a user expects into Data.rvd;
-#   - the crew steps with Ctrl+Down, the choice is kept in Data.rvd, and Ctrl+Q ends it with 0.
+#   - the crew steps with Ctrl+Down, the choice is kept in Data.rvd, and Ctrl+Q ends it with 0,
+#     keeping its window's place;
+#   - at 200 % on a screen with a panel it opens inside the work area.
 # Leaves a screenshot per crew in the build folder (tests/host_crew_A.png ...).
 set -uo pipefail
 build="$1"
@@ -56,4 +58,29 @@ xdotool key ctrl+q
 timeout 20 tail --pid=$pid -f /dev/null
 wait $pid; rc=$?
 check "Ctrl+Q ends the host with 0" '[ $rc -eq 0 ]'
+check "the window's place is kept" 'grep -q "^Vindu=" "$data"'
+
+# At 200 % on a 1920 x 1080 screen whose top panel takes 64 pixels (the work area announced in
+# _NET_WORKAREA, as a window manager does), a first start opens inside the work area.
+stop_own_xvfb
+start_own_xvfb 1920x1080x24 || exit 1
+# The server forgets the root window's properties when its last client leaves: one stays.
+xprop -root -spy _NET_WORKAREA >/dev/null 2>&1 &
+timeout 10 bash -c 'until xprop -root -set _RVWIZ_TEST_READY 1 2>/dev/null; do sleep 0.1; done'
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 64, 1920, 1016"
+export XDG_DATA_HOME="$tmp/data200"
+QT_SCALE_FACTOR=2 "$host" 2>"$tmp/err" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --class '^TfrmHoved$' | head -n1)
+check "a window at 200 %" '[ -n "$win" ]'
+[ -n "$win" ] || { cat "$tmp/err"; exit 1; }
+sleep 1
+read -r x y w h <<< "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}')"
+check "at 200 % the window (${w}x${h}+${x}+${y}) lies in the work area (1920x1016+0+64)" \
+  '[ "$x" -ge 0 ] && [ "$y" -ge 64 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ]'
+import -window root "$build/tests/host_scale_200.png"
+xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+xdotool key ctrl+q
+timeout 20 tail --pid=$pid -f /dev/null
 exit $fail

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,6 +43,7 @@
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view.h"
+#include "window_geometry.h"
 
 namespace rv {
 
@@ -141,7 +145,7 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
     ArrangeViews();
     UpdateDialogActions();
     UpdateTexts();
-    resize(1180, 640);
+    PlaceWindow();
 
     messages_ = new THostMessageFilter(static_cast<std::uintptr_t>(winId()), this);
     connect(messages_, &THostMessageFilter::NotesChanged, this, [this] {
@@ -165,14 +169,16 @@ void TfrmHoved::BuildCentre()
     grid_->SetShowToday(true);
     grid_->SetMarkere12Timers(true);
     grid_->SetMouseWheelAction(waChangeMonth);
-    grid_->setMinimumSize(420, 300);
+    // The smallest sizes at which the day numbers, marks and glyphs stay readable; side by side
+    // they still fit a 1920 x 1080 screen at 200 %.
+    grid_->setMinimumSize(320, 240);
 
     year_ = new TmurRondavikYear;
     year_->setObjectName(QStringLiteral("murRondavikYear1"));
     year_->SetShowFlags(true);
     year_->SetShowToday(true);
     year_->SetMarkCurrentMonth(true);
-    year_->setMinimumSize(520, 300);
+    year_->setMinimumSize(520, 240);
 
     monthTitle_ = new QLabel;
     monthTitle_->setObjectName(QStringLiteral("lblMonth"));
@@ -370,6 +376,37 @@ void TfrmHoved::BuildToolBar()
     bar->addSeparator();
     for (const DialogInfo& info : kDialogs)
         bar->addAction(DialogAction(info.dialog));
+}
+
+void TfrmHoved::PlaceWindow()
+{
+    // The frame is not known before the window is shown: room for a title bar and borders.
+    constexpr QMargins kFrameAllowance(4, 32, 4, 4);
+    constexpr QSize kDefaultSize(1180, 640);
+    HostGeometry stored;
+    try {
+        stored = ReadHostGeometry();
+    } catch (const std::exception&) {
+        // An unreadable settings file opens the window as on a first start.
+    }
+    QScreen* screen =
+        stored.normal.isValid() ? QGuiApplication::screenAt(stored.normal.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QSize minimum = minimumSizeHint().expandedTo(minimumSize());
+    setGeometry(FitWindow(stored.normal, kDefaultSize, available, minimum, kFrameAllowance));
+    if (stored.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmHoved::closeEvent(QCloseEvent* event)
+{
+    const bool maximised = isMaximized();
+    Safely(this, QStringLiteral("Vinduets plass kunne ikke lagres"), [this, maximised] {
+        WriteHostGeometry({maximised ? normalGeometry() : geometry(), maximised});
+    });
+    QMainWindow::closeEvent(event);
 }
 
 void TfrmHoved::ArrangeViews()

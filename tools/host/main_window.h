@@ -4,7 +4,9 @@
 // grid and the year planner of one crew, side by side or in tabs, with month and crew stepping
 // and the user's colours, fonts and mark style from Data.rvd) and the five dialogs of the
 // library on its toolbar and in its menus. The window carries the fixed host title, so the
-// restarter finds it, and reloads the notes when the library says they changed.
+// restarter finds it, and reloads the notes when the library says they changed. It opens where
+// it was closed last, inside the work area of its screen at any scale, and can be made no
+// smaller than the calendars stay readable at.
 
 #include <QMainWindow>
 
@@ -66,6 +68,10 @@ public:
     void UndoImport();
     QAction* UndoImportAction() const { return undoImport_; }
 
+protected:
+    // Keeps the window's place, size and maximised state for the next start.
+    void closeEvent(QCloseEvent* event) override;
+
 Q_SIGNALS:
     void NotesReloaded();
     void DialogClosed(rv::HostDialog dialog, int result);
@@ -75,6 +81,8 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildCentre();
+    // Where the window opens: where it was closed, or centred, inside its screen's work area.
+    void PlaceWindow();
     void ArrangeViews();
     void UpdateDialogActions();
     void UpdateTexts();

@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +26,8 @@
 #include "platform/host_identity.h"
 #include "platform/tick_count.h"
 #include "rvwiz_library.h"
+#include "storage/data_folder.h"
+#include "support/temp_dir.h"
 #include "views/year_view.h"
 
 // Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
@@ -201,6 +205,49 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
     // Closing it, also by cancelling, leaves the planner in the crew's colours.
     const TYearDay& day = window_->YearView().DayInfo()[1][1];
     EXPECT_TRUE(day.coloured && day.color != 0) << name;
+}
+
+// The window opens where it was closed, with its size, maximised state and layout, inside the
+// work area of its screen; on a first start at its default size inside the work area. A data
+// folder of its own, so the other tests open as on a first start.
+TEST(HostGeometryX11, OpensWhereItWasClosed)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server (the test run starts Xvfb)";
+    rvtest::TempDir home;
+    rvtest::ScopedEnv xdg("XDG_DATA_HOME", home.Path().string());
+    DropDataFolderCache();
+    std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    std::unique_ptr<TfrmHoved> window;
+    const auto open = [&] {
+        window = std::make_unique<TfrmHoved>(TickCount(), std::string());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window.get();
+    };
+    TfrmHoved* w = open();
+    EXPECT_TRUE(available.contains(w->geometry())) << "the first start";
+    const QRect closedAt(available.topLeft() + QPoint(20, 50), QSize(1000, 600));
+    w->setGeometry(closedAt);
+    w->SetTabbed(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() == closedAt; }));
+    w->close();
+
+    w = open();
+    EXPECT_EQ(w->geometry(), closedAt);
+    EXPECT_TRUE(w->Tabbed());
+    w->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }));
+    w->close();
+
+    w = open();
+    EXPECT_TRUE(w->isMaximized());
+    w->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }));
+    EXPECT_EQ(w->normalGeometry(), closedAt) << "the size before it was maximised";
+    window.reset();
+    DropDataFolderCache();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, HostDialogX11,
