@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +26,10 @@
 #include "print/print_renderer.h"
 #include "print/print_texts.h"
 #include "print/sheet_preview.h"
+#include "print/type_sample.h"
 #include "storage/bildpak_qt.h"
 #include "storage/data_folder.h"
+#include "storage/ini_file.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
@@ -34,6 +41,8 @@ namespace rv {
 namespace {
 
 constexpr int kPrinterPage = 4;
+// The choices of the last run, in Data.rvd.
+constexpr const char* kLastRunSection = "PrintWizLast";
 
 // The wait cursor and the disabled wizard while a sheet prints, undone also on failure.
 class TBusy {
@@ -57,13 +66,6 @@ private:
     TfrmWizardMal& wizard_;
 };
 
-QPixmap LibraryPicture(std::string_view name)
-{
-    QImage picture;
-    LoadPngResource(picture, name, nullptr);
-    return QPixmap::fromImage(picture);
-}
-
 }  // namespace
 
 void PrintJob(const TPrintJob& job, QWidget& owner)
@@ -82,7 +84,8 @@ void PrintJob(const TPrintJob& job, QWidget& owner)
 
 TfrmWizardPrint::TfrmWizardPrint(QWidget* parent)
     : TfrmWizardMal(parent), ui_(std::make_unique<Ui::TfrmWizardPrint>()), jobPrinter_(PrintJob),
-      pdfChooser_(ChoosePdfFile)
+      pdfChooser_(ChoosePdfFile),
+      pdfNotice_([](const QString& file, QWidget& owner) { ShowPdfWritten(file, owner); })
 {
     setObjectName(QStringLiteral("TfrmWizardPrint"));
     setWindowTitle(FromUtf8(kProductCaption));
@@ -167,9 +170,59 @@ void TfrmWizardPrint::FillChoices()
     const int stil = ReadIntSetting("Oppstart", "Mark", 0, DataFileKind::Data);
     ui_->cmbStil->setCurrentIndex(stil >= 0 && stil < kStilCount ? stil : 0);
     ui_->cmbSkift->setCurrentIndex(0);
+    LoadLastChoices();
     ShowTypePreview();
     Pagecontrol1().setCurrentIndex(0);
     ApplyPageRules(0);
+}
+
+void TfrmWizardPrint::LoadLastChoices()
+{
+    const SettingsReadScope scope;
+    const SettingsFile file = SettingsFile::OfKind(DataFileKind::Data);
+    const char* s = kLastRunSection;
+    const int type = file.ReadInt(s, "Type", -1);
+    if (type < 0)
+        return;  // no run yet
+    (type == 1 ? ui_->rbKalenderStyleYear : ui_->rbKalenderStyleMonth)->setChecked(true);
+    switch (file.ReadInt(s, "Months", 6)) {
+    case 1: ui_->rb1Month->setChecked(true); break;
+    case 3: ui_->rb3Month->setChecked(true); break;
+    case 12: ui_->rb12Month->setChecked(true); break;
+    default: ui_->rb6Month->setChecked(true); break;
+    }
+    const auto select = [](QComboBox& list, int index) {
+        if (index >= 0 && index < list.count())
+            list.setCurrentIndex(index);
+    };
+    select(*ui_->cmbSkift, file.ReadInt(s, "Skift", 0));
+    select(*ui_->cmbStil, file.ReadInt(s, "Stil", ui_->cmbStil->currentIndex()));
+    ui_->cbIconFlaggdager->setChecked(file.ReadBool(s, "Icon Flag", true));
+    ui_->cbIconMoon->setChecked(file.ReadBool(s, "Icon Moon", true));
+    ui_->cbIcon12Timers->setChecked(file.ReadBool(s, "Icon 12", true));
+    ui_->cbInfoLegend->setChecked(file.ReadBool(s, "Info Legend", true));
+    ui_->eAntKopier->SetValue(std::clamp(file.ReadInt(s, "Copies", 1), 1, kMaxCopies));
+    // A printer that is gone leaves the system's current one.
+    const int printer = FindPrinterChoice(printers_, FromUtf8(file.ReadString(s, "Printer", "")));
+    if (printer >= 0)
+        ui_->cbSkrivere->setCurrentIndex(printer);
+}
+
+void TfrmWizardPrint::StoreChoices() const
+{
+    const TMURCalSettings r = Settings();
+    const char* s = kLastRunSection;
+    constexpr DataFileKind kData = DataFileKind::Data;
+    WriteStringSetting(s, "Printer", ToUtf8(ui_->cbSkrivere->currentText()), kData);
+    WriteIntSetting(s, "Type", r.CalendarType, kData);
+    WriteIntSetting(s, "Months", r.Months, kData);
+    WriteIntSetting(s, "Skift", r.Crew, kData);
+    WriteIntSetting(s, "Stil", r.Stil, kData);
+    WriteBoolSetting(s, "Icon Flag", r.ShowFlags, kData);
+    WriteBoolSetting(s, "Icon Moon", r.ShowMoon, kData);
+    WriteBoolSetting(s, "Icon 12", r.ShowTwelveHour, kData);
+    WriteBoolSetting(s, "Info Legend", ui_->cbInfoLegend->isChecked(), kData);
+    WriteIntSetting(s, "Copies", r.Copies, kData);
 }
 
 void TfrmWizardPrint::FillPrinters()
@@ -257,8 +310,9 @@ void TfrmWizardPrint::ApplyPageRules(int page)
 
 void TfrmWizardPrint::ShowTypePreview()
 {
-    ui_->imgTypePreview->setPixmap(
-        LibraryPicture(MonthCalendar() ? "PNGPREVIEW_MONTH" : "PNGPREVIEW_YEAR"));
+    QLabel& sample = *ui_->imgTypePreview;
+    sample.setPixmap(QPixmap::fromImage(TypeSample(!MonthCalendar(), ReadShiftColorSettings(),
+                                                   sample.size(), devicePixelRatioF())));
 }
 
 void TfrmWizardPrint::ShowPrinterDescription()
@@ -355,13 +409,49 @@ void TfrmWizardPrint::Finish()
         if (job.pdfFile.isEmpty())
             return;
     }
+    bool printed = false;
     try {
+        // The choices are the user's whether or not the printer takes the sheet.
+        StoreChoices();
         const TBusy busy(*this);
         jobPrinter_(job, *this);
+        printed = true;
     } catch (const std::exception& e) {
         ErrorMessage(FromUtf8(e.what()));
     }
+    if (printed && !job.pdfFile.isEmpty() && pdfNotice_)
+        pdfNotice_(job.pdfFile, *this);
     done(kCancelResult);
+}
+
+bool TfrmWizardPrint::OpenInDesktop(const QString& file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void TfrmWizardPrint::ShowPdfWritten(const QString& file, QWidget& owner, const FileOpener& open)
+{
+    QMessageBox box(QMessageBox::Information, FromUtf8(kProductCaption),
+                    QStringLiteral("Kalenderen er lagret som PDF-fil:"), QMessageBox::NoButton,
+                    &owner);
+    box.setObjectName(QStringLiteral("PdfWritten"));
+    box.setInformativeText(QDir::toNativeSeparators(file));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* openButton =
+        box.addButton(QStringLiteral("&Åpne PDF-filen"), QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(QStringLiteral("&Lukk"), QMessageBox::RejectRole);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    box.exec();
+    if (box.clickedButton() != openButton || open(file))
+        return;
+    QMessageBox failed(QMessageBox::Warning, FromUtf8(kProductCaption),
+                       QStringLiteral("Fant ikke noe program som kan åpne PDF-filen. Åpne den "
+                                      "selv fra filbehandleren:"),
+                       QMessageBox::Ok, &owner);
+    failed.setObjectName(QStringLiteral("PdfNotOpened"));
+    failed.setInformativeText(QDir::toNativeSeparators(file));
+    failed.exec();
 }
 
 void TfrmWizardPrint::SetUpPrinter()

@@ -5,7 +5,10 @@
 // and the colour legend; the printer (the system's printers and "PDF-fil…") with the number of
 // copies and a live preview of the sheet. "Fullfør" fills one TMURCalSettings and prints it
 // through the renderer; an error is shown as an error message. The wizard closes with modal
-// result 2 in every case, also after printing.
+// result 2 in every case, also after printing. It opens with the printer, sheet type, month
+// count and choices of its last run (section "PrintWizLast" of Data.rvd) and today's month,
+// shows its type samples in the user's shift colours, and after writing a PDF file says where,
+// with a button that opens it.
 
 #include <QString>
 
@@ -47,6 +50,10 @@ public:
     using JobPrinter = std::function<void(const TPrintJob&, QWidget& owner)>;
     // Asks for the PDF file to write; empty when the user cancelled.
     using PdfFileChooser = std::function<QString(QWidget& owner)>;
+    // Tells the user where the PDF file went, offering to open it.
+    using PdfWrittenNotice = std::function<void(const QString& file, QWidget& owner)>;
+    // Opens a file in the desktop's program for it; false when that could not be started.
+    using FileOpener = std::function<bool(const QString& file)>;
 
     explicit TfrmWizardPrint(QWidget* parent = nullptr);
     ~TfrmWizardPrint() override;
@@ -62,6 +69,8 @@ public:
     void SetJobPrinter(JobPrinter printer) { jobPrinter_ = std::move(printer); }
     // How the PDF file is asked for; a save dialog with the ".pdf" filter by default.
     void SetPdfFileChooser(PdfFileChooser chooser) { pdfChooser_ = std::move(chooser); }
+    // How a written PDF file is announced; ShowPdfWritten by default.
+    void SetPdfWrittenNotice(PdfWrittenNotice notice) { pdfNotice_ = std::move(notice); }
 
     // Fullfør: asks for the file of "PDF-fil…", prints and closes. Cancelling the file question
     // keeps the wizard open.
@@ -69,6 +78,11 @@ public:
 
     // The save dialog for "PDF-fil…".
     static QString ChoosePdfFile(QWidget& owner);
+    // The message that a PDF file was written, with a button that opens it through `open`
+    // (the desktop's program for PDF files by default); when that fails, it says so.
+    static void ShowPdfWritten(const QString& file, QWidget& owner,
+                               const FileOpener& open = OpenInDesktop);
+    static bool OpenInDesktop(const QString& file);
 
 protected:
     void ValidateAction(QAction& action, QStackedWidget& pages) override;
@@ -78,6 +92,9 @@ private:
     void LoadPictures();
     void FillChoices();
     void FillPrinters();
+    // The choices of the last run, where there are some.
+    void LoadLastChoices();
+    void StoreChoices() const;
     void ApplyPageRules(int page);
     void ShowTypePreview();
     void ShowPrinterDescription();
@@ -94,6 +111,7 @@ private:
     std::vector<TPrinterChoice> printers_;
     JobPrinter jobPrinter_;
     PdfFileChooser pdfChooser_;
+    PdfWrittenNotice pdfNotice_;
 };
 
 }  // namespace rv

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "controls/up_down.h"
 #include "dialogs/frame_head.h"
 #include "print/print_wizard.h"
+#include "print/printer_choice.h"
 #include "print/printer_target.h"
 #include "print/sheet_preview.h"
 #include "print_test_support.h"
@@ -55,6 +57,30 @@ void OnNextModal(QWidget* except, std::function<void(QWidget&)> act)
         act(*modal);
     });
     timer->start();
+}
+
+// Runs `act` on the next message box once it shows, then returns.
+void OnNextMessageBox(std::function<void(QMessageBox&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*box);
+    });
+    timer->start();
+}
+
+// Clicks the button of a message box that has this text.
+void ClickButton(QMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == text)
+            button->click();
 }
 
 // A control of the form by its object name; fails the test when it is missing.
@@ -115,6 +141,7 @@ protected:
         auto w = std::make_unique<TfrmWizardPrint>();
         w->SetJobPrinter([this](const rv::TPrintJob& job, QWidget&) { jobs_.push_back(job); });
         w->SetPdfFileChooser([this](QWidget&) { return pdfAnswer_; });
+        w->SetPdfWrittenNotice([this](const QString& file, QWidget&) { notices_.push_back(file); });
         return w;
     }
 
@@ -140,6 +167,7 @@ protected:
     }
 
     std::vector<rv::TPrintJob> jobs_;
+    std::vector<QString> notices_;  // the PDF files the wizard said it wrote
     QString pdfAnswer_ = QStringLiteral("/tmp/captured.pdf");
 };
 
@@ -354,9 +382,6 @@ TEST_F(PrintWizardTest, AYearOutsideTheRangeBecomes2007WhenTheFieldIsLeft)
 // The record for a month run and a year run, field by field as "Fullfør" fills it.
 TEST_F(PrintWizardTest, FullforHandsTheRendererTheRecordOfTheChoices)
 {
-    WriteData(
-        "[Col]\nbf=1\nf=255\nbe=1\ne=65280\nbn=1\nn=16711680\nbr=0\nr=4210752\n"
-        "[Oppstart]\nMark=2\n");
     struct Run {
         bool year;
         int months;  // radio button index 0..3
@@ -371,7 +396,12 @@ TEST_F(PrintWizardTest, FullforHandsTheRendererTheRecordOfTheChoices)
     const Run runs[] = {{false, 1, 2, 5, false, true, 3, 10, "2008"},
                         {true, 2, 4, 2, true, false, 1, 0, "2010"}};
     for (const Run& r : runs) {
+        // Each run as the first: no choices of a run before.
+        WriteData(
+            "[Col]\nbf=1\nf=255\nbe=1\ne=65280\nbn=1\nn=16711680\nbr=0\nr=4210752\n"
+            "[Oppstart]\nMark=2\n");
         jobs_.clear();
+        notices_.clear();
         auto w = NewWizard();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -402,6 +432,7 @@ TEST_F(PrintWizardTest, FullforHandsTheRendererTheRecordOfTheChoices)
         ASSERT_EQ(jobs_.size(), 1u);
         const TMURCalSettings& s = jobs_[0].settings;
         EXPECT_EQ(jobs_[0].pdfFile, pdfAnswer_) << "the only entry is PDF-fil…";
+        EXPECT_EQ(notices_, std::vector<QString>{pdfAnswer_}) << "the wizard says where it went";
         EXPECT_EQ(s.CalendarType, r.year ? rv::ctYearSheet : rv::ctMonthSheet);
         EXPECT_EQ(s.Crew, r.crew);
         EXPECT_TRUE(s.Weeknumbers);
@@ -548,19 +579,135 @@ TEST_F(PrintWizardTest, PdfFileWritesTheSheetIntoTheFileOfTheSaveDialog)
 {
     rvtest::TempDir out;
     TfrmWizardPrint w;
+    QStringList opened;
+    w.SetPdfWrittenNotice([&](const QString& file, QWidget& owner) {
+        TfrmWizardPrint::ShowPdfWritten(file, owner, [&](const QString& f) {
+            opened << f;
+            return true;
+        });
+    });
     rvtest::FileDialogSeen seen;
     rvtest::AnswerFileDialog(seen, QString::fromStdString(out.File("vaktplan")));
+    QString told;
     QTimer::singleShot(0, &w, [&] {
         GoToPage(w, 4);
+        // The message that the file was written names it; its button opens it.
+        OnNextMessageBox([&](QMessageBox& box) {
+            told = box.informativeText();
+            ClickButton(box, QStringLiteral("&Åpne PDF-filen"));
+        });
         w.NextTab1().trigger();
     });
     EXPECT_EQ(w.exec(), 2);
+    EXPECT_EQ(told, QString::fromStdString(out.File("vaktplan.pdf")));
+    EXPECT_EQ(opened, QStringList{QString::fromStdString(out.File("vaktplan.pdf"))});
     EXPECT_EQ(seen.filters, QStringList{QStringLiteral("PDF-filer (*.pdf)")});
     EXPECT_EQ(seen.proposed, QStringLiteral("Rondavik.pdf"));
     const std::string pdf = rvtest::ReadFile(out.Path() / "vaktplan.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
     EXPECT_NE(ReadData().find("PrintM=1"), std::string::npos) << "the sheet is counted";
+}
+
+// A PDF file that no program opens: the user is told so, and where the file is.
+TEST_F(PrintWizardTest, APdfFileThatCannotBeOpenedIsNamedForTheUser)
+{
+    QWidget owner;
+    QString told;
+    OnNextMessageBox([&](QMessageBox& written) {
+        // The second message comes once the first has gone.
+        ClickButton(written, QStringLiteral("&Åpne PDF-filen"));
+        OnNextMessageBox([&](QMessageBox& failed) {
+            told = failed.informativeText();
+            failed.accept();
+        });
+    });
+    TfrmWizardPrint::ShowPdfWritten(QStringLiteral("/tmp/ark.pdf"), owner,
+                                    [](const QString&) { return false; });
+    EXPECT_EQ(told, QStringLiteral("/tmp/ark.pdf"));
+}
+
+// The next run opens with the printer, sheet type, month count and choices of the last one,
+// and today's month and year; a year run keeps the month count for the month runs after it.
+TEST_F(PrintWizardTest, TheNextRunOpensWithTheChoicesOfTheLast)
+{
+    {
+        auto w = NewWizard();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const Controls p(*w);
+        GoToPage(*w, 1);
+        p.cbFromMonth->setCurrentIndex(0);
+        TypeAndLeave(*w, *p.eFromYear, QStringLiteral("2030"));
+        Click(p.rb3Month);
+        GoToPage(*w, 2);
+        p.cmbSkift->setCurrentIndex(3);
+        p.cmbStil->setCurrentIndex(6);
+        GoToPage(*w, 3);
+        Click(p.cbIconMoon);
+        Click(p.cbInfoLegend);
+        GoToPage(*w, 4);
+        TypeAndLeave(*w, *p.eAntKopier, QStringLiteral("4"));
+        w->NextTab1().trigger();
+        ASSERT_EQ(jobs_.size(), 1u);
+    }
+    auto w = NewWizard();
+    const Controls p(*w);
+    const rv::CivilDate today = rv::DecodeDate(rv::Today());
+    EXPECT_TRUE(p.rbKalenderStyleMonth->isChecked());
+    EXPECT_TRUE(p.rb3Month->isChecked());
+    EXPECT_EQ(p.cbFromMonth->currentIndex(), today.month - 1);
+    EXPECT_EQ(p.eFromYear->text(), QString::number(today.year));
+    EXPECT_EQ(p.cmbSkift->currentIndex(), 3);
+    EXPECT_EQ(p.cmbStil->currentIndex(), 6);
+    EXPECT_TRUE(p.cbIconFlaggdager->isChecked());
+    EXPECT_FALSE(p.cbIconMoon->isChecked());
+    EXPECT_FALSE(p.cbInfoLegend->isChecked());
+    EXPECT_EQ(p.eAntKopier->text(), QStringLiteral("4"));
+    EXPECT_EQ(p.cbSkrivere->currentText(), QString::fromUtf8(rv::kPdfFileEntry));
+
+    // A year run, then a month run: the year sheet and the 3 months come back.
+    Click(p.rbKalenderStyleYear);
+    GoToPage(*w, 4);
+    w->NextTab1().trigger();
+    auto next = NewWizard();
+    EXPECT_TRUE(Controls(*next).rbKalenderStyleYear->isChecked());
+    EXPECT_TRUE(Controls(*next).rb3Month->isChecked());
+}
+
+// The sample of each calendar type is drawn in the user's shift colours: a kind switched off
+// is not marked, the sample's own colours do not show.
+TEST_F(PrintWizardTest, TheTypeSamplesShowTheUsersShiftColours)
+{
+    // Morning magenta, afternoon orange, night off, days off teal (0x00BBGGRR).
+    WriteData("[Col]\nbf=1\nf=16711935\nbe=1\ne=33023\nbn=0\nbr=1\nr=8421376\n");
+    // Pixels of a mark colour, which the samples lay at 85 % over white.
+    const auto count = [](const QImage& image, QRgb colour) {
+        const auto laid = [](int c) { return (c * 85 + 255 * 15) / 100; };
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                n += std::abs(qRed(c) - laid(qRed(colour))) +
+                         std::abs(qGreen(c) - laid(qGreen(colour))) +
+                         std::abs(qBlue(c) - laid(qBlue(colour))) <
+                     30;
+            }
+        return n;
+    };
+    auto w = NewWizard();
+    const Controls p(*w);
+    for (const bool year : {false, true}) {
+        SCOPED_TRACE(year ? "year" : "month");
+        (year ? p.rbKalenderStyleYear : p.rbKalenderStyleMonth)->setChecked(true);
+        const QImage sample = p.imgTypePreview->pixmap().toImage();
+        ASSERT_FALSE(sample.isNull());
+        EXPECT_GT(count(sample, qRgb(255, 0, 255)), 50) << "the morning colour";
+        EXPECT_GT(count(sample, qRgb(255, 128, 0)), 50) << "the afternoon colour";
+        EXPECT_GT(count(sample, qRgb(0, 128, 128)), 50) << "the day-off colour";
+        EXPECT_EQ(count(sample, qRgb(0xd3, 0x3a, 0x2c)), 0) << "the sample's night colour";
+        EXPECT_EQ(count(sample, qRgb(0x2e, 0x86, 0xde)), 0) << "the sample's afternoon colour";
+    }
 }
 
 TEST_F(PrintWizardTest, ThePreviewDrawsThePrinterPagesSheetOnlyWhenItChanges)
