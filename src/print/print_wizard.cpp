@@ -23,6 +23,7 @@
 #include "calendar/tdatetime.h"
 #include "dialogs/frame_head.h"
 #include "dialogs/message_dialog_qt.h"
+#include "platform/xdg_open.h"
 #include "print/print_renderer.h"
 #include "print/print_texts.h"
 #include "print/sheet_preview.h"
@@ -426,7 +427,12 @@ void TfrmWizardPrint::Finish()
 
 bool TfrmWizardPrint::OpenInDesktop(const QString& file)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    // xdg-open tells whether a program took the file; Qt's opener is asked only where there is
+    // no xdg-open (a sandbox's portal).
+    const QUrl address = QUrl::fromLocalFile(file);
+    const XdgOpenResult result = XdgOpen(address.toString(QUrl::FullyEncoded).toStdString());
+    return result == XdgOpenResult::Opened ||
+           (result == XdgOpenResult::NotInstalled && QDesktopServices::openUrl(address));
 }
 
 void TfrmWizardPrint::ShowPdfWritten(const QString& file, QWidget& owner, const FileOpener& open)

@@ -353,7 +353,9 @@ TEST_F(PrintWizardTest, AYearOutsideTheRangeBecomes2007WhenTheFieldIsLeft)
 {
     auto w = NewWizard();
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // The rule runs when the field loses the keyboard, which only an active window gives.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     GoToPage(*w, 1);
     const struct {
         const char* typed;
@@ -681,17 +683,25 @@ TEST_F(PrintWizardTest, TheTypeSamplesShowTheUsersShiftColours)
 {
     // Morning magenta, afternoon orange, night off, days off teal (0x00BBGGRR).
     WriteData("[Col]\nbf=1\nf=16711935\nbe=1\ne=33023\nbn=0\nbr=1\nr=8421376\n");
-    // Pixels of a mark colour, which the samples lay at 85 % over white.
+    // Pixels of a mark colour's flat fill, which the samples lay at 85 %, 90 % or whole over
+    // white (the soft edges of the red day numbers are no fill).
     const auto count = [](const QImage& image, QRgb colour) {
-        const auto laid = [](int c) { return (c * 85 + 255 * 15) / 100; };
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y);
-                n += std::abs(qRed(c) - laid(qRed(colour))) +
-                         std::abs(qGreen(c) - laid(qGreen(colour))) +
-                         std::abs(qBlue(c) - laid(qBlue(colour))) <
-                     30;
+                for (const int alpha : {85, 90, 100}) {
+                    const auto laid = [alpha](int v) {
+                        return (v * alpha + 255 * (100 - alpha)) / 100;
+                    };
+                    if (std::abs(qRed(c) - laid(qRed(colour))) +
+                            std::abs(qGreen(c) - laid(qGreen(colour))) +
+                            std::abs(qBlue(c) - laid(qBlue(colour))) <
+                        8) {
+                        ++n;
+                        break;
+                    }
+                }
             }
         return n;
     };
