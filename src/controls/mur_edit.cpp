@@ -165,7 +165,8 @@ void TMURCustomEdit::Paste()
 void TMURCustomEdit::PasteNumber(const QString& clip)
 {
     int number = 0;
-    if (ToNumber(clip, number)) {
+    // A number longer than the edit takes is refused whole, never cut to another number.
+    if (ToNumber(clip, number) && QString::number(number).size() <= maxLength()) {
         setText(QString::number(number));
         return;
     }

@@ -43,7 +43,7 @@ public:
     void SetTransparent(bool value);
     // acNumber admits the digits 0 to 9 only: every other typed character is dropped, and a
     // pasted text replaces the whole text by its number, or empties the edit with the warning
-    // sound when it is not a whole number. Switching to acNumber empties a text that is not one.
+    // sound when it is not a whole number or has more characters than maxLength. Switching to acNumber empties a text that is not one.
     TAllowedContent Allowed() const { return allowed_; }
     void SetAllowed(TAllowedContent value);
     // Backgrounds; while none is set, the palette's button colour (disabled) and base colour.

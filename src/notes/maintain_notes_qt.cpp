@@ -33,6 +33,8 @@ namespace {
 bool g_lightYearsGone = false;
 
 constexpr int kMonthsIndex = static_cast<int>(AgeUnit::Months);
+// The age takes up to 9999 of its unit: a longer number is no age anyone means.
+constexpr int kAgeDigits = 4;
 constexpr int kDaysBeforeDefault = 14;  // "frem til": two weeks back
 const QDate kBetweenFromDefault(2004, 12, 16);
 const QString kLongDateFormat = QStringLiteral("dddd d. MMMM yyyy");
@@ -105,6 +107,7 @@ TfrmMaintainNotes::TfrmMaintainNotes(QWidget* parent, Clock now)
 
     TMUREdit& age = *notes_->eAlleEldreEnn;
     age.SetAllowed(TMURCustomEdit::acNumber);
+    age.setMaxLength(kAgeDigits);
     age.SetAlignment(Qt::AlignRight);
     age.SetValue(2);
     QComboBox& units = *notes_->cbAlleEldreEnn;

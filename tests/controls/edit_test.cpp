@@ -68,6 +68,14 @@ TEST_F(EditInWindow, PastingInNumberMode)
         PasteText(QString::fromUtf8(c.clipboard));
         EXPECT_EQ(edit_->text(), QString::fromUtf8(c.text)) << c.clipboard;
     }
+    // A number longer than the edit takes is refused, not cut to its first digits.
+    edit_->setMaxLength(4);
+    for (const Case& c :
+         {Case{"1234", "1234"}, Case{"-123", "-123"}, Case{"12345", ""}, Case{"0012", "12"}}) {
+        edit_->setText(QStringLiteral("100"));
+        PasteText(QString::fromUtf8(c.clipboard));
+        EXPECT_EQ(edit_->text(), QString::fromUtf8(c.text)) << c.clipboard;
+    }
 }
 
 TEST_F(EditInWindow, PastingInNormalModeInsertsAtTheCursor)

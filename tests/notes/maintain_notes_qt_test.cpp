@@ -228,6 +228,16 @@ TEST_F(MaintainNotesTest, EachModeAsksDeletesAndCloses)
          "Du er i ferd med å slette 1 merknader som er eldre enn 5 år (tirsdag 14. desember "
          "2021).\n\nVil du fortsette?",
          1},
+        {"older than eleven digits typed: the first four count",
+         [](TfrmMaintainNotes& d) {
+             auto& age = Named<TMUREdit>(d, "eAlleEldreEnn");
+             age.clear();
+             QTest::keyClicks(&age, QStringLiteral("12345678901"));
+             Named<QComboBox>(d, "cbAlleEldreEnn").setCurrentIndex(0);
+         },
+         "Du er i ferd med å slette 1 merknader som er eldre enn 1234 dager (lørdag 29. juli "
+         "2023).\n\nVil du fortsette?",
+         1},
         {"up to and including 14 October",
          [](TfrmMaintainNotes& d) {
              Named<QRadioButton>(d, "rbAlleFremTil").setChecked(true);
