@@ -20,7 +20,9 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
@@ -122,6 +124,13 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
             [this] { Guarded([this] { btnBrowse2Click(); }); });
     connect(&actDoIt(), &QAction::triggered, this,
             [this] { Guarded([this] { actDoItExecute(); }); });
+
+    // The archive is chosen with "...": its field shows the name on the grey of a field that
+    // cannot be typed in (the button colour, as the dialogs' own edits use when disabled).
+    QPalette shown = ui_->eImportFilnavn->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown.setColor(group, QPalette::Base, shown.color(QPalette::Disabled, QPalette::Button));
+    ui_->eImportFilnavn->setPalette(shown);
 
     QPalette red = ui_->lblImportNotValid->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -413,19 +422,45 @@ void TfrmWizImportExport::actDoItExecute()
     ui_->btnNext->setEnabled(false);
     ui_->btnNext->hide();
     cancel_->setEnabled(false);
-    TransferEvents events;
-    events.status = [this](std::string_view line) { AppendStatus(line); };
-    events.progress = [this](std::uint64_t done, std::uint64_t total) { SetProgress(done, total); };
+    Pagecontrol1().setCurrentIndex(kStatus);
     if (ui_->rbExport->isChecked())
-        RunExport(events);
+        RunExport();
     else
-        RunImport(events);
+        RunImport();
     FinishRun();
 }
 
-void TfrmWizImportExport::RunExport(const TransferEvents& events)
+void TfrmWizImportExport::RunAside(const std::function<void(const TransferEvents&)>& work)
 {
-    Pagecontrol1().setCurrentIndex(kStatus);
+    // The lines and the bar's moves are posted to the wizard, where they come in their order and
+    // before the loop's end, which is posted after them.
+    TransferEvents events;
+    events.status = [this](std::string_view line) {
+        QMetaObject::invokeMethod(
+            this, [this, text = std::string(line)] { AppendStatus(text); }, Qt::QueuedConnection);
+    };
+    events.progress = [this](std::uint64_t done, std::uint64_t total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { SetProgress(done, total); }, Qt::QueuedConnection);
+    };
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work(events);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmWizImportExport::RunExport()
+{
     try {
         ExportRequest request;
         request.target = LocalPath(ui_->eExpFilnavn->text());
@@ -433,7 +468,8 @@ void TfrmWizImportExport::RunExport(const TransferEvents& events)
         request.members = Ticked(exportBoxes_);
         request.description = ui_->mExpBeskrivelse->toPlainText().toStdString();
         request.moment = Now();
-        const ExportResult result = ExportArchive(request, events);
+        ExportResult result;
+        RunAside([&](const TransferEvents& events) { result = ExportArchive(request, events); });
         for (DataMember m : result.missing)
             AppendStatus(std::string(MemberName(m)) + " finnes ikke og er ikke med i arkivet");
     } catch (const std::runtime_error& e) {
@@ -442,13 +478,20 @@ void TfrmWizImportExport::RunExport(const TransferEvents& events)
     }
 }
 
-void TfrmWizImportExport::RunImport(const TransferEvents& events)
+void TfrmWizImportExport::RunImport()
 {
     const MemberSet chosen = Ticked(importBoxes_);
-    Pagecontrol1().setCurrentIndex(kStatus);
     try {
-        const RestoreResult result =
-            RestoreMembers(*archive_, chosen, DataFolder(), events, restorePause_);
+        const std::string folder = DataFolder();
+        // The pause is the wizard's: its thread waits while the run's thread does.
+        const std::function<void()> pause = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { restorePause_(); }, Qt::BlockingQueuedConnection);
+        };
+        RestoreResult result;
+        RunAside([&](const TransferEvents& events) {
+            result = RestoreMembers(*archive_, chosen, folder, events, pause);
+        });
         for (const std::string& failure : result.failures)
             AppendStatus(failure);
     } catch (const NoDataFolderError& e) {
@@ -462,6 +505,11 @@ void TfrmWizImportExport::FinishRun()
     TMURButton& close = *cancel_;
     close.SetModalResult(kCloseResult);
     close.setText(QStringLiteral("&Lukk"));
+    // Nothing is left to cancel: the door, not the red cross.
+    QImage door;
+    LoadBitmapResource(door, "BBCLOSE");
+    close.SetGlyph(door);
+    close.SetNumGlyphs(2);
     close.setEnabled(true);
     close.setFocus();
 }

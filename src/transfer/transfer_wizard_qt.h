@@ -72,8 +72,12 @@ private:
     void LoadPictures();
     void PlaceButtons();
     void actDoItExecute();
-    void RunExport(const TransferEvents& events);
-    void RunImport(const TransferEvents& events);
+    // Runs `work` on a thread of its own while the wizard handles its events (the status page
+    // paints, the bar moves); what `work` reports reaches the wizard on the wizard's thread.
+    // What `work` throws is thrown on here.
+    void RunAside(const std::function<void(const TransferEvents&)>& work);
+    void RunExport();
+    void RunImport();
     void FinishRun();
     void btnBrowseClick();
     void btnBrowse2Click();

@@ -15,10 +15,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "controls/mur_button.h"
 #include "dialogs/frame_head.h"
 #include "storage/data_folder.h"
+#include "storage/picture_loader_qt.h"
 #include "support/file_dialog_answer.h"
 #include "transfer/export_archive.h"
 #include "transfer/raw_zip.h"
@@ -259,6 +261,9 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
 
         auto& cancel = *static_cast<TMURButton*>(named("btnAvbryt"));
         EXPECT_EQ(cancel.text(), QStringLiteral("&Lukk"));
+        QImage door;
+        LoadBitmapResource(door, "BBCLOSE");
+        EXPECT_EQ(cancel.Glyph(), door) << "Lukk carries the door, not Avbryt's red cross";
         EXPECT_TRUE(cancel.isEnabled());
         QTest::mouseClick(&cancel, Qt::LeftButton);
         EXPECT_EQ(wizard.result(), 1);
@@ -316,6 +321,56 @@ TEST_F(WizardFixture, AFailedExportSaysWhyAndKeepsTheOldArchive)
         QTest::keyClick(&wizard, Qt::Key_Escape);
         EXPECT_EQ(wizard.result(), 1) << "after a run Escape is Lukk";
     }
+}
+
+// A large notes file takes a while: the status page paints, the bar moves and the wizard's
+// other events are handled while the export runs, not only once it has ended.
+TEST_F(WizardFixture, TheStatusPagePaintsAndMovesWhileALargeExportRuns)
+{
+    std::string notes(16 << 20, '\0');
+    std::mt19937 random(30);
+    for (char& c : notes)
+        c = static_cast<char>(random());  // hardly compressible, so the deflate takes its time
+    WriteFile(fs::path(folder_) / "Rondavik.rvn", notes);
+
+    ClickNext();
+    ClickNext();
+    Named<QLineEdit>("eExpFilnavn").setText(QString::fromStdString(dir_.File("stor.iez")));
+    auto& bar = Named<QProgressBar>("ProgressBar1");
+    auto& status = Named<QPlainTextEdit>("mStatus");
+    const auto running = [this] {
+        return Page() == TfrmWizImportExport::kStatus && Cancel().text() != QStringLiteral("&Lukk");
+    };
+    // What the wizard's thread saw while the run went on.
+    int ticks = 0;
+    bool painted = false;
+    int barMoves = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticks += running(); });
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&] { barMoves += running(); });
+    struct PaintSeen : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen();
+            return false;
+        }
+    } paints;
+    paints.seen = [&] { painted = painted || running(); };
+    status.viewport()->installEventFilter(&paints);
+    tick.start();
+    ClickNext();
+    tick.stop();
+    status.viewport()->removeEventFilter(&paints);
+
+    EXPECT_GT(ticks, 0) << "the wizard's events wait for the export";
+    EXPECT_TRUE(painted) << "the status page is not painted while the export runs";
+    EXPECT_GT(barMoves, 1);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 6 filer testet OK"));
+    EXPECT_EQ(Cancel().text(), QStringLiteral("&Lukk"));
 }
 
 TEST_F(WizardFixture, ImportsTheChosenFilesWithAPauseEachAndSetsImportDone)
@@ -451,6 +506,19 @@ TEST_F(WizardFixture, ArchivesThatCannotBeImportedAreRefusedWithTheRedMessage)
     EXPECT_EQ(wizard_.ImportDone(), 0);
     for (const DataMemberInfo& info : kDataMembers)
         EXPECT_EQ(ReadFile(folder_ + std::string(MemberName(info.member))), Contents(info.member));
+}
+
+// The archive's field cannot be typed in and looks so: drawn on the grey of a disabled field,
+// not on the white of the export's name field, which takes typing.
+TEST_F(WizardFixture, TheArchiveFieldLooksReadOnly)
+{
+    GoToImport();
+    auto& field = Named<QLineEdit>("eImportFilnavn");
+    ASSERT_TRUE(field.isReadOnly());
+    const QImage shot = field.grab().toImage();
+    const QColor inside = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    EXPECT_EQ(inside, field.palette().color(QPalette::Disabled, QPalette::Button));
+    EXPECT_NE(inside, Named<QLineEdit>("eExpFilnavn").palette().color(QPalette::Base));
 }
 
 TEST_F(WizardFixture, AnUnreadableDateIsShownInAnErrorBoxAndRefused)
