@@ -1,6 +1,9 @@
 #include "dialogs/frame_head.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
+
+#include <algorithm>
 
 #include "dialogs/data_module.h"
 #include "storage/picture_loader_qt.h"
@@ -14,6 +17,9 @@ constexpr int kLogoSpeed = 15;
 constexpr int kLogoRightGap = 5;
 constexpr int kLogoShown = 50;  // logical pixels
 constexpr int kImage2RightGap = 35;
+constexpr int kTitlePixels = 24;
+constexpr int kLeastTitlePixels = 12;
+constexpr int kTitleShadowRoom = 6;  // the shadow's offset and the recessed edge
 
 QImage OwnPicture(const QString& name)
 {
@@ -45,7 +51,7 @@ TFrameHead::TFrameHead(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     QFont titleFont;
     titleFont.setFamilies({QStringLiteral("Balthazar"), QStringLiteral("DejaVu Serif")});
     titleFont.setBold(true);
-    titleFont.setPixelSize(24);
+    titleFont.setPixelSize(kTitlePixels);
     title.setFont(titleFont);
     QPalette navy = title.palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
@@ -98,6 +104,25 @@ void TFrameHead::SetTitle(const QString& title)
 {
     ui_->lblHead->SetCaption(title);
     ui_->lblHead->setAccessibleName(title);
+    FitTitle();
+}
+
+void TFrameHead::FitTitle()
+{
+    TMURStyleLabel& title = *ui_->lblHead;
+    const int room = ui_->Image2->x() - title.x();
+    title.resize(std::max(room, 0), title.height());
+    QFont font = title.font();
+    font.setPixelSize(kTitlePixels);
+    font.setStretch(QFont::Unstretched);
+    const auto fits = [&] {
+        return QFontMetrics(font).horizontalAdvance(title.text()) + kTitleShadowRoom <= room;
+    };
+    if (!fits())
+        font.setStretch(QFont::SemiCondensed);
+    while (!fits() && font.pixelSize() > kLeastTitlePixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    title.setFont(font);
 }
 
 QString TFrameHead::Hint() const
@@ -127,6 +152,7 @@ void TFrameHead::resizeEvent(QResizeEvent* event)
     logo.move(w - logo.width() - kLogoRightGap, logo.y());
     QWidget& image2 = *ui_->Image2;
     image2.move(w - image2.width() - kImage2RightGap, image2.y());
+    FitTitle();
 }
 
 }  // namespace rv

@@ -4,6 +4,8 @@
 // in a recessed style label with a shadow, a hint line under it with its bulb, a picture and
 // the maker's turning logo at the right end, and a line along the bottom. 56 pixels high; the
 // logo and the right picture keep their distance from the right edge when the band is resized.
+// The title keeps clear of the right picture: one too long for the room before it is drawn
+// narrower, then smaller, in whatever face the title has.
 
 #include <QImage>
 #include <QWidget>
@@ -37,6 +39,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitTitle();
+
     std::unique_ptr<Ui::TFrameHead> ui_;
 };
 

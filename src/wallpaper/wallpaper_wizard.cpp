@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -334,28 +335,7 @@ void TfrmWizardWallpaper::showEvent(QShowEvent* event)
 {
     TfrmWizardMal::showEvent(event);
     if (!loaded_) {
-        FitTitle();
         Guarded([this] { LoadChoices(); });
-    }
-}
-
-void TfrmWizardWallpaper::FitTitle()
-{
-    // The title is longer than the band's title field: it takes the room up to the logo, and
-    // a narrower cut of its face when even that is too little.
-    auto* title = FrameHead1().findChild<QLabel*>(QStringLiteral("lblHead"));
-    auto* logo = FrameHead1().findChild<QWidget*>(QStringLiteral("aniHeadMoltekLogo"));
-    if (!title || !logo)
-        return;
-    const int room = logo->x() - title->x();
-    if (room <= title->width())
-        return;
-    title->resize(room, title->height());
-    QFont font = title->font();
-    constexpr int kShadowRoom = 6;
-    if (QFontMetrics(font).horizontalAdvance(title->text()) + kShadowRoom > room) {
-        font.setStretch(QFont::SemiCondensed);
-        title->setFont(font);
     }
 }
 
@@ -467,8 +447,13 @@ void TfrmWizardWallpaper::CheckPictureName()
 
 void TfrmWizardWallpaper::CheckTargetName()
 {
+    // The target is a file to be written: a new name is as good as an old one, as long as its
+    // folder is there to hold it.
     TMUREdit& target = *pages_->ePicNewFilename;
-    target.SetColorEnabled(FileExists(target.text()) ? ToQColor(kWindowColor) : kInvalidNameColor);
+    const QFileInfo file(target.text());
+    const bool good = !target.text().isEmpty() && file.isAbsolute() && !file.isDir() &&
+                      file.absoluteDir().exists();
+    target.SetColorEnabled(good ? ToQColor(kWindowColor) : kInvalidNameColor);
 }
 
 void TfrmWizardWallpaper::ShowPanels()

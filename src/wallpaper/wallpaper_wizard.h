@@ -86,7 +86,6 @@ private:
     void Connect();
     void LoadChoices();
     void SizePreviewBox();
-    void FitTitle();
     void BrowsePicture();
     void BrowseTarget();
     void CheckPictureName();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -222,6 +224,30 @@ TEST(FrameHead, TitleHintAndResizeRule)
         EXPECT_EQ(head.findChild<QWidget*>(QStringLiteral("Image2"))->x(), width - 108 - 35);
     }
     EXPECT_EQ(head.height(), 56);
+}
+
+// A title too long for the room before the band's picture (the wallpaper wizard's) keeps clear
+// of the picture in every installed face; a short one keeps the full size.
+TEST(FrameHead, ALongTitleKeepsClearOfTheBandPictureInEveryFace)
+{
+    TFrameHead head;
+    head.resize(531, 56);
+    head.show();
+    auto& title = *head.findChild<QLabel*>(QStringLiteral("lblHead"));
+    const auto& band = *head.findChild<QWidget*>(QStringLiteral("Image2"));
+    const QString caption = QStringLiteral("Rondavik Skrivebordsbakgrunn");
+    for (const QString& family : QFontDatabase::families()) {
+        SCOPED_TRACE(family.toStdString());
+        QFont face = title.font();
+        face.setFamilies({family});
+        title.setFont(face);
+        head.SetTitle(caption);
+        const int right = title.x() + QFontMetrics(title.font()).horizontalAdvance(caption);
+        EXPECT_LT(right, band.x());
+        EXPECT_LE(title.geometry().right(), band.x());
+        head.SetTitle(QStringLiteral("Merknader"));
+        EXPECT_EQ(title.font().pixelSize(), 24);
+    }
 }
 
 }  // namespace

@@ -506,6 +506,9 @@ TEST_F(WallpaperWizard, PageValidationAndCustomPanels)
     for (int i = 0; i < 3; ++i)
         Next(w);
 
+    // The lists are wide enough for their longest entry ("25% av oppløsningen") in the font.
+    for (QComboBox* list : {p.cbPos, p.cbSize})
+        EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString();
     for (int i = 0; i < p.cbPos->count(); ++i) {
         p.cbPos->setCurrentIndex(i);
         EXPECT_EQ(p.pnlCustomPos->isVisible(), i == 5) << i;
@@ -521,9 +524,19 @@ TEST_F(WallpaperWizard, PageValidationAndCustomPanels)
     p.ePicNewFilename->setText(QString::fromStdString(picture_));
     EXPECT_TRUE(Neste(w).isEnabled());
     EXPECT_NE(p.ePicNewFilename->ColorEnabled(), kInvalidNameColor);
-    p.ePicNewFilename->setText(QString::fromStdString(home_.File("ny.bmp")));
-    EXPECT_EQ(p.ePicNewFilename->ColorEnabled(), kInvalidNameColor);
-    EXPECT_TRUE(Neste(w).isEnabled());
+    // A new file in a folder that exists is a good target; a missing folder or a folder's own
+    // name is not.
+    const struct {
+        std::string name;
+        bool good;
+    } targets[] = {{home_.File("ny.bmp"), true},
+                   {home_.File("mangler") + "/ny.bmp", false},
+                   {home_.Path().string(), false}};
+    for (const auto& t : targets) {
+        p.ePicNewFilename->setText(QString::fromStdString(t.name));
+        EXPECT_EQ(p.ePicNewFilename->ColorEnabled() != kInvalidNameColor, t.good) << t.name;
+        EXPECT_TRUE(Neste(w).isEnabled());
+    }
 }
 
 // "Bla gjennom..." on the first page opens a picture; on the last, it names the new wallpaper,
