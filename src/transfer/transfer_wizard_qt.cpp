@@ -483,11 +483,13 @@ void TfrmWizImportExport::RunImport()
     const MemberSet chosen = Ticked(importBoxes_);
     try {
         const std::string folder = DataFolder();
-        // The pause is the wizard's: its thread waits while the run's thread does.
-        const std::function<void()> pause = [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { restorePause_(); }, Qt::BlockingQueuedConnection);
-        };
+        // The pause is the wizard's: the run's thread waits while the wizard's thread pauses.
+        std::function<void()> pause;
+        if (restorePause_)
+            pause = [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { restorePause_(); }, Qt::BlockingQueuedConnection);
+            };
         RestoreResult result;
         RunAside([&](const TransferEvents& events) {
             result = RestoreMembers(*archive_, chosen, folder, events, pause);
