@@ -78,4 +78,15 @@ EffectiveDay Schedule::Searched(std::int32_t day) const noexcept
     return result;
 }
 
+std::array<bool, kChangeKindCount> ChangeKindsShown(const Schedule& schedule, TrvSkift crew,
+                                                    std::int32_t first, std::int32_t last)
+{
+    std::array<bool, kChangeKindCount> shown{};
+    if (schedule.OwnCrew() != crew || last < first)
+        return shown;
+    for (const Change& change : schedule.Changes().Overlapping(first, last))
+        shown[static_cast<std::size_t>(change.kind)] = true;
+    return shown;
+}
+
 }  // namespace rv

@@ -152,4 +152,9 @@ private:
     bool searched_ = false;  // changes without a table
 };
 
+// Which kinds of change (by ChangeKind value) the crew has on any day of first..last: what a
+// legend of the shown days explains. None for a crew other than the schedule's own.
+std::array<bool, kChangeKindCount> ChangeKindsShown(const Schedule& schedule, TrvSkift crew,
+                                                    std::int32_t first, std::int32_t last);
+
 }  // namespace rv

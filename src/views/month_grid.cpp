@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
@@ -63,6 +64,12 @@ void TmurRondavik::SetSkift(TrvSkift value)
     look_.crew = value;
     RebuildMonth();
     Q_EMIT OnChangeSkift(value);
+}
+
+void TmurRondavik::SetSchedule(std::shared_ptr<const Schedule> value)
+{
+    look_.schedule = value ? std::move(value) : PlainSchedule();
+    update();
 }
 
 void TmurRondavik::SetStil(TStil value)

@@ -86,6 +86,11 @@ public:
     explicit TmurRondavik(QWidget* parent = nullptr, const TNotesSource& notes = UserNotes());
     ~TmurRondavik() override;
 
+    // The schedule whose days the grid shows: the plain rotation until the caller hands it the
+    // user's schedule; null stands for the plain rotation.
+    const std::shared_ptr<const Schedule>& ShownSchedule() const { return look_.schedule; }
+    void SetSchedule(std::shared_ptr<const Schedule> value);
+
     // Crew and mark style.
     TrvSkift Skift() const { return look_.crew; }
     void SetSkift(TrvSkift value);

@@ -150,7 +150,8 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
 {
     TDateTime date = 0;
     const bool dated = TryEncodeDate(month_.year, month_.month, day, date);
-    const int kind = dated ? ShiftKindOf(look_.crew, date) : -1;
+    const EffectiveDay worked = dated ? look_.schedule->DayOf(look_.crew, date) : EffectiveDay{};
+    const int kind = dated ? worked.MarkedKind() : -1;
     const ColorValue mark = MarkColorOf(look_, kind);
 
     // The number's font is chosen first: a filled figure of the number's own colour turns the
@@ -163,12 +164,20 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
         if (numberColor.rgb() == markColor.rgb())
             numberColor = QColor::fromRgb(markColor.rgb() ^ 0xFFFFFFu);
     }
+    if (worked.IsAbsence())
+        DrawAbsencePattern(painter, r.Shrunk(1).ToQRect(), worked.change->kind);
     if (withText && dated)
-        DrawShiftText(painter, r.Shrunk(2), date, kind);
+        DrawShiftText(painter, r.Shrunk(2), worked.Marked());
 
-    if (look_.twelveHour && (kind == kFormiddag || kind == kNatt) && IsTwelveHourDay(date)) {
+    int right = r.right - 2;
+    if (worked.HasChange()) {
+        const int side = ChangeBadgeSide(r.Width(), r.Height());
+        DrawChangeBadge(painter, QRect(right - side, r.top + 2, side, side), worked.change->kind);
+        right -= side + 2;
+    }
+    if (look_.twelveHour && IsTwelveHourShift(worked.Marked())) {
         const TGridGlyph& glyph = tools_.twelveHourGlyph;
-        glyph.Draw(painter, QPoint(r.right - glyph.Width() - 2, r.top + 2));
+        glyph.Draw(painter, QPoint(right - glyph.Width(), r.top + 2));
     }
     if (look_.showToday && dated && WholeDays(date) == WholeDays(today_)) {
         const TGridGlyph& glyph = tools_.todayGlyph;
@@ -232,12 +241,12 @@ void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, con
     painter.restore();
 }
 
-void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inner, TDateTime date,
-                                          int kind)
+void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inner,
+                                          ShiftCode shift)
 {
-    if (kind == kFri)
+    if (shift == ShiftCode::None)
         return;
-    const QString text = FromUtf8(ShiftLabel(look_.crew, date, false, true));
+    const QString text = FromUtf8(ShiftCodeLabel(shift));
     painter.setBrush(Qt::NoBrush);
     UseFont(painter, look_.shiftTextFont);
     const QFontMetrics metrics = painter.fontMetrics();

@@ -3,7 +3,8 @@
 // The drawing of the month grid's cells, layer by layer. It takes a painter and the grid's
 // state and draws the same on a widget, into a QImage or into a QPicture.
 //
-// A day cell, bottom to top: background, mark figure, shift text, twelve-hour glyph (top
+// A day cell, bottom to top: background, mark figure in the colour of the day's effective
+// shift, the hatch of a day off work, shift text, change badge and twelve-hour glyph (top
 // right), today glyph (centre), notes, flag and moon glyphs (bottom left), day number (top
 // left or centre). Header cells show day names; the week-number column diagonal ISO weeks.
 
@@ -20,6 +21,7 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
 #include "views/blend.h"
+#include "views/change_marks.h"
 #include "views/grid_font.h"
 #include "views/grid_glyph.h"
 #include "views/mark_shape.h"
@@ -60,6 +62,8 @@ struct TMonthGridLook {
     bool vectorGlyphs = false;
     bool shortDayNamesOnly = false;
     QColor gridLineColor{0xC0, 0xC0, 0xC0};
+    // The days as they are worked: the own crew's changes over the rotation.
+    std::shared_ptr<const Schedule> schedule = PlainSchedule();
 };
 
 // What a rebuild derives from the shown date.
@@ -115,7 +119,7 @@ private:
     bool PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark);
     void BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
                    const QColor& color);
-    void DrawShiftText(QPainter& painter, const PixelRect& inner, TDateTime date, int kind);
+    void DrawShiftText(QPainter& painter, const PixelRect& inner, ShiftCode shift);
     void PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day, TDateTime date);
     TGridGlyph CellGlyph(GlyphKind kind, int width, int height);
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "calendar/date_arithmetic.h"
 #include "storage/picture_loader_qt.h"
@@ -70,6 +71,12 @@ void TmurRondavikYear::SetSkift(TrvSkift value)
 {
     if (!Assign(look_.crew, value))
         return;
+    RefreshShifts();
+}
+
+void TmurRondavikYear::SetSchedule(std::shared_ptr<const Schedule> value)
+{
+    look_.schedule = value ? std::move(value) : PlainSchedule();
     RefreshShifts();
 }
 

@@ -76,6 +76,10 @@ public:
     void SetYear(int value);
     TrvSkift Skift() const { return look_.crew; }
     void SetSkift(TrvSkift value);
+    // The schedule whose days the planner shows: the plain rotation until the caller hands it
+    // the user's schedule; null stands for the plain rotation.
+    const std::shared_ptr<const Schedule>& ShownSchedule() const { return look_.schedule; }
+    void SetSchedule(std::shared_ptr<const Schedule> value);
     TypDOW StartDayOfWeek() const { return look_.startDayOfWeek; }
     void SetStartDayOfWeek(TypDOW value);
 

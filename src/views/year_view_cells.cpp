@@ -111,8 +111,11 @@ void RecolourDays(TYearDayInfo& info, const TYearLook& look)
         auto& days = info[static_cast<unsigned>(month)];
         for (std::size_t day = 1; day < days.size(); ++day) {
             TYearDay& d = days[day];
-            if (d.date > previous)
-                d.color = ShiftColorOf(look, ShiftKindOf(look.crew, d.date));
+            if (d.date > previous) {
+                const EffectiveDay worked = look.schedule->DayOf(look.crew, d.date);
+                d.color = ShiftColorOf(look, worked.MarkedKind());
+                d.change = worked.HasChange() ? std::optional(worked.change->kind) : std::nullopt;
+            }
             d.coloured = 1;
             previous = d.date;
         }

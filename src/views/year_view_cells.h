@@ -8,10 +8,12 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/change_marks.h"
 #include "views/notes_source.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view_layout.h"
@@ -43,6 +45,8 @@ struct TYearLook {
     ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool dayAlphaBlend = true;
     int dayAlphaValue = 80;
+    // The days as they are worked: the own crew's changes over the rotation.
+    std::shared_ptr<const Schedule> schedule = PlainSchedule();
 };
 
 // The month-name cell of the current month in the current year.
@@ -85,14 +89,16 @@ int MonthColumnOffset(int year, int month, TypDOW start);
 // row m. DateEncodeError for a year outside 1..9999, before anything is cleared.
 void BuildDayNumbers(TYearCells& cells, int year, TypDOW start);
 
-// One day of DayInfo; only the colour, the coloured flag and the flag-day flag are drawn.
+// One day of DayInfo; only the colour, the coloured flag, the change and the flag-day flag are
+// drawn.
 struct TYearDay {
     ColorValue color = 0;
     std::uint8_t coloured = 0;
     TDateTime date = 0;
     std::int32_t reserved = -1;
     std::uint8_t flagDay = 0;
-    std::int32_t noteRef = 0;  // id of the day's first note, 0 when it has none
+    std::int32_t noteRef = 0;          // id of the day's first note, 0 when it has none
+    std::optional<ChangeKind> change;  // the kind of the day's change, if it has one
 };
 
 // DayInfo: month 1..12 by day 1..31 (index 0 of each unused).
@@ -107,8 +113,9 @@ void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes = User
 // The colour of a shift kind 0..3 in the look's shift colours.
 ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept;
 
-// The shift colour of the look's crew on every day whose date follows the previous position's
-// (which passes over reset positions), and the coloured flag on every position.
+// The colour of the effective shift of the look's crew (as the look's schedule has it) and the
+// kind of the day's change on every day whose date follows the previous position's (which
+// passes over reset positions), and the coloured flag on every position.
 void RecolourDays(TYearDayInfo& info, const TYearLook& look);
 
 // The fill colour of a cell, kNoColor for none. `year` is the year shown; today's year and

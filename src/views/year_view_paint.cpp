@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 
 #include "calendar/special_days.h"
@@ -165,13 +166,21 @@ void TYearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
     }
 
     const int day = in_.cells.DayAt(col, row);
-    if (in_.look.showFlags && day > 0 && !tools_.flagGlyph.isNull() &&
-        in_.days[static_cast<unsigned>(row)][static_cast<unsigned>(day)].flagDay)
+    const TYearDay* info =
+        day > 0 ? &in_.days[static_cast<unsigned>(row)][static_cast<unsigned>(day)] : nullptr;
+    if (info != nullptr && info->change && IsAbsence(*info->change))
+        DrawAbsencePattern(painter, r, *info->change);
+    if (in_.look.showFlags && info != nullptr && !tools_.flagGlyph.isNull() && info->flagDay)
         painter.drawImage(r.left(), r.top() + h - kFlagSide, tools_.flagGlyph);
 
     const QString& text = in_.cells.Text(col, row);
     if (!text.isEmpty())
         PaintText(painter, col, row, text);
+    if (info != nullptr && info->change) {
+        // The cells are small: the badge takes the top-right corner, over the number's edge.
+        const int side = std::clamp(std::min(w, h) * 2 / 5, 7, 14);
+        DrawChangeBadge(painter, QRect(r.right() - side, r.top(), side, side), *info->change);
+    }
 
     if (in_.look.showToday && day > 0 && day == today_.day && row == today_.month &&
         in_.year == today_.year) {

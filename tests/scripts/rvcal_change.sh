@@ -80,6 +80,25 @@ check '[ "$differing" = 1 ]' "$differing grid lines differ from --plain, not onl
 check '[ "$("$rvcal" month 2027-03 --crew B)" = "$("$rvcal" month 2027-03 --crew B --plain)" ]' "crew B"
 check '[ "$("$rvcal" month 2027-05 --crew A)" = "$("$rvcal" month 2027-05 --crew A --plain)" ]' "May"
 
+# The pictures: the own crew's month grid and year planner show the changes, --plain and other
+# crews the rotation alone. In the grid (700x500, March 2027 from Monday) the 15th, an extra
+# night, has its badge at the top right of its cell, x 0..98, y 181..259.
+for view in "month 2027-03" "year 2027"; do
+  for crew in A B; do
+    QT_QPA_PLATFORM=offscreen "$rvcal" render $view --crew $crew -o "$tmp/own.png" &&
+      QT_QPA_PLATFORM=offscreen "$rvcal" render $view --crew $crew --plain -o "$tmp/plain.png" ||
+      { echo "FAILED: render $view --crew $crew"; fail=1; }
+    if [ $crew = A ]; then
+      check '! cmp -s "$tmp/own.png" "$tmp/plain.png"' "render $view: no change drawn"
+    else
+      check 'cmp -s "$tmp/own.png" "$tmp/plain.png"' "render $view --crew B differs from --plain"
+    fi
+  done
+done
+QT_QPA_PLATFORM=offscreen "$rvcal" render month 2027-03 --crew A -o "$tmp/own.png"
+source "$(dirname "$0")/lib/pictures.sh"
+expect_probe "700 500 21,101,192 255,255,255" "$tmp/own.png" 81,191 30,195
+
 # The calendar file of the own crew, read by an independent parser (Debian's python3-icalendar).
 "$rvcal" ics --personal --from 2027-03-01 --to 2027-07-31 --days-off -o "$tmp/own.ics" ||
   { echo "FAILED: ics --personal"; fail=1; }

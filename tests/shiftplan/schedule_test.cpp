@@ -179,4 +179,39 @@ TEST(Schedule, TableAndSearchAgreeOverRandomChanges)
     }
 }
 
+// What a legend of the shown days lists: the kinds of the changes that reach into them, for the
+// own crew only.
+TEST(Schedule, ChangeKindsShownInARange)
+{
+    ChangeSet set;
+    set.Set(Make(5, 9, ChangeKind::Vacation));
+    set.Set(Make(12, 12, ChangeKind::Sick));
+    set.Set(Make(20, 20, ChangeKind::Extra, ShiftCode::Night));
+    const Schedule schedule(A_Skift, set);
+    const auto kinds = [&schedule](TrvSkift crew, int first, int last) {
+        std::string letters;
+        const std::array<bool, kChangeKindCount> shown =
+            ChangeKindsShown(schedule, crew, Jan2004(first), Jan2004(last));
+        for (const ChangeKind kind : kChangeKinds)
+            if (shown[static_cast<std::size_t>(kind)])
+                letters += ChangeBadge(kind);
+        return letters;
+    };
+    struct Case {
+        TrvSkift crew;
+        int first, last;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {A_Skift, 1, 31, "EFS"}, {A_Skift, 9, 12, "FS"}, {A_Skift, 1, 4, ""},
+        {A_Skift, 13, 19, ""},   {A_Skift, 20, 20, "E"}, {B_Skift, 1, 31, ""},
+        {A_Skift, 12, 5, ""},  // a range that ends before it starts shows nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kinds(c.crew, c.first, c.last), c.letters)
+            << CrewLetter(c.crew) << " " << c.first << ".." << c.last;
+    const Schedule plain;
+    EXPECT_FALSE(ChangeKindsShown(plain, A_Skift, Jan2004(1), Jan2004(31))[3]);
+}
+
 }  // namespace

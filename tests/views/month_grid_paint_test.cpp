@@ -2,12 +2,14 @@
 #include <QFontMetrics>
 #include <QPicture>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "calendar/moon_phases.h"
 #include "calendar/special_days.h"
 #include "grid_test_support.h"
 #include "storage/color_value_qt.h"
+#include "views/change_marks.h"
 #include "views/grid_glyph.h"
 
 namespace {
@@ -559,6 +561,72 @@ TEST_F(MonthGridPaint, RecordedPictureMatchesTheImage)
         EXPECT_LT(slightly, blending ? pixels / 20 : pixels / 200) << (blending ? "blended" : "");
         EXPECT_LT(clearly, pixels / 2000) << (blending ? "blended" : "");
     }
+}
+
+// The own crew's changes: the figure in the colour of the effective shift, the badge in the
+// top-right corner, the hatch on days off work only; another crew, and the grid without a
+// schedule, show the plain rotation.
+TEST_F(MonthGridPaint, ChangedDaysShowTheirShiftBadgeAndHatch)
+{
+    SetColors(kFm, kEm, kNa, kNoColor);
+    grid_.SetStil(stilFirkant);
+    const int work = WorkDay();
+    const int off = FindDay([](TDateTime d, int kind) { return kind == 0 && !IsRedDay(d); });
+    const int given = FindDay([work](TDateTime d, int kind) {
+        return kind != 0 && DecodeDate(d).day != work && !IsTwelveHourDay(d);
+    });
+    ASSERT_NE(work, 0);
+    ASSERT_NE(off, 0);
+    ASSERT_NE(given, 0);
+    const auto day = [this](int d) {
+        return WholeDays(EncodeDate(grid_.Year(), grid_.Month(), d));
+    };
+    ChangeSet changes;
+    changes.Set({.first = day(work), .last = day(work), .kind = ChangeKind::Vacation});
+    changes.Set({.first = day(off),
+                 .last = day(off),
+                 .kind = ChangeKind::Extra,
+                 .shift = ShiftCode::Afternoon});
+    changes.Set({.first = day(given), .last = day(given), .kind = ChangeKind::SwappedAway});
+    const auto schedule = std::make_shared<const Schedule>(grid_.Skift(), changes);
+
+    const auto badge = [this](int d, ChangeKind kind, const QImage& image) {
+        const Edges e(CellOf(d));
+        const int side = ChangeBadgeSide(e.R - e.L, e.B - e.T);
+        return CountColor(image, QRect(e.R - 2 - side, e.T + 2, side, side),
+                          ChangeBadgeColor(kind).rgb());
+    };
+    // The middle of the cell, clear of the number, the badge and the square's edges.
+    const auto middle = [this](int d) {
+        const Edges e(CellOf(d));
+        return QRect(e.mx - 10, e.my - 5, 20, 15);
+    };
+
+    grid_.SetSchedule(schedule);
+    QImage image = RenderNow();
+    EXPECT_EQ(image.pixel(Edges(CellOf(work)).L2, Edges(CellOf(work)).my), kWhite)
+        << "a vacation day has no shift, and days off no colour here";
+    EXPECT_EQ(image.pixel(Edges(CellOf(off)).L2, Edges(CellOf(off)).my), Rgb(kEm))
+        << "the extra afternoon's colour";
+    EXPECT_EQ(image.pixel(Edges(CellOf(given)).L2, Edges(CellOf(given)).my), kWhite)
+        << "a shift given away leaves the day without one";
+    EXPECT_GT(badge(work, ChangeKind::Vacation, image), 20);
+    EXPECT_GT(badge(off, ChangeKind::Extra, image), 20);
+    EXPECT_GT(badge(given, ChangeKind::SwappedAway, image), 20);
+    EXPECT_GT(InkOutside(image, middle(work), QRect()), 10) << "the hatch of time off";
+    EXPECT_EQ(InkOutside(image, middle(given), QRect()), 0) << "no hatch on a swap";
+
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "no schedule" : "another crew");
+        grid_.SetSchedule(plain ? nullptr : schedule);
+        if (!plain)
+            grid_.SetSkift(A_Skift);
+        image = RenderNow();
+        EXPECT_EQ(badge(work, ChangeKind::Vacation, image), 0);
+        EXPECT_EQ(badge(off, ChangeKind::Extra, image), 0);
+        EXPECT_EQ(InkOutside(image, middle(work), QRect()), 0);
+    }
+    EXPECT_EQ(grid_.ShownSchedule().get(), schedule.get());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "calendar/special_days.h"
+#include "views/change_marks.h"
 #include "year_view_test_support.h"
 
 namespace {
@@ -334,6 +337,80 @@ TEST(YearBackground, PlacementOfThePicture)
         EXPECT_EQ(YearBackgroundRect(background, layout, c.picture), c.expected)
             << c.picture.width() << "x" << c.picture.height();
     }
+}
+
+// The own crew's changes: a week's vacation takes the day-off colour and the hatch, an extra
+// shift on a day off the shift's colour; each changed day carries its badge. Another crew keeps
+// the rotation.
+TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
+{
+    UseShiftColours(view_);
+    view_.SetSkift(C_Skift);
+    int off = 0;
+    for (int d = 12; d <= 31 && off == 0; ++d)
+        if (ShiftKindOf(C_Skift, EncodeDate(2009, 3, d)) == kFri)
+            off = d;
+    ASSERT_NE(off, 0);
+    const auto day = [](int d) { return WholeDays(EncodeDate(2009, 3, d)); };
+    ChangeSet changes;
+    changes.Set({.first = day(2), .last = day(8), .kind = ChangeKind::Vacation});
+    changes.Set({.first = day(off),
+                 .last = day(off),
+                 .kind = ChangeKind::Extra,
+                 .shift = ShiftCode::Night});
+    view_.SetSchedule(std::make_shared<const Schedule>(C_Skift, changes));
+
+    const TYearDayInfo& info = view_.DayInfo();
+    EXPECT_FALSE(info[3][1].change.has_value());
+    for (int d = 2; d <= 8; ++d) {
+        EXPECT_EQ(info[3][static_cast<unsigned>(d)].change, ChangeKind::Vacation) << d;
+        EXPECT_EQ(info[3][static_cast<unsigned>(d)].color, kShiftColours[kFri]) << d;
+    }
+    EXPECT_EQ(info[3][static_cast<unsigned>(off)].change, ChangeKind::Extra);
+    EXPECT_EQ(info[3][static_cast<unsigned>(off)].color, kShiftColours[kNatt]);
+
+    const QImage image = Render();
+    // The badge in the top-right corner; the hatch in the bottom rows, under the number.
+    const auto count = [&image, this](int d, const std::function<bool(QRgb)>& test, bool badge) {
+        const QPoint cell = CellOf(view_, 3, d);
+        const TYearLayout& l = view_.Layout();
+        const int x = l.ColumnLeft(cell.x());
+        const int y = l.RowTop(cell.y());
+        const int w = l.ColumnWidth(cell.x());
+        const int h = l.RowHeight(cell.y());
+        const QRect area =
+            badge ? QRect(x + w / 2, y + 1, w / 2 - 1, h / 3) : QRect(x + 1, y + h - 5, w - 3, 3);
+        int n = 0;
+        for (int py = area.top(); py <= area.bottom(); ++py)
+            for (int px = area.left(); px <= area.right(); ++px)
+                n += test(image.pixel(px, py));
+        return n;
+    };
+    const QRgb vacationBadge = ChangeBadgeColor(ChangeKind::Vacation).rgb();
+    const QRgb extraBadge = ChangeBadgeColor(ChangeKind::Extra).rgb();
+    const QRgb dayOff = Blended(kGray, Rgb(kShiftColours[kFri]), 80);
+    EXPECT_GT(count(
+                  5, [&](QRgb p) { return p == vacationBadge; }, true),
+              8);
+    EXPECT_GT(count(
+                  off, [&](QRgb p) { return p == extraBadge; }, true),
+              8);
+    EXPECT_EQ(count(
+                  9, [&](QRgb p) { return p == vacationBadge || p == extraBadge; }, true),
+              0);
+    EXPECT_GT(count(
+                  5, [&](QRgb p) { return p != dayOff; }, false),
+              3)
+        << "the hatch";
+    EXPECT_EQ(
+        count(
+            off, [&](QRgb p) { return p != Blended(kGray, Rgb(kShiftColours[kNatt]), 80); }, false),
+        0)
+        << "no hatch on an extra shift";
+
+    view_.SetSkift(A_Skift);
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_FALSE(view_.DayInfo()[3][static_cast<unsigned>(d)].change.has_value()) << d;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // rvcal render month YYYY-MM [options] [--size WxH] -o FILE.png: the month grid for a crew,
 // drawn off-screen in the shift colours of the settings file (section "Col") with the other
-// properties at their defaults, today unmarked unless --today is given, written as a PNG.
+// properties at their defaults, today unmarked unless --today is given, written as a PNG. The
+// user's own crew shows its changes (badges, the hatch of days off work) unless --plain is
+// given.
 
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,7 +25,8 @@ int CmdRenderMonth(const Args& args)
     QSize size(700, 500);
     rv::TrvSkift crew = rv::C_Skift;
     int style = rv::stilStorTrekant;
-    bool weeks = false, moon = false, flags = false, notes = false, vector = false, today = false;
+    bool weeks = false, moon = false, flags = false, notes = false, vector = false, today = false,
+         plain = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "-o")
@@ -45,6 +49,8 @@ int CmdRenderMonth(const Args& args)
             vector = true;
         else if (a == "--today")
             today = true;
+        else if (a == "--plain")
+            plain = true;
         else if (!month && !a.starts_with("-"))
             month = ParseIsoMonth(a);
         else
@@ -76,6 +82,7 @@ int CmdRenderMonth(const Args& args)
     grid.SetShowToday(today);
     grid.SetShownDate(*month);
     grid.SetSkift(crew);
+    grid.SetSchedule(std::make_shared<const rv::Schedule>(ScheduleFor(crew, plain)));
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);

@@ -1,11 +1,13 @@
 // rvcal render year YEAR [options] [--size WxH] -o FILE.png: the year planner for a crew,
 // drawn off-screen in the shift colours of the settings file (section "Col"), written as a
 // PNG. With --print-look it is set up as the print renderer sets up a year sheet and drawn
-// through a vector picture, as the sheet is printed.
+// through a vector picture, as the sheet is printed. The user's own crew shows its changes
+// unless --plain is given.
 
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,7 +34,7 @@ int CmdRenderYear(const Args& args)
     QSize size(700, 500);
     rv::TrvSkift crew = rv::A_Skift;
     int weekStart = rv::ypMonday;
-    bool flags = false, printLook = false;
+    bool flags = false, printLook = false, plain = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "-o")
@@ -48,6 +50,8 @@ int CmdRenderYear(const Args& args)
             flags = true;
         else if (a == "--print-look")
             printLook = true;
+        else if (a == "--plain")
+            plain = true;
         else if (!year && !a.starts_with("-"))
             year = ParseInt(a, 1, 9999, "the year");
         else
@@ -76,6 +80,7 @@ int CmdRenderYear(const Args& args)
     view.SetStartDayOfWeek(static_cast<rv::TypDOW>(weekStart));
     view.SetYear(*year);
     view.SetSkift(crew);
+    view.SetSchedule(std::make_shared<const rv::Schedule>(ScheduleFor(crew, plain)));
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
