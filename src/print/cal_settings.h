@@ -8,10 +8,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/mark_style.h"
 #include "shiftplan/rotation.h"
+#include "shiftplan/schedule.h"
 #include "storage/color_value.h"
 
 namespace rv {
@@ -34,6 +36,9 @@ inline constexpr std::uint8_t kPaperA6 = 2;
 struct TMURCalComponent {
     TCalendarType CalendarType = ctMonthSheet;
     TrvSkift Crew = A_Skift;
+    // The days as they are worked: the user's schedule, whose own crew shows its changes; null
+    // prints the plain rotation.
+    std::shared_ptr<const Schedule> PersonalSchedule;
     bool Weeknumbers = false;
     TStil Stil = stilSirkel;
     std::int32_t GridLineWidth = 0;

@@ -27,6 +27,7 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
     grid.resize(size);
     grid.SetShownDate(Now());
     grid.SetSkift(s.Crew);
+    grid.SetSchedule(s.PersonalSchedule);
     grid.SetStil(s.Stil);
     grid.SetShowToday(false);
     grid.SetShowMerknader(s.ShowNotes && glyphs);
@@ -72,6 +73,7 @@ void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize si
     view.resize(size);
     view.SetYear(s.Year);
     view.SetSkift(s.Crew);
+    view.SetSchedule(s.PersonalSchedule);
     view.SetColorFormiddag(s.ColorFormiddag);
     view.SetColorEttermiddag(s.ColorEttermiddag);
     view.SetColorFri(s.ColorFri);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "calendar/date_arithmetic.h"
 #include "print/print_texts.h"
@@ -149,6 +150,25 @@ int CalendarBottom(const std::vector<SheetCalendar>& calendars) noexcept
 QSize ScreenSizeOf(const PixelRect& calendar, int scaleX, int scaleY) noexcept
 {
     return {calendar.Width() / std::max(1, scaleX), calendar.Height() / std::max(1, scaleY)};
+}
+
+std::pair<std::int32_t, std::int32_t> SheetDays(const TMURCalSettings& settings)
+{
+    TDateTime first = 0, end = 0;
+    if (settings.CalendarType == ctYearSheet) {
+        if (!TryEncodeDate(settings.Year, 1, 1, first) ||
+            !TryEncodeDate(settings.Year, 12, 31, end))
+            return {1, 0};
+        end += 1;
+    } else {
+        try {
+            first = settings.StartDate;
+            end = AddMonths(settings.Months, first);
+        } catch (const std::exception&) {
+            return {1, 0};
+        }
+    }
+    return {WholeDays(first), WholeDays(end) - 1};
 }
 
 std::vector<LegendEntry> LegendEntries(const TMURCalComponent& calendar)

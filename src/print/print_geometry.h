@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/tdatetime.h"
@@ -48,6 +50,10 @@ PixelRect SeparatorRect(const PageMetrics& page) noexcept;
 // "%d" with the year of a year sheet's start date or of a month sheet whose last month lies in
 // the same year as its first; "%d / %d" with both years when it does not.
 QString SheetTitle(TCalendarType type, int months, TDateTime startDate);
+
+// The first and last day (whole day numbers) the sheet's calendars show: the months from the
+// start date, or the year. A last day before the first when there is none to show.
+std::pair<std::int32_t, std::int32_t> SheetDays(const TMURCalSettings& settings);
 
 // Top-left corner of the title: 3 mm right of the logo, centred on it vertically.
 QPoint TitlePosition(const PageMetrics& page, int textHeight) noexcept;

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
+#include <array>
 #include <cstdint>
 
 #include "calendar/calendar_texts.h"
@@ -22,6 +23,7 @@
 #include "storage/settings.h"
 #include "storage/settings_edit.h"
 #include "storage/utf8_qt.h"
+#include "views/change_marks.h"
 
 namespace rv {
 
@@ -268,6 +270,31 @@ void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
         canvas.brushColor = brushColor;
 
         const QString label = FromUtf8(entry.label);
+        const QSize extent = canvas.TextExtent(label);
+        const int labelX = box.right + MmX(3);
+        canvas.TextOut(labelX, box.top + box.Height() / 2 - extent.height() / 2, label);
+        x = labelX + extent.width() + MmX(5);
+        sheet_.legend.push_back(label);
+    }
+    DrawChangeLegend(canvas, x);
+}
+
+void TMURRondavikUtskrift::DrawChangeLegend(TPageCanvas& canvas, int x)
+{
+    if (!settings_.PersonalSchedule)
+        return;
+    const auto [first, last] = SheetDays(settings_);
+    const std::array<bool, kChangeKindCount> shown =
+        ChangeKindsShown(*settings_.PersonalSchedule, settings_.Crew, first, last);
+    QPainter& painter = canvas.Painter();
+    for (const ChangeKind kind : kChangeKinds) {
+        if (!shown[static_cast<std::size_t>(kind)])
+            continue;
+        const PixelRect box = LegendBox(x, calendarBottom_, page_);
+        if (IsAbsence(kind))
+            DrawAbsencePattern(painter, box.ToQRect(), kind);
+        DrawChangeBadge(painter, box.Shrunk(MmX(0.5)).ToQRect(), kind);
+        const QString label = FromUtf8(ChangeKindName(kind));
         const QSize extent = canvas.TextExtent(label);
         const int labelX = box.right + MmX(3);
         canvas.TextOut(labelX, box.top + box.Height() / 2 - extent.height() / 2, label);

@@ -102,6 +102,8 @@ private:
     void DrawRecorded(TPageCanvas& canvas, const PixelRect& rect, QSize size,
                       const std::function<void(QPainter&)>& paint);
     void DrawLegend(TPageCanvas& canvas);
+    // The badges of the kinds of change on the sheet's days, from x on the legend's line.
+    void DrawChangeLegend(TPageCanvas& canvas, int x);
     void DrawFooter(TPageCanvas& canvas);
     // Stretches a picture recorded at screen scale with the given size into the rectangle.
     void StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,

@@ -36,6 +36,7 @@
 #include "storage/utf8_qt.h"
 #include "ui_print_wizard.h"
 #include "ui_wizard_template.h"
+#include "views/user_schedule.h"
 
 namespace rv {
 
@@ -84,8 +85,8 @@ void PrintJob(const TPrintJob& job, QWidget& owner)
 }
 
 TfrmWizardPrint::TfrmWizardPrint(QWidget* parent)
-    : TfrmWizardMal(parent), ui_(std::make_unique<Ui::TfrmWizardPrint>()), jobPrinter_(PrintJob),
-      pdfChooser_(ChoosePdfFile),
+    : TfrmWizardMal(parent), ui_(std::make_unique<Ui::TfrmWizardPrint>()),
+      schedule_(UserSchedule()), jobPrinter_(PrintJob), pdfChooser_(ChoosePdfFile),
       pdfNotice_([](const QString& file, QWidget& owner) { ShowPdfWritten(file, owner); })
 {
     setObjectName(QStringLiteral("TfrmWizardPrint"));
@@ -356,6 +357,7 @@ TMURCalSettings TfrmWizardPrint::Settings() const
     const bool month = MonthCalendar();
     s.CalendarType = month ? ctMonthSheet : ctYearSheet;
     s.Crew = static_cast<TrvSkift>(std::clamp(ui_->cmbSkift->currentIndex(), 0, kCrewCount - 1));
+    s.PersonalSchedule = schedule_;
     s.Stil = static_cast<TStil>(std::clamp(ui_->cmbStil->currentIndex(), 0, kStilCount - 1));
     s.ShowFlags = ui_->cbIconFlaggdager->isChecked();
     s.ShowMoon = ui_->cbIconMoon->isChecked();

@@ -107,6 +107,8 @@ private:
     bool PdfChosen() const;
 
     std::unique_ptr<Ui::TfrmWizardPrint> ui_;
+    // The user's schedule as it stood when the wizard opened: the own crew prints its changes.
+    std::shared_ptr<const Schedule> schedule_;
     TSheetPreview* preview_ = nullptr;
     std::vector<TPrinterChoice> printers_;
     JobPrinter jobPrinter_;

@@ -17,7 +17,8 @@ namespace {
 
 bool SameComponent(const TMURCalComponent& a, const TMURCalComponent& b)
 {
-    return a.CalendarType == b.CalendarType && a.Crew == b.Crew && a.Weeknumbers == b.Weeknumbers &&
+    return a.CalendarType == b.CalendarType && a.Crew == b.Crew &&
+           a.PersonalSchedule == b.PersonalSchedule && a.Weeknumbers == b.Weeknumbers &&
            a.Stil == b.Stil && a.GridLineWidth == b.GridLineWidth && a.BackColor == b.BackColor &&
            a.ColorFormiddag == b.ColorFormiddag && a.ColorEttermiddag == b.ColorEttermiddag &&
            a.ColorFri == b.ColorFri && a.ColorNatt == b.ColorNatt &&

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <memory>
 
 #include "calendar/special_days.h"
 #include "calendar/tdatetime.h"
@@ -18,6 +19,7 @@
 #include "print/print_calendars.h"
 #include "print/print_renderer.h"
 #include "print_test_support.h"
+#include "shiftplan/schedule.h"
 #include "storage/atomic_file.h"
 #include "storage/bildpak_qt.h"
 #include "storage/picture_loader_qt.h"
@@ -403,6 +405,56 @@ TEST(PrintCanvas, SavedStateLeavesFontStyleFontColourAndPenWidth)
     EXPECT_TRUE(canvas.font.font.bold());
     EXPECT_EQ(canvas.font.color, QColor(Qt::red));
     EXPECT_EQ(canvas.penWidth, 7);
+}
+
+TEST_F(PrintRendererTest, LegendNamesTheKindsOfChangeOnTheSheetsDays)
+{
+    // Crew C's changes: a week's vacation and a sick day in December 2008, an extra shift in
+    // March 2009 (outside a sheet of November to January).
+    const auto day = [](int y, int m, int d) { return rv::WholeDays(rv::EncodeDate(y, m, d)); };
+    rv::ChangeSet changes;
+    changes.Set(
+        {.first = day(2008, 12, 1), .last = day(2008, 12, 7), .kind = rv::ChangeKind::Vacation});
+    changes.Set(
+        {.first = day(2008, 12, 20), .last = day(2008, 12, 20), .kind = rv::ChangeKind::Sick});
+    changes.Set({.first = day(2009, 3, 3),
+                 .last = day(2009, 3, 3),
+                 .kind = rv::ChangeKind::Extra,
+                 .shift = rv::ShiftCode::Night});
+    const auto schedule = std::make_shared<const rv::Schedule>(rv::C_Skift, changes);
+    const std::vector<QString> shifts = {"Formiddag", "Ettermiddag", "Natt", "Fri"};
+    const auto with = [&shifts](std::vector<QString> kinds) {
+        std::vector<QString> all = shifts;
+        all.insert(all.end(), kinds.begin(), kinds.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        rv::TCalendarType type;
+        int months;
+        rv::TrvSkift crew;
+        bool personal;
+        std::vector<QString> legend;
+    };
+    const Case cases[] = {
+        {"three months", rv::ctMonthSheet, 3, rv::C_Skift, true, with({"Ferie", "Syk"})},
+        {"one month before the changes", rv::ctMonthSheet, 1, rv::C_Skift, true, shifts},
+        {"year", rv::ctYearSheet, 0, rv::C_Skift, true, with({"Ekstravakt"})},
+        {"another crew", rv::ctMonthSheet, 3, rv::A_Skift, true, shifts},
+        {"plain rotation", rv::ctMonthSheet, 3, rv::C_Skift, false, shifts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMURCalSettings s = Settings(c.type, c.months);
+        s.ColorFri = 0x008000;
+        s.Crew = c.crew;
+        if (c.personal)
+            s.PersonalSchedule = schedule;
+        TMURRondavikUtskrift renderer(s);
+        renderer.SetBildpakFolder(noBildpak_.Path().string());
+        PrintPdf(renderer, "changes.pdf");
+        EXPECT_EQ(renderer.Sheet().legend, c.legend);
+    }
 }
 
 }  // namespace

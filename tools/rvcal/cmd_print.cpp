@@ -1,12 +1,14 @@
 // rvcal print --type month|year [--months 1|3|6|12] [--start YYYY-MM] [--year YYYY] [--crew X]
 //   [--style N] [--weeknumbers] [--flags] [--moon] [--twelve-hour] [--legend] [--copies N]
-//   [--landscape] (--pdf FILE | --printer NAME)
+//   [--landscape] [--plain] (--pdf FILE | --printer NAME)
 // Prints one sheet as the print wizard would: the record starts as the wizard starts it (shift
 // colours from "Col", fonts from "SkriftType" of Data.rvd) and the options are the user's
-// choices. A year sheet is always landscape, as the wizard makes it.
+// choices. A year sheet is always landscape, as the wizard makes it. The user's own crew prints
+// its changes unless --plain is given.
 
 #include <QtGlobal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "calendar/date_arithmetic.h"
@@ -60,6 +62,7 @@ struct PrintOptions {
     bool twelveHour = false;
     bool legend = false;
     bool landscape = false;
+    bool plain = false;
 };
 
 PrintOptions ParsePrintOptions(const Args& args)
@@ -77,6 +80,8 @@ PrintOptions ParsePrintOptions(const Args& args)
             o.year = ParseInt(OptionValue(args, i), kFirstYear, kLastYear, "--year");
         else if (a == "--crew")
             o.crew = ParseCrew(OptionValue(args, i));
+        else if (a == "--plain")
+            o.plain = true;
         else if (a == "--style")
             o.style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "--style");
         else if (a == "--copies")
@@ -130,6 +135,7 @@ rv::TMURCalSettings SheetSettings(const PrintOptions& o, const rv::CivilDate& st
     rv::TMURCalSettings s = rv::WizardCalSettings();
     s.CalendarType = *o.type;
     s.Crew = o.crew;
+    s.PersonalSchedule = std::make_shared<const rv::Schedule>(ScheduleFor(o.crew, o.plain));
     s.Weeknumbers = o.weeknumbers;
     // The wizard starts at the host's own marking style.
     int stil =
