@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "calendar/calendar_texts.h"
+#include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
 #include "calendar/special_days.h"
 #include "calendar/tdatetime.h"
@@ -22,6 +23,7 @@
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
 #include "views/angled_text.h"
+#include "views/change_marks.h"
 #include "views/mark_shape.h"
 #include "views/shift_color_settings.h"
 #include "wallpaper/constant_blend.h"
@@ -256,7 +258,7 @@ void TCalDesktopWallpaper::DrawCalendar()
     legendBox_ = {};
     listBox_ = {};
     if (settings_.ShowLegend())
-        DrawLegend(canvas, LegendRect(grid, referenceLine));
+        DrawLegend(canvas, LegendRect(grid, referenceLine), ChangeKindsOfMonth());
     if (settings_.ShowList())
         DrawList(canvas,
                  ListRect(grid, settings_.ShowLegend() ? legendBox_.bottom : referenceLine));
@@ -318,9 +320,17 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
     p.restore();
 }
 
-void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& legend)
+void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, PixelRect legend,
+                                      const std::array<bool, kChangeKindCount>& changes)
 {
     const TCanvasStateGuard saved(canvas);
+    // The kinds of change of the month take lines of their own under the shift colours.
+    const QFont changeFont = FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true);
+    const QRect changeArea(legend.left + 10, legend.bottom - 2, legend.Width() - 20, 0);
+    const int changeHeight =
+        DrawChangeLegend(canvas.Painter(), changeArea, changes, changeFont, Qt::black, false);
+    if (changeHeight > 0)
+        legend.bottom += changeHeight + 2;
     legendBox_ = legend;
     if (calendarBackground_)
         BlendColor(canvas, legend, legendBackgroundColor_, legendBackgroundAlpha_, blending_);
@@ -355,6 +365,8 @@ void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, const PixelRect& 
         canvas.TextOut(e.labelX, e.labelY,
                        FromUtf8(kLegendLabels[static_cast<std::size_t>(e.kind)]));
     }
+    if (changeHeight > 0)
+        DrawChangeLegend(canvas.Painter(), changeArea, changes, changeFont, textColor);
 }
 
 void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
@@ -398,13 +410,28 @@ void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
     }
 }
 
-ColorValue TCalDesktopWallpaper::ShiftColorOf(int day) const
+void TCalDesktopWallpaper::SetSchedule(std::shared_ptr<const Schedule> schedule)
+{
+    schedule_ = std::move(schedule);
+}
+
+EffectiveDay TCalDesktopWallpaper::DayOf(int day) const
 {
     TDateTime date = 0;
     if (!TryEncodeDate(year_, month_, day, date))
-        return kButtonFaceColor;
-    const int kind = ShiftKindOf(static_cast<TrvSkift>(std::clamp(settings_.Crew(), 0, 255)), date);
-    return kind >= 0 && kind <= 3 ? settings_.ShiftColor(kind) : kButtonFaceColor;
+        return {};
+    const auto crew = static_cast<TrvSkift>(std::clamp(settings_.Crew(), 0, 255));
+    return (schedule_ ? *schedule_ : *PlainSchedule()).DayOf(crew, date);
+}
+
+std::array<bool, kChangeKindCount> TCalDesktopWallpaper::ChangeKindsOfMonth() const
+{
+    TDateTime first = 0;
+    if (!schedule_ || !TryEncodeDate(year_, month_, 1, first))
+        return {};
+    const auto crew = static_cast<TrvSkift>(std::clamp(settings_.Crew(), 0, 255));
+    const std::int32_t day = WholeDays(first);
+    return ChangeKindsShown(*schedule_, crew, day, day + DaysInMonth(year_, month_) - 1);
 }
 
 void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& cell,
@@ -446,9 +473,18 @@ void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row
         if (cell.text.empty())
             return;
         const int day = std::stoi(cell.text);
-        DrawMark(canvas, r, ShiftColorOf(day));
         TDateTime date = 0;
         const bool dated = TryEncodeDate(year_, month_, day, date);
+        const EffectiveDay worked = DayOf(day);
+        const int kind = dated ? worked.MarkedKind() : -1;
+        DrawMark(canvas, r, kind >= 0 ? settings_.ShiftColor(kind) : kButtonFaceColor);
+        if (worked.IsAbsence())
+            DrawAbsencePattern(canvas.Painter(), r.Shrunk(1).ToQRect(), worked.change->kind);
+        if (worked.HasChange()) {
+            const int side = ChangeBadgeSide(r.Width(), r.Height());
+            DrawChangeBadge(canvas.Painter(), QRect(r.right - 2 - side, r.top + 2, side, side),
+                            worked.change->kind);
+        }
         if (settings_.ShowMoonIcons()) {
             const std::optional<int> code = MoonCodeOf(moonList_, day);
             if (code && *code >= 0 && *code <= 6 && *code % 2 == 0) {

@@ -7,9 +7,11 @@
 // What is drawn, in order: the picture (centred, tiled or stretched with Lanczos-3), the grid's
 // translucent background, frame and inner lines, the title band with month and crew under the
 // outlined year, the colour legend, the list of special days, and the cells: weekday names,
-// week numbers, and each day's shift mark, moon and flag icons and number.
+// week numbers, and each day's shift mark, change badge and hatch, moon and flag icons and
+// number.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include <QSize>
 
 #include "calendar/moon_days.h"
+#include "shiftplan/schedule.h"
 #include "storage/color_value.h"
 #include "wallpaper/calendar_placement.h"
 #include "wallpaper/tavlund_settings.h"
@@ -44,6 +47,10 @@ public:
 
     TMURDWTavlundSettings& Settings() noexcept { return settings_; }
     const TMURDWTavlundSettings& Settings() const noexcept { return settings_; }
+
+    // The days as they are worked: the user's schedule, whose own crew shows its changes (a
+    // badge, the hatch of days off work, their legend); null shows the plain rotation.
+    void SetSchedule(std::shared_ptr<const Schedule> schedule);
 
     const std::string& PictureFileName() const noexcept { return pictureFileName_; }
     void SetPictureFileName(std::string path) { pictureFileName_ = std::move(path); }
@@ -140,13 +147,19 @@ private:
     void BlendColor(WallpaperCanvas& canvas, const PixelRect& area, ColorValue color, int alpha,
                     bool blend);
     void DrawTitle(WallpaperCanvas& canvas, const PixelRect& title);
-    void DrawLegend(WallpaperCanvas& canvas, const PixelRect& legend);
+    // The shift colours, and under them the kinds of change of the month (the box grows).
+    void DrawLegend(WallpaperCanvas& canvas, PixelRect legend,
+                    const std::array<bool, kChangeKindCount>& changes);
     void DrawList(WallpaperCanvas& canvas, PixelRect list);
     void DrawCell(WallpaperCanvas& canvas, int column, int row);
     void DrawMark(WallpaperCanvas& canvas, const PixelRect& cell, ColorValue color);
-    ColorValue ShiftColorOf(int day) const;
+    // The crew's day as worked; a day of no date has neither shift nor change.
+    EffectiveDay DayOf(int day) const;
+    // The kinds of change in the month shown, for the legend.
+    std::array<bool, kChangeKindCount> ChangeKindsOfMonth() const;
 
     TMURDWTavlundSettings settings_;
+    std::shared_ptr<const Schedule> schedule_;
     std::string pictureFileName_;
     int picturePlacement_ = kPlacementCentre;
     CalendarFrame frame_;

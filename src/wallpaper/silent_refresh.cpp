@@ -19,6 +19,7 @@
 #include "storage/settings.h"
 #include "storage/wallpaper_paths.h"
 #include "views/shift_color_settings.h"
+#include "views/user_schedule.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/wallpaper_canvas.h"
 
@@ -95,6 +96,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     s.SetMonth(month);
     s.SetYear(year);
     s.SetCrew(stored.crew);
+    // The own crew's changes; a damaged changes file leaves the plain rotation on the wallpaper.
+    composer.SetSchedule(UserSchedule());
     s.SetStyle(stored.style);
     s.SetShowFlagIcons(stored.flagIcons);
     s.SetShowMoonIcons(stored.moonIcons);  // after the month and year: fills the moon list

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QRect>
+#include <memory>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
@@ -9,6 +10,7 @@
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
+#include "views/change_marks.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/lanczos.h"
 #include "wallpaper/picture_file.h"
@@ -530,6 +532,85 @@ TEST_F(ComposerTest, UnreadablePictureFailsAndSaveReportsFailure)
     QImage back;
     ASSERT_TRUE(back.load(QString::fromStdString(home_.File("out.jpg")), "BMP"));
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), c.Result());
+}
+
+// Crew A's changes on the wallpaper: a vacation day takes the day-off colour and the hatch, an
+// extra shift on a day off the shift's colour; both carry a badge, and the legend grows by a
+// line that names them. The plain rotation and another crew show none of it.
+TEST_F(ComposerTest, ChangedDaysCarryBadgesAndTheLegendNamesThem)
+{
+    const std::string path = FlatPicture(qRgb(100, 100, 100));
+    const int morning = DayOfKind(2026, 3, kFormiddag);
+    const int free = DayOfKind(2026, 3, kFri);
+    ASSERT_NE(morning, 0);
+    ASSERT_NE(free, 0);
+    const auto day = [](int d) { return WholeDays(EncodeDate(2026, 3, d)); };
+    ChangeSet changes;
+    changes.Set({.first = day(morning), .last = day(morning), .kind = ChangeKind::Vacation});
+    changes.Set({.first = day(free),
+                 .last = day(free),
+                 .kind = ChangeKind::Extra,
+                 .shift = ShiftCode::Night});
+    const auto schedule = std::make_shared<const Schedule>(A_Skift, changes);
+
+    const auto render = [&](std::shared_ptr<const Schedule> shown, int crew) {
+        auto c = std::make_unique<TCalDesktopWallpaper>(QSize(640, 480));
+        Plain(*c, 2026, 3, stilFyltFirkant);
+        c->SetPictureFileName(path);
+        c->Settings().SetCrew(crew);
+        c->Settings().SetMarkBlending(false);
+        c->Settings().SetShowLegend(true);
+        c->SetSchedule(std::move(shown));
+        c->Render();
+        return c;
+    };
+    const auto badgePixels = [this](const TCalDesktopWallpaper& c, int d, ChangeKind kind) {
+        const auto [column, row] = CellOfDay(c, d);
+        const PixelRect& r = CellRect(c, column, row);
+        const int side = ChangeBadgeSide(r.Width(), r.Height());
+        const QRgb color = ChangeBadgeColor(kind).rgb();
+        int n = 0;
+        for (int y = r.top + 2; y < r.top + 2 + side; ++y)
+            for (int x = r.right - 2 - side; x < r.right - 2; ++x)
+                n += c.Result().pixel(x, y) == color;
+        return n;
+    };
+
+    const auto plain = render(nullptr, A_Skift);
+    const auto changed = render(schedule, A_Skift);
+    const auto other = render(schedule, B_Skift);
+    for (const TCalDesktopWallpaper* c : {plain.get(), other.get()}) {
+        EXPECT_EQ(badgePixels(*c, morning, ChangeKind::Vacation), 0);
+        EXPECT_EQ(badgePixels(*c, free, ChangeKind::Extra), 0);
+        EXPECT_EQ(c->LegendBox().Height(), plain->LegendBox().Height());
+    }
+    EXPECT_GT(badgePixels(*changed, morning, ChangeKind::Vacation), 8);
+    EXPECT_GT(badgePixels(*changed, free, ChangeKind::Extra), 8);
+    EXPECT_GT(changed->LegendBox().Height(), plain->LegendBox().Height());
+
+    // The marks: the vacation day in the day-off colour (green), the extra night in the night
+    // colour (red), where the plain rotation has yellow and green.
+    const auto markAt = [this](const TCalDesktopWallpaper& c, int d) {
+        const auto [column, row] = CellOfDay(c, d);
+        const PixelRect& r = CellRect(c, column, row);
+        return c.Result().pixel(r.left + 3, r.bottom - 3);
+    };
+    EXPECT_EQ(markAt(*plain, morning), qRgb(255, 255, 0));
+    EXPECT_EQ(markAt(*plain, free), qRgb(0, 128, 0));
+    EXPECT_EQ(markAt(*changed, free), qRgb(255, 0, 0));
+    // The hatch over the vacation day: some pixels of the cell's bottom rows are not the mark's
+    // own colour, where a plain day's are all of it.
+    const auto hatched = [this](const TCalDesktopWallpaper& c, int d, QRgb mark) {
+        const auto [column, row] = CellOfDay(c, d);
+        const PixelRect& r = CellRect(c, column, row);
+        int n = 0;
+        for (int y = r.bottom - 8; y < r.bottom - 2; ++y)
+            for (int x = r.left + 3; x < r.right - 3; ++x)
+                n += c.Result().pixel(x, y) != mark;
+        return n;
+    };
+    EXPECT_EQ(hatched(*plain, free, qRgb(0, 128, 0)), 0);
+    EXPECT_GT(hatched(*changed, morning, qRgb(0, 128, 0)), 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // them out.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "calendar/tdatetime.h"
@@ -86,6 +87,7 @@ int CmdRenderWallpaper(const Args& args)
     rv::TDateTime month = rv::Today();
     QSize screen;
     std::string output;
+    bool plain = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--month")
@@ -110,6 +112,8 @@ int CmdRenderWallpaper(const Args& args)
             stored.legend = ParseOnOff(OptionValue(args, i), a);
         else if (a == "--list")
             stored.list = ParseOnOff(OptionValue(args, i), a);
+        else if (a == "--plain")
+            plain = true;
         else
             throw UsageError("unknown argument " + a);
     }
@@ -132,6 +136,8 @@ int CmdRenderWallpaper(const Args& args)
     rv::TCalDesktopWallpaper composer(screen);
     composer.SetWorkArea(workArea);
     rv::ConfigureComposer(composer, stored, month);
+    composer.SetSchedule(std::make_shared<const rv::Schedule>(
+        ScheduleFor(static_cast<rv::TrvSkift>(stored.crew), plain)));
     composer.Render();
     if (!composer.SaveResult(output))
         throw std::runtime_error("Unable to write to " + output);
