@@ -42,6 +42,7 @@
 #include "transfer/restore.h"
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
+#include "views/user_schedule.h"
 #include "views/year_view.h"
 #include "window_geometry.h"
 
@@ -139,6 +140,13 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
         modeLabel_->setText(QStringLiteral("Bærbar – data i programmappen"));
 
     Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ApplySettings(); });
+    std::string problem;
+    schedule_ = UserSchedule(&problem);
+    if (!problem.empty())
+        statusBar()->showMessage(QStringLiteral("Vaktendringene kunne ikke leses: ") +
+                                 FromUtf8(problem));
+    grid_->SetSchedule(schedule_);
+    year_->SetSchedule(schedule_);
     grid_->SetSkift(crew_);
     year_->SetSkift(crew_);
     Safely(this, QStringLiteral("Merknadene kunne ikke leses"), [this] { GoToToday(); });
@@ -471,6 +479,10 @@ void TfrmHoved::UpdateTexts()
                      .arg(date.year))
             .arg(FromUtf8(CrewName(crew_)))
             .arg(shift.toLower()));
+    TDateTime first = 0;
+    if (schedule_ && TryEncodeDate(grid_->Year(), month, 1, first))
+        legend_->SetChanges(ChangeKindsShown(*schedule_, crew_, WholeDays(first),
+                                             WholeDays(first) + grid_->CurrentMonthLength() - 1));
     yearTitle_->setText(QString::number(year_->Year()));
     if (tabs_->count() == 2)
         tabs_->setTabText(1, QStringLiteral("År %1").arg(year_->Year()));

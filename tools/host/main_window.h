@@ -12,10 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "rvwiz_library.h"
 #include "shiftplan/rotation.h"
+#include "shiftplan/schedule.h"
 
 class QAction;
 class QActionGroup;
@@ -98,6 +100,8 @@ private:
     TmurRondavik* grid_ = nullptr;
     TmurRondavikYear* year_ = nullptr;
     TShiftLegend* legend_ = nullptr;
+    // The user's schedule as read at start: the own crew's changes in both views.
+    std::shared_ptr<const Schedule> schedule_;
     QWidget* monthPane_ = nullptr;
     QLabel* monthTitle_ = nullptr;
     QWidget* yearPane_ = nullptr;

@@ -7,6 +7,7 @@
 #include "shiftplan/rotation.h"
 #include "storage/color_value_qt.h"
 #include "storage/utf8_qt.h"
+#include "views/change_marks.h"
 
 namespace rv {
 
@@ -26,6 +27,14 @@ TShiftLegend::TShiftLegend(QWidget* parent) : QWidget(parent)
 void TShiftLegend::SetColors(const ShiftColors& colors)
 {
     colors_ = colors;
+    update();
+}
+
+void TShiftLegend::SetChanges(const std::array<bool, kChangeKindCount>& changes)
+{
+    if (changes == changes_)
+        return;
+    changes_ = changes;
     update();
 }
 
@@ -59,6 +68,9 @@ void TShiftLegend::paintEvent(QPaintEvent* /*event*/)
         painter.drawText(QRect(x, 0, width + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, name);
         x += width + kItemGap;
     }
+    const int line = fontMetrics().height() + 4;
+    DrawChangeLegend(painter, QRect(x, (height() - line) / 2, width() - x, line), changes_, font(),
+                     palette().color(QPalette::WindowText));
 }
 
 }  // namespace rv

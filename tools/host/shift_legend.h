@@ -1,9 +1,12 @@
 #pragma once
 
-// A one-line legend under the month grid: a swatch in each marked shift colour and its name.
+// A one-line legend under the month grid: a swatch in each marked shift colour and its name,
+// then the badge and name of each kind of change the shown month has.
 
 #include <QWidget>
+#include <array>
 
+#include "shiftplan/change.h"
 #include "views/shift_color_settings.h"
 
 namespace rv {
@@ -13,6 +16,8 @@ class TShiftLegend : public QWidget {
 public:
     explicit TShiftLegend(QWidget* parent = nullptr);
     void SetColors(const ShiftColors& colors);
+    // The kinds of change to explain, by ChangeKind value.
+    void SetChanges(const std::array<bool, kChangeKindCount>& changes);
     QSize sizeHint() const override;
 
 protected:
@@ -20,6 +25,7 @@ protected:
 
 private:
     ShiftColors colors_;
+    std::array<bool, kChangeKindCount> changes_{};
 };
 
 }  // namespace rv
