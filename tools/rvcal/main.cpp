@@ -22,16 +22,17 @@ constexpr Command kCommands[] = {
     // A command with several forms has one line per form; the first line's function runs.
     {"render",
      "month YYYY-MM [--crew X] [--style N] [--size WxH] [--weeknumbers] [--moon] [--flags] "
-     "[--notes] [--vector] [--today] -o FILE.png",
+     "[--notes] [--vector] [--today] [--plain] -o FILE.png",
      rvcal::CmdRender},
     {"render",
      "wallpaper [--month YYYY-MM] [--screen WxH] [--picture FILE] [--placement "
      "centre|tile|stretch] "
      "[--crew X] [--style 0-8] [--size 0-4|WxH] [--position 0-5|X,Y] [--legend on|off] "
-     "[--list on|off] -o FILE.bmp",
+     "[--list on|off] [--plain] -o FILE.bmp",
      rvcal::CmdRender},
     {"render",
-     "year YEAR [--crew X] [--week-start 0-6] [--flags] [--print-look] [--size WxH] -o FILE.png",
+     "year YEAR [--crew X] [--week-start 0-6] [--flags] [--print-look] [--plain] [--size WxH] "
+     "-o FILE.png",
      rvcal::CmdRender},
     {"easter", "YEAR [YEAR2]", rvcal::CmdEaster},
     {"days", "flag|holiday|marked YEAR", rvcal::CmdDays},
@@ -48,7 +49,7 @@ constexpr Command kCommands[] = {
     {"print",
      "--type month|year [--months 1|3|6|12] [--start YYYY-MM] [--year YYYY] [--crew X] "
      "[--style N] [--weeknumbers] [--flags] [--moon] [--twelve-hour] [--legend] [--copies N] "
-     "[--landscape] (--pdf FILE | --printer NAME)",
+     "[--landscape] [--plain] (--pdf FILE | --printer NAME)",
      rvcal::CmdPrint},
     {"export",
      "FILE [--only settings,friends,notes,countdowns,wallpaper] [--description TEXT] [--portable]",
