@@ -24,6 +24,7 @@
 #include "storage/bildpak_qt.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/vector_picture_qt.h"
+#include "support/make_change.h"
 #include "views/month_grid.h"
 #include "views/month_grid_dates.h"
 
@@ -413,14 +414,10 @@ TEST_F(PrintRendererTest, LegendNamesTheKindsOfChangeOnTheSheetsDays)
     // March 2009 (outside a sheet of November to January).
     const auto day = [](int y, int m, int d) { return rv::WholeDays(rv::EncodeDate(y, m, d)); };
     rv::ChangeSet changes;
-    changes.Set(
-        {.first = day(2008, 12, 1), .last = day(2008, 12, 7), .kind = rv::ChangeKind::Vacation});
-    changes.Set(
-        {.first = day(2008, 12, 20), .last = day(2008, 12, 20), .kind = rv::ChangeKind::Sick});
-    changes.Set({.first = day(2009, 3, 3),
-                 .last = day(2009, 3, 3),
-                 .kind = rv::ChangeKind::Extra,
-                 .shift = rv::ShiftCode::Night});
+    changes.Set(rvtest::MakeChange(day(2008, 12, 1), day(2008, 12, 7), rv::ChangeKind::Vacation));
+    changes.Set(rvtest::MakeChange(day(2008, 12, 20), day(2008, 12, 20), rv::ChangeKind::Sick));
+    changes.Set(rvtest::MakeChange(day(2009, 3, 3), day(2009, 3, 3), rv::ChangeKind::Extra,
+                                   rv::ShiftCode::Night));
     const auto schedule = std::make_shared<const rv::Schedule>(rv::C_Skift, changes);
     const std::vector<QString> shifts = {"Formiddag", "Ettermiddag", "Natt", "Fri"};
     const auto with = [&shifts](std::vector<QString> kinds) {

@@ -9,6 +9,7 @@
 #include "calendar/special_days.h"
 #include "grid_test_support.h"
 #include "storage/color_value_qt.h"
+#include "support/make_change.h"
 #include "views/change_marks.h"
 #include "views/grid_glyph.h"
 
@@ -582,12 +583,9 @@ TEST_F(MonthGridPaint, ChangedDaysShowTheirShiftBadgeAndHatch)
         return WholeDays(EncodeDate(grid_.Year(), grid_.Month(), d));
     };
     ChangeSet changes;
-    changes.Set({.first = day(work), .last = day(work), .kind = ChangeKind::Vacation});
-    changes.Set({.first = day(off),
-                 .last = day(off),
-                 .kind = ChangeKind::Extra,
-                 .shift = ShiftCode::Afternoon});
-    changes.Set({.first = day(given), .last = day(given), .kind = ChangeKind::SwappedAway});
+    changes.Set(rvtest::MakeChange(day(work), day(work), ChangeKind::Vacation));
+    changes.Set(rvtest::MakeChange(day(off), day(off), ChangeKind::Extra, ShiftCode::Afternoon));
+    changes.Set(rvtest::MakeChange(day(given), day(given), ChangeKind::SwappedAway));
     const auto schedule = std::make_shared<const Schedule>(grid_.Skift(), changes);
 
     const auto badge = [this](int d, ChangeKind kind, const QImage& image) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/special_days.h"
+#include "support/make_change.h"
 #include "views/change_marks.h"
 #include "year_view_test_support.h"
 
@@ -353,11 +354,8 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     ASSERT_NE(off, 0);
     const auto day = [](int d) { return WholeDays(EncodeDate(2009, 3, d)); };
     ChangeSet changes;
-    changes.Set({.first = day(2), .last = day(8), .kind = ChangeKind::Vacation});
-    changes.Set({.first = day(off),
-                 .last = day(off),
-                 .kind = ChangeKind::Extra,
-                 .shift = ShiftCode::Night});
+    changes.Set(rvtest::MakeChange(day(2), day(8), ChangeKind::Vacation));
+    changes.Set(rvtest::MakeChange(day(off), day(off), ChangeKind::Extra, ShiftCode::Night));
     view_.SetSchedule(std::make_shared<const Schedule>(C_Skift, changes));
 
     const TYearDayInfo& info = view_.DayInfo();

@@ -9,6 +9,7 @@
 #include "storage/color_value.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "support/make_change.h"
 #include "support/temp_dir.h"
 #include "views/change_marks.h"
 #include "wallpaper/cal_desktop_wallpaper.h"
@@ -546,11 +547,8 @@ TEST_F(ComposerTest, ChangedDaysCarryBadgesAndTheLegendNamesThem)
     ASSERT_NE(free, 0);
     const auto day = [](int d) { return WholeDays(EncodeDate(2026, 3, d)); };
     ChangeSet changes;
-    changes.Set({.first = day(morning), .last = day(morning), .kind = ChangeKind::Vacation});
-    changes.Set({.first = day(free),
-                 .last = day(free),
-                 .kind = ChangeKind::Extra,
-                 .shift = ShiftCode::Night});
+    changes.Set(rvtest::MakeChange(day(morning), day(morning), ChangeKind::Vacation));
+    changes.Set(rvtest::MakeChange(day(free), day(free), ChangeKind::Extra, ShiftCode::Night));
     const auto schedule = std::make_shared<const Schedule>(A_Skift, changes);
 
     const auto render = [&](std::shared_ptr<const Schedule> shown, int crew) {
