@@ -92,8 +92,8 @@ int main(int argc, char** argv)
         const int first = unload ? 3 : 2;
         if (argc < first + 2 || argc > first + 3)
             return Usage();
-        return RunDialog(argv[first], argv[first + 1], argc == first + 3 ? argv[first + 2] : nullptr,
-                         unload);
+        return RunDialog(argv[first], argv[first + 1],
+                         argc == first + 3 ? argv[first + 2] : nullptr, unload);
     }
     if (argc < 3 || argc > 4)
         return Usage();
