@@ -316,6 +316,12 @@ TEST_F(WallpaperWizard, FinishWritesInstallsCountsConfirmsAndStores)
         if (std::string_view(key) != "BootLast")
             WriteIniValue(wallpaperBefore, kWallpaperSection, key, value);
     DeleteIniValue(wallpaperBefore, kWallpaperSection, "BootLast");
+    // And the look the composer drew with, for the logon refresh to draw the same.
+    WriteIniValue(wallpaperBefore, kWallpaperSection, "Mark Alpha", "255");
+    WriteIniValue(wallpaperBefore, kWallpaperSection, "Header Color", "0");
+    WriteIniValue(
+        wallpaperBefore, kWallpaperSection, "Work Area",
+        "0,0," + std::to_string(kScreen.width()) + "," + std::to_string(kScreen.height()));
     EXPECT_EQ(rvtest::ReadFile(folder + "Wallpaper.rvd"), rvtest::ReadFile(wallpaperBefore));
 }
 
