@@ -7,6 +7,7 @@
 
 #include "calendar/iso_date.h"
 #include "shiftplan/changes_file.h"
+#include "storage/data_lock.h"
 #include "storage/file_lock.h"
 #include "support/temp_dir.h"
 
@@ -202,7 +203,12 @@ TEST_F(ChangesFileUpdate, DamagedFileIsNeverWritten)
     EXPECT_FALSE(called);
     EXPECT_EQ(rvtest::ReadFile(path), damaged);
     EXPECT_EQ(FileStampOf(path), stamp);
-    EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "Endringer.rvd");
+    // Nothing beside it: no temporary file left, only the data folder's lock.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename() != kDataLockName)
+            names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Endringer.rvd"});
 }
 
 TEST_F(ChangesFileUpdate, UnreadableFileIsAnError)
