@@ -90,7 +90,7 @@ TEST_F(DataFolderTest, WithoutAHomeNothingIsReadOrWrittenHere)
                      "Finner ingen mappe til Rondavik-dataene: verken XDG_DATA_HOME eller HOME "
                      "er satt.");
     }
-    EXPECT_EQ(DataFilePath(6), "") << "an unknown kind names nothing, as before";
+    EXPECT_EQ(DataFilePath(7), "") << "an unknown kind names nothing, as before";
     EXPECT_EQ(ReadIntSetting("Col", "f", 7, DataFileKind::Data), 7);
     EXPECT_THROW(WriteIntSetting("Col", "f", 1, DataFileKind::Data), NoDataFolderError);
     DeleteSetting("Col", "f", DataFileKind::Data);
