@@ -54,6 +54,8 @@ timeout 60 "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" ShowAbout >/dev/null 
 timeout 60 "$build/bin/rvwiz-run" "$build/lib/librvwiz.so" WallpaperApplySilently >/dev/null 2>&1 & refresh=$!
 wait $restarter; rc=$?
 check "the restarter ends (rc $rc)" '[ $rc -eq 0 ]'
+# The host it started runs on its own: give it time to say so.
+timeout 20 bash -c 'until [ -f "$1" ]; do sleep 0.05; done' _ "$app/started"
 check "the restarter starts the host" '[ -f "$app/started" ]'
 wait $host; rc=$?
 check "the host ends with a reason (rc $rc)" '[ $rc -eq 1 ] && grep -q "does not answer" "$tmp/host.err"'
