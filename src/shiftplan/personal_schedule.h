@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shiftplan/change_set.h"
 #include "shiftplan/rotation.h"
 #include "shiftplan/schedule.h"
+#include "shiftplan/work_rules.h"
 
 namespace rv {
 
@@ -18,6 +20,11 @@ namespace rv {
 std::optional<TrvSkift> ReadOwnCrew();
 // Stores the own crew's letter; WriteError when Data.rvd cannot be written.
 void WriteOwnCrew(TrvSkift crew);
+
+// The section "Arbeidstid" of Data.rvd. A missing key gives its default, and so does a value
+// that cannot be read; then problems, when given, gets a line that names the key, the value and
+// the default used instead.
+WorkRules ReadWorkRules(std::vector<std::string>* problems = nullptr);
 
 // DataFilePath of Endringer.rvd.
 std::string ChangesFilePath();
