@@ -81,6 +81,15 @@ rv::Schedule ScheduleFor(rv::TrvSkift crew, bool plain)
     return rv::LoadPersonalSchedule();
 }
 
+rv::WorkRules ReadWorkRulesFor(const char* command)
+{
+    std::vector<std::string> problems;
+    const rv::WorkRules rules = rv::ReadWorkRules(&problems);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "rvcal %s: warning: %s\n", command, problem.c_str());
+    return rules;
+}
+
 const std::string& OptionValue(const Args& args, std::size_t& i)
 {
     if (i + 1 >= args.size())

@@ -11,6 +11,7 @@
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "shiftplan/schedule.h"
+#include "shiftplan/work_rules.h"
 
 namespace rvcal {
 
@@ -39,6 +40,11 @@ std::string IsoDate(rv::TDateTime date);
 // Oppstart, key MinSkift of Data.rvd) and plain is not asked for, else the plain rotation.
 // Endringer.rvd is read only in the first case; a damaged one throws ChangesFileError (exit 1).
 rv::Schedule ScheduleFor(rv::TrvSkift crew, bool plain);
+
+// The working times and the rest of section Arbeidstid of Data.rvd (ReadWorkRules); each value
+// that cannot be read is a warning on standard error ("rvcal NAME: warning: ...") and its
+// default is used.
+rv::WorkRules ReadWorkRulesFor(const char* command);
 
 // The value following an option (args[i + 1]); throws UsageError when it is missing.
 const std::string& OptionValue(const Args& args, std::size_t& i);

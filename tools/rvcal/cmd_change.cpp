@@ -90,7 +90,8 @@ int Set(const Args& args)
 {
     const rv::Change change = ParseSet(args);
     const std::optional<rv::TrvSkift> own = rv::ReadOwnCrew();
-    if (const std::string problem = rv::NewChangeProblem(change, own, rv::WorkingTimes::Defaults());
+    if (const std::string problem =
+            rv::NewChangeProblem(change, own, ReadWorkRulesFor("change").shifts);
         !problem.empty())
         throw UsageError(problem);
     rv::UpdatePersonalChanges([&change](rv::ChangeSet& changes) {
@@ -128,8 +129,9 @@ int List(const Args& args)
             throw UsageError("TO lies before FROM");
     }
     const rv::ChangesDocument document = rv::ReadChangesFile(rv::ChangesFilePath());
+    const rv::WorkingTimes times = ReadWorkRulesFor("change").shifts;
     for (const rv::Change& change : document.changes.Overlapping(first, last))
-        std::printf("%s\n", ChangeLine(change, rv::WorkingTimes::Defaults()).c_str());
+        std::printf("%s\n", ChangeLine(change, times).c_str());
     return 0;
 }
 

@@ -83,6 +83,7 @@ int CmdIcs(const Args& args)
     options.from = *from;
     options.to = *to;
     options.schedule = &schedule;
+    options.times = ReadWorkRulesFor("ics").shifts;
     const std::string text = rv::ShiftCalendarIcs(options);
     if (output.empty() || output == "-") {
         // The dispatcher flushes and reports a failed write.

@@ -278,8 +278,12 @@ std::string ChangeList(const MonthChoice& c)
     const std::int32_t first = rv::WholeDays(c.first);
     const std::int32_t last = first + rv::DaysInMonth(month.year, month.month) - 1;
     std::string list;
-    for (const rv::Change& change : c.schedule.Changes().Overlapping(first, last))
-        list += ChangeLine(change, rv::WorkingTimes::Defaults()) + "\n";
+    const auto changes = c.schedule.Changes().Overlapping(first, last);
+    if (changes.empty())
+        return list;
+    const rv::WorkingTimes times = ReadWorkRulesFor("month").shifts;
+    for (const rv::Change& change : changes)
+        list += ChangeLine(change, times) + "\n";
     return list;
 }
 

@@ -27,7 +27,7 @@ int CmdShifts(const Args& args)
     if (to < from)
         throw UsageError("TO lies before FROM");
     const rv::Schedule schedule = ScheduleFor(crew, plain);
-    const rv::WorkingTimes times = rv::WorkingTimes::Defaults();
+    const rv::WorkingTimes times = ReadWorkRulesFor("shifts").shifts;
     for (rv::TDateTime date = from; date <= to; date += 1) {
         const rv::EffectiveDay day = schedule.DayOf(crew, date);
         if (!day.HasChange()) {

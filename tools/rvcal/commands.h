@@ -31,5 +31,6 @@ int CmdPrint(const Args& args);
 int CmdExport(const Args& args);
 int CmdImport(const Args& args);
 int CmdChange(const Args& args);
+int CmdHours(const Args& args);
 
 }  // namespace rvcal

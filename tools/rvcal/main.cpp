@@ -63,6 +63,7 @@ constexpr Command kCommands[] = {
      rvcal::CmdChange},
     {"change", "clear FROM [TO]", rvcal::CmdChange},
     {"change", "list [FROM TO]", rvcal::CmdChange},
+    {"hours", "YEAR [--crew X] [--format table|csv|json]", rvcal::CmdHours},
 };
 
 void PrintUsage(std::FILE* out)
