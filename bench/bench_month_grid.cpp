@@ -82,11 +82,14 @@ void BM_MonthGridPaintImage(benchmark::State& state)
         QPainter painter(&image);
         grid.Paint(painter, kSize);
     }
-    state.SetLabel(std::string(state.range(0) == rv::stilTekst
-                                   ? "Ren tekst"
-                                   : rv::StilNames[static_cast<std::size_t>(state.range(0))]));
+    state.SetLabel(
+        std::string(state.range(0) == rv::stilTekst
+                        ? "Ren tekst"
+                        : rv::kFigureStyleNames[static_cast<std::size_t>(state.range(0))]));
 }
-BENCHMARK(BM_MonthGridPaintImage)->DenseRange(0, rv::kStilCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthGridPaintImage)
+    ->DenseRange(0, rv::kMarkStyleCount - 1)
+    ->Unit(benchmark::kMillisecond);
 
 // Crew C's 20 changed days in May 2026: a week's vacation, three sick days, four extra shifts,
 // two swaps each way, a course, avspasering, permisjon and a day off.

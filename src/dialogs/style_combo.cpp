@@ -14,7 +14,7 @@ namespace rv {
 
 namespace {
 
-constexpr std::array<const char*, kStilCount> kStilNames = {
+constexpr std::array<const char*, kMarkStyleCount> kMarkStyleNames = {
     "Sirkel",       "Firkant",       "Ruter",        "Fylt ruter", "Fylt sirkel",
     "Fylt firkant", "Liten trekant", "Stor trekant", "Ren tekst"};
 
@@ -74,12 +74,12 @@ TStyleCombo::TStyleCombo(QWidget* parent) : QComboBox(parent)
     setItemDelegate(new TStyleDelegate(this));
     // The style pictures of the image list that the dialogs share.
     const TDataModule1 pictures;
-    for (int stil = 0; stil < kStilCount; ++stil) {
+    for (int stil = 0; stil < kMarkStyleCount; ++stil) {
         const QImage picture =
             stil < pictures.iPNGStil.size() ? pictures.iPNGStil.at(stil) : QImage();
-        addItem(QIcon(QPixmap::fromImage(picture)), QString::fromUtf8(kStilNames[stil]));
+        addItem(QIcon(QPixmap::fromImage(picture)), QString::fromUtf8(kMarkStyleNames[stil]));
     }
-    setMaxVisibleItems(kStilCount);
+    setMaxVisibleItems(kMarkStyleCount);
 }
 
 void TStyleCombo::paintEvent(QPaintEvent*)

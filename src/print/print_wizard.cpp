@@ -170,7 +170,7 @@ void TfrmWizardPrint::FillChoices()
     ui_->eFromYear->SetValue(today.year);
     // The host's own marking style; a value outside the list starts at the first style.
     const int stil = ReadIntSetting("Oppstart", "Mark", 0, DataFileKind::Data);
-    ui_->cmbStil->setCurrentIndex(stil >= 0 && stil < kStilCount ? stil : 0);
+    ui_->cmbStil->setCurrentIndex(stil >= 0 && stil < kMarkStyleCount ? stil : 0);
     ui_->cmbSkift->setCurrentIndex(0);
     LoadLastChoices();
     ShowTypePreview();
@@ -358,7 +358,7 @@ TMURCalSettings TfrmWizardPrint::Settings() const
     s.CalendarType = month ? ctMonthSheet : ctYearSheet;
     s.Crew = static_cast<TrvSkift>(std::clamp(ui_->cmbSkift->currentIndex(), 0, kCrewCount - 1));
     s.PersonalSchedule = schedule_;
-    s.Stil = static_cast<TStil>(std::clamp(ui_->cmbStil->currentIndex(), 0, kStilCount - 1));
+    s.Stil = static_cast<TStil>(std::clamp(ui_->cmbStil->currentIndex(), 0, kMarkStyleCount - 1));
     s.ShowFlags = ui_->cbIconFlaggdager->isChecked();
     s.ShowMoon = ui_->cbIconMoon->isChecked();
     s.ShowTwelveHour = ui_->cbIcon12Timers->isChecked();

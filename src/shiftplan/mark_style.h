@@ -21,7 +21,7 @@ enum TStil : std::uint8_t {
     stilStorTrekant = 7,
     stilTekst = 8,
 };
-inline constexpr int kStilCount = 9;
+inline constexpr int kMarkStyleCount = 9;
 
 // Day numbers stand centred in the cell for the round and diamond marks and at the top left
 // for the others, out of the figure's way.
@@ -39,11 +39,11 @@ constexpr bool CoversDayNumber(TStil stil) noexcept
 }
 
 // The names the wizards offer for the figure styles 0..7, in TStil order.
-inline constexpr std::array<std::string_view, 8> StilNames = {
+inline constexpr std::array<std::string_view, 8> kFigureStyleNames = {
     "Sirkel",      "Firkant",      "Ruter",         "Fylt ruter",
     "Fylt sirkel", "Fylt firkant", "Liten trekant", "Stor trekant",
 };
 // The print wizard also offers stilTekst.
-inline constexpr std::string_view kStilTekstName = "Ren tekst";
+inline constexpr std::string_view kTextOnlyStyleName = "Ren tekst";
 
 }  // namespace rv

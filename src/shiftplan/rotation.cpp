@@ -46,7 +46,7 @@ constexpr bool WeekendsHaveNoAfternoon()
     for (int i = 0; i < kCycleDays; ++i) {
         const int weekdayFromThursday = i % 7;
         if (weekdayFromThursday >= 1 && weekdayFromThursday <= 3 &&
-            ShiftRotationTable[static_cast<std::size_t>(i)] == kEttermiddag)
+            ShiftRotationTable[static_cast<std::size_t>(i)] == kAfternoon)
             return false;
     }
     return true;
@@ -87,7 +87,7 @@ std::uint8_t ShiftKindOf(TrvSkift crew, TDateTime date) noexcept
 {
     // A date that cannot be truncated to a 32-bit day count has no shift.
     if (!(date > -2147483648.0 && date < 2147483648.0))
-        return kFri;
+        return kDayOff;
     if (crew >= kCrewCount)
         return ShiftRotationTable[0];
     const std::int64_t d =
@@ -128,7 +128,7 @@ std::string ShiftLabel(TrvSkift crew, TDateTime date, bool upperCase, bool markT
             if (c >= 'a' && c <= 'z')
                 c = static_cast<char>(c - 'a' + 'A');
     }
-    if (kind != kFri && markTwelveHour && IsTwelveHourDay(date))
+    if (kind != kDayOff && markTwelveHour && IsTwelveHourDay(date))
         text += '1';
     return text;
 }

@@ -19,7 +19,7 @@ inline constexpr int kCrewCount = 5;
 inline constexpr int kCycleDays = 35;
 
 // Shift kinds 0..3.
-enum ShiftKind : std::uint8_t { kFri = 0, kFormiddag = 1, kEttermiddag = 2, kNatt = 3 };
+enum ShiftKind : std::uint8_t { kDayOff = 0, kMorning = 1, kAfternoon = 2, kNight = 3 };
 
 // Position 0 is the reference date for crew A (a Thursday); each row of seven is one week of
 // the cycle, Thursday to Wednesday.

@@ -240,7 +240,7 @@ public:
     void Paint(QPainter& painter, QSize size);
 
 Q_SIGNALS:
-    void OnChangeSkift(rv::TrvSkift skift);
+    void OnChangeSkift(rv::TrvSkift crew);
     void OnChangeMonth(quint16 month, quint16 year);
     void OnChange();
     void OnMouseLeave();

@@ -24,7 +24,7 @@ constexpr std::array<ShiftColorKey, 4> kShiftColorKeys = {{
     {"be", true, "e", 0xFF0000},
     {"bn", true, "n", 0x0000FF},
 }};
-static_assert(kFri == 0 && kFormiddag == 1 && kEttermiddag == 2 && kNatt == 3);
+static_assert(kDayOff == 0 && kMorning == 1 && kAfternoon == 2 && kNight == 3);
 
 }  // namespace
 
@@ -48,10 +48,10 @@ ShiftColors ReadShiftColorSettings(const SettingsFile& data)
         return s.on ? s.color : kNoColor;
     };
     ShiftColors colors;
-    colors.morning = colorOf(kFormiddag);
-    colors.afternoon = colorOf(kEttermiddag);
-    colors.night = colorOf(kNatt);
-    colors.dayOff = colorOf(kFri);
+    colors.morning = colorOf(kMorning);
+    colors.afternoon = colorOf(kAfternoon);
+    colors.night = colorOf(kNight);
+    colors.dayOff = colorOf(kDayOff);
     return colors;
 }
 

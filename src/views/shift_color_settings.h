@@ -18,7 +18,7 @@ struct ShiftColors {
     ColorValue night = 0x0000FF;
     ColorValue dayOff = kNoColor;
 
-    // The colour of a shift kind 0..3 (kFri, kFormiddag, kEttermiddag, kNatt); `other` for any
+    // The colour of a shift kind 0..3 (kDayOff, kMorning, kAfternoon, kNight); `other` for any
     // other value.
     constexpr ColorValue OfKind(int kind, ColorValue other) const noexcept
     {
@@ -39,8 +39,8 @@ struct ShiftColorSwitch {
     ColorValue color = 0;
 };
 
-// Keys bf/f, be/e, bn/n and br/r, indexed by shift kind (kFri, kFormiddag, kEttermiddag,
-// kNatt); defaults yellow, blue and red switched on, days off (green) switched off.
+// Keys bf/f, be/e, bn/n and br/r, indexed by shift kind (kDayOff, kMorning, kAfternoon,
+// kNight); defaults yellow, blue and red switched on, days off (green) switched off.
 std::array<ShiftColorSwitch, 4> ReadShiftColorSwitches(const SettingsFile& data);
 
 // The colours of the switched-on kinds, kNoColor for the others.

@@ -439,7 +439,7 @@ void TCalDesktopWallpaper::DrawMark(WallpaperCanvas& canvas, const PixelRect& ce
 {
     const QColor c = ToQColor(color);
     const int style = settings_.Style();
-    if (!c.isValid() || style < 0 || style >= kStilCount)
+    if (!c.isValid() || style < 0 || style >= kMarkStyleCount)
         return;
     const MarkShape shape = MarkShapeOf(static_cast<TStil>(style), cell, 0);
     if (shape.figure == MarkFigure::kNone)

@@ -128,10 +128,10 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
     composer.SetLegendBackgroundAlpha(data.ReadInt("Diverse", "WallpaperLegendBkgAV", 128));
 
     const ShiftColors colors = ReadShiftColorSettings(data);
-    s.SetShiftColor(kFormiddag, colors.morning);
-    s.SetShiftColor(kEttermiddag, colors.afternoon);
-    s.SetShiftColor(kNatt, colors.night);
-    s.SetShiftColor(kFri, colors.dayOff);
+    s.SetShiftColor(kMorning, colors.morning);
+    s.SetShiftColor(kAfternoon, colors.afternoon);
+    s.SetShiftColor(kNight, colors.night);
+    s.SetShiftColor(kDayOff, colors.dayOff);
 
     // The wizard's work area, while the screen has room for it: at logon the panels may not
     // have announced theirs yet.

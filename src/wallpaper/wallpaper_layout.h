@@ -74,7 +74,7 @@ PixelRect LegendRect(const PixelRect& grid, int referenceLine) noexcept;
 PixelRect ListRect(const PixelRect& grid, int above) noexcept;
 
 // The four shift kinds of the legend, in its order.
-enum LegendKind : int { kLegendFormiddag = 0, kLegendEttermiddag, kLegendNatt, kLegendFri };
+enum LegendKind : int { kLegendMorning = 0, kLegendAfternoon, kLegendNight, kLegendDayOff };
 inline constexpr std::array<std::string_view, 4> kLegendLabels = {"Formiddag", "Ettermiddag",
                                                                   "Natt", "Fri"};
 

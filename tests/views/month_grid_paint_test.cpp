@@ -20,10 +20,10 @@ using rvtest::CellQRect;
 using rvtest::GridTest;
 
 constexpr QSize kSize(700, 500);
-constexpr ColorValue kFm = 0x0000FF;   // red
-constexpr ColorValue kEm = 0xFF0000;   // blue
-constexpr ColorValue kNa = 0x800080;   // purple
-constexpr ColorValue kFri = 0x008000;  // green
+constexpr ColorValue kFm = 0x0000FF;      // red
+constexpr ColorValue kEm = 0xFF0000;      // blue
+constexpr ColorValue kNa = 0x800080;      // purple
+constexpr ColorValue kDayOff = 0x008000;  // green
 const QRgb kWhite = qRgb(255, 255, 255);
 
 QRgb Rgb(ColorValue c)
@@ -119,7 +119,7 @@ protected:
         grid_.SetColor(0xFFFFFF);
         grid_.SetShowToday(false);
         grid_.SetMarkere12Timers(false);
-        SetColors(kFm, kEm, kNa, kFri);
+        SetColors(kFm, kEm, kNa, kDayOff);
         Show(2026, 3, 1);
     }
 
@@ -164,7 +164,7 @@ protected:
     QRgb MarkOf(int day) const
     {
         const TDateTime date = EncodeDate(grid_.Year(), grid_.Month(), day);
-        const ColorValue colors[] = {kFri, kFm, kEm, kNa};
+        const ColorValue colors[] = {kDayOff, kFm, kEm, kNa};
         return Rgb(colors[ShiftKindOf(grid_.Skift(), date)]);
     }
 
@@ -266,7 +266,7 @@ TEST_F(MonthGridPaint, FullAlphaLooksUnblendedAndZeroAlphaInvisible)
         const QImage invisible = RenderNow();
         SetColors(kNoColor, kNoColor, kNoColor, kNoColor);
         EXPECT_EQ(invisible, RenderNow()) << "style " << int(stil);
-        SetColors(kFm, kEm, kNa, kFri);
+        SetColors(kFm, kEm, kNa, kDayOff);
         grid_.SetMarkeringAlphaBlendValue(128);
     }
 }
@@ -276,7 +276,7 @@ TEST_F(MonthGridPaint, NoneColourDrawsNoFigure)
 {
     SetColors(kNoColor, kNoColor, kNoColor, kNoColor);
     const int day = WorkDay();
-    for (int s = 0; s < kStilCount; ++s) {
+    for (int s = 0; s < kMarkStyleCount; ++s) {
         grid_.SetStil(static_cast<TStil>(s));
         const QImage image = RenderNow();
         const QRect cell = CellOf(day);
@@ -355,7 +355,7 @@ TEST_F(MonthGridPaint, AlwaysTextFollowsTheFigureRules)
     EXPECT_EQ(CountColor(RenderNow(), cell, magenta.rgb()), 0);
     grid_.SetStil(stilTekst);
     EXPECT_EQ(CountColor(RenderNow(), cell, magenta.rgb()), 0);
-    SetColors(kFm, kEm, kNa, kFri);
+    SetColors(kFm, kEm, kNa, kDayOff);
     grid_.SetStil(stilStorTrekant);
     grid_.SetMarkeringAlphaBlend(false);
     EXPECT_GT(CountColor(RenderNow(), cell, magenta.rgb()), 0);
@@ -367,7 +367,7 @@ TEST_F(MonthGridPaint, RedDaysUseTheHolidayFont)
     grid_.SetHelligdagFont({BoldFont(20), holiday});
     SetColors(kNoColor, kNoColor, kNoColor, kNoColor);
     Show(2026, 4, 1);
-    for (int s = 0; s < kStilCount; ++s) {
+    for (int s = 0; s < kMarkStyleCount; ++s) {
         grid_.SetStil(static_cast<TStil>(s));
         const QImage image = RenderNow();
         EXPECT_GT(CountColor(image, CellOf(3), holiday.rgb()), 0) << "Good Friday, style " << s;
@@ -454,7 +454,7 @@ TEST_F(MonthGridPaint, TwelveHourAndTodayGlyphs)
     grid_.SetStil(stilFirkant);
     grid_.SetMarkere12Timers(true);
     const int weekendWork = FindDay([](TDateTime d, int kind) {
-        return (kind == kFormiddag || kind == kNatt) && IsTwelveHourDay(d);
+        return (kind == kMorning || kind == kNight) && IsTwelveHourDay(d);
     });
     const int weekendOff =
         FindDay([](TDateTime d, int kind) { return kind == 0 && IsTwelveHourDay(d); });

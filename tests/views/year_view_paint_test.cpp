@@ -24,10 +24,10 @@ constexpr ColorValue kShiftColours[4] = {0x00FFFF, 0x0000FF, 0xFF0000, 0x00FF00}
 
 void UseShiftColours(TmurRondavikYear& view)
 {
-    view.SetColorFri(kShiftColours[kFri]);
-    view.SetColorFormiddag(kShiftColours[kFormiddag]);
-    view.SetColorEttermiddag(kShiftColours[kEttermiddag]);
-    view.SetColorNatt(kShiftColours[kNatt]);
+    view.SetColorFri(kShiftColours[kDayOff]);
+    view.SetColorFormiddag(kShiftColours[kMorning]);
+    view.SetColorEttermiddag(kShiftColours[kAfternoon]);
+    view.SetColorNatt(kShiftColours[kNight]);
 }
 
 // The cell of a day of 2009 with the week starting on Monday.
@@ -67,7 +67,7 @@ TEST_F(YearTest, AShiftKindWithoutColourLeavesTheBackground)
     const QImage image = Render();
     int offDays = 0;
     for (int day = 1; day <= 31; ++day) {
-        if (ShiftKindOf(A_Skift, EncodeDate(2009, 1, day)) != kFri)
+        if (ShiftKindOf(A_Skift, EncodeDate(2009, 1, day)) != kDayOff)
             continue;
         ++offDays;
         const QPoint cell = CellOf(view_, 1, day);
@@ -349,7 +349,7 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     view_.SetSkift(C_Skift);
     int off = 0;
     for (int d = 12; d <= 31 && off == 0; ++d)
-        if (ShiftKindOf(C_Skift, EncodeDate(2009, 3, d)) == kFri)
+        if (ShiftKindOf(C_Skift, EncodeDate(2009, 3, d)) == kDayOff)
             off = d;
     ASSERT_NE(off, 0);
     const auto day = [](int d) { return WholeDays(EncodeDate(2009, 3, d)); };
@@ -362,10 +362,10 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     EXPECT_FALSE(info[3][1].change.has_value());
     for (int d = 2; d <= 8; ++d) {
         EXPECT_EQ(info[3][static_cast<unsigned>(d)].change, ChangeKind::Vacation) << d;
-        EXPECT_EQ(info[3][static_cast<unsigned>(d)].color, kShiftColours[kFri]) << d;
+        EXPECT_EQ(info[3][static_cast<unsigned>(d)].color, kShiftColours[kDayOff]) << d;
     }
     EXPECT_EQ(info[3][static_cast<unsigned>(off)].change, ChangeKind::Extra);
-    EXPECT_EQ(info[3][static_cast<unsigned>(off)].color, kShiftColours[kNatt]);
+    EXPECT_EQ(info[3][static_cast<unsigned>(off)].color, kShiftColours[kNight]);
 
     const QImage image = Render();
     // The badge in the top-right corner; the hatch in the bottom rows, under the number.
@@ -386,7 +386,7 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     };
     const QRgb vacationBadge = ChangeBadgeColor(ChangeKind::Vacation).rgb();
     const QRgb extraBadge = ChangeBadgeColor(ChangeKind::Extra).rgb();
-    const QRgb dayOff = Blended(kGray, Rgb(kShiftColours[kFri]), 80);
+    const QRgb dayOff = Blended(kGray, Rgb(kShiftColours[kDayOff]), 80);
     EXPECT_GT(count(
                   5, [&](QRgb p) { return p == vacationBadge; }, true),
               8);
@@ -400,10 +400,10 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
                   5, [&](QRgb p) { return p != dayOff; }, false),
               3)
         << "the hatch";
-    EXPECT_EQ(
-        count(
-            off, [&](QRgb p) { return p != Blended(kGray, Rgb(kShiftColours[kNatt]), 80); }, false),
-        0)
+    EXPECT_EQ(count(
+                  off, [&](QRgb p) { return p != Blended(kGray, Rgb(kShiftColours[kNight]), 80); },
+                  false),
+              0)
         << "no hatch on an extra shift";
 
     view_.SetSkift(A_Skift);

@@ -297,8 +297,8 @@ TEST_F(ComposerTest, FilledMarksAreBlendedOverTheCell)
     const QRgb grey = qRgb(100, 100, 100);
     const std::string path = FlatPicture(grey);
     const QRgb cellBackground = MixRgb(grey, qRgb(255, 255, 255), 128);
-    const int morning = DayOfKind(2026, 3, kFormiddag);
-    const int free = DayOfKind(2026, 3, kFri);
+    const int morning = DayOfKind(2026, 3, kMorning);
+    const int free = DayOfKind(2026, 3, kDayOff);
     ASSERT_NE(morning, 0);
     ASSERT_NE(free, 0);
 
@@ -308,7 +308,7 @@ TEST_F(ComposerTest, FilledMarksAreBlendedOverTheCell)
         c.SetPictureFileName(path);
         c.Settings().SetMarkBlending(blend);
         c.Settings().SetMarkAlpha(128);
-        c.Settings().SetShiftColor(kFri, kNoColor);
+        c.Settings().SetShiftColor(kDayOff, kNoColor);
         c.Render();
         const auto [mc, mr] = CellOfDay(c, morning);
         const PixelRect& m = CellRect(c, mc, mr);
@@ -327,7 +327,7 @@ TEST_F(ComposerTest, OutlineMarksLeaveTheMiddle)
     const QRgb grey = qRgb(100, 100, 100);
     const std::string path = FlatPicture(grey);
     const QRgb cellBackground = MixRgb(grey, qRgb(255, 255, 255), 128);
-    const int night = DayOfKind(2026, 3, kNatt);
+    const int night = DayOfKind(2026, 3, kNight);
     ASSERT_NE(night, 0);
     for (int style : {stilSirkel, stilFirkant, stilRuter}) {
         TCalDesktopWallpaper c(QSize(640, 480));
@@ -541,8 +541,8 @@ TEST_F(ComposerTest, UnreadablePictureFailsAndSaveReportsFailure)
 TEST_F(ComposerTest, ChangedDaysCarryBadgesAndTheLegendNamesThem)
 {
     const std::string path = FlatPicture(qRgb(100, 100, 100));
-    const int morning = DayOfKind(2026, 3, kFormiddag);
-    const int free = DayOfKind(2026, 3, kFri);
+    const int morning = DayOfKind(2026, 3, kMorning);
+    const int free = DayOfKind(2026, 3, kDayOff);
     ASSERT_NE(morning, 0);
     ASSERT_NE(free, 0);
     const auto day = [](int d) { return WholeDays(EncodeDate(2026, 3, d)); };

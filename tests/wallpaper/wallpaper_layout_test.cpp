@@ -126,22 +126,22 @@ TEST(WallpaperLayout, LegendOrderAndSkippedKinds)
 
     const auto all = LayoutLegend(legend, {true, true, true, true}, width);
     ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(all[0].kind, kLegendFormiddag);
+    EXPECT_EQ(all[0].kind, kLegendMorning);
     EXPECT_EQ(all[0].swatch, (PixelRect{110, 204, 124, 218}));
     EXPECT_EQ(all[0].labelX, 129);
     EXPECT_EQ(all[0].labelY, 204);
     // Formiddag is 63 wide: the next swatch starts 63 + 33 further right.
-    EXPECT_EQ(all[1].kind, kLegendEttermiddag);
+    EXPECT_EQ(all[1].kind, kLegendAfternoon);
     EXPECT_EQ(all[1].swatch, (PixelRect{206, 204, 220, 218}));
     EXPECT_EQ(all[2].swatch.left, 206 + 77 + 33);
-    EXPECT_EQ(all[3].kind, kLegendFri);
+    EXPECT_EQ(all[3].kind, kLegendDayOff);
     EXPECT_EQ(all[3].swatch.left, 316 + 28 + 33);
 
     // Fri off (its default) and Ettermiddag off: Natt moves up behind Formiddag.
     const auto some = LayoutLegend(legend, {true, false, true, false}, width);
     ASSERT_EQ(some.size(), 2u);
-    EXPECT_EQ(some[0].kind, kLegendFormiddag);
-    EXPECT_EQ(some[1].kind, kLegendNatt);
+    EXPECT_EQ(some[0].kind, kLegendMorning);
+    EXPECT_EQ(some[1].kind, kLegendNight);
     EXPECT_EQ(some[1].swatch, (PixelRect{206, 204, 220, 218}));
 
     EXPECT_TRUE(LayoutLegend(legend, {false, false, false, false}, width).empty());

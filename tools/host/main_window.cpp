@@ -297,13 +297,14 @@ void TfrmHoved::BuildActions()
 
     styles_ = new QActionGroup(this);
     QString taken;
-    for (int style = 0; style < static_cast<int>(StilNames.size()); ++style) {
+    for (int style = 0; style < static_cast<int>(kFigureStyleNames.size()); ++style) {
         auto* action = new QAction(
-            WithFreeLetter(FromUtf8(StilNames[static_cast<std::size_t>(style)]), taken), styles_);
+            WithFreeLetter(FromUtf8(kFigureStyleNames[static_cast<std::size_t>(style)]), taken),
+            styles_);
         action->setCheckable(true);
         action->setData(style);
     }
-    auto* text = new QAction(WithFreeLetter(FromUtf8(kStilTekstName), taken), styles_);
+    auto* text = new QAction(WithFreeLetter(FromUtf8(kTextOnlyStyleName), taken), styles_);
     text->setCheckable(true);
     text->setData(static_cast<int>(stilTekst));
     connect(styles_, &QActionGroup::triggered, this, [this](QAction* action) {
@@ -468,7 +469,7 @@ void TfrmHoved::UpdateTexts()
     const CivilDate date = DecodeDate(today);
     const int kind = ShiftKindOf(crew_, today);
     QString shift = FromUtf8(ShiftKindName(kind));
-    if (kind != kFri && IsTwelveHourDay(today))
+    if (kind != kDayOff && IsTwelveHourDay(today))
         shift += QStringLiteral(", 12 timer");
     todayLabel_->setText(
         QStringLiteral("I dag, %1 %2: %3 har %4")
@@ -655,7 +656,7 @@ void TfrmHoved::ApplySettings()
     year_->SetHelligdagFont(yearHoliday);
 
     const int style = std::clamp(ReadIntSetting(kStartSection, kStyleKey, stilStorTrekant, kData),
-                                 0, kStilCount - 1);
+                                 0, kMarkStyleCount - 1);
     grid_->SetStil(static_cast<TStil>(style));
     for (QAction* action : styles_->actions())
         action->setChecked(action->data().toInt() == style);

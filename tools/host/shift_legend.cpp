@@ -47,10 +47,10 @@ void TShiftLegend::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::pair<int, ColorValue> items[] = {{kFormiddag, colors_.morning},
-                                                {kEttermiddag, colors_.afternoon},
-                                                {kNatt, colors_.night},
-                                                {kFri, colors_.dayOff}};
+    const std::pair<int, ColorValue> items[] = {{kMorning, colors_.morning},
+                                                {kAfternoon, colors_.afternoon},
+                                                {kNight, colors_.night},
+                                                {kDayOff, colors_.dayOff}};
     int x = 2;
     const int mid = height() / 2;
     for (const auto& [kind, value] : items) {

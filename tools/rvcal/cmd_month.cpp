@@ -54,9 +54,9 @@ constexpr const char* kToday = "7";
 const char* ShiftStyle(int kind)
 {
     switch (kind) {
-    case rv::kFormiddag: return "33";
-    case rv::kEttermiddag: return "36";
-    case rv::kNatt: return "35";
+    case rv::kMorning: return "33";
+    case rv::kAfternoon: return "36";
+    case rv::kNight: return "35";
     default: return kDim;
     }
 }
@@ -290,9 +290,9 @@ std::string ChangeList(const MonthChoice& c)
 // What the marks mean; the badges when the month shows changes.
 std::string Legend(const Painter& paint, bool badges)
 {
-    std::string legend = "\n " + paint("Fm", ShiftStyle(rv::kFormiddag)) + " formiddag  " +
-                         paint("Em", ShiftStyle(rv::kEttermiddag)) + " ettermiddag  " +
-                         paint("Na", ShiftStyle(rv::kNatt)) + " natt  Fm1 Na1 12-timersskift  " +
+    std::string legend = "\n " + paint("Fm", ShiftStyle(rv::kMorning)) + " formiddag  " +
+                         paint("Em", ShiftStyle(rv::kAfternoon)) + " ettermiddag  " +
+                         paint("Na", ShiftStyle(rv::kNight)) + " natt  Fm1 Na1 12-timersskift  " +
                          paint(kRedMark, kRed) + " rød dag  " + paint(kFlagMark, kFlag) +
                          " flaggdag\n";
     if (!badges)

@@ -83,7 +83,7 @@ PrintOptions ParsePrintOptions(const Args& args)
         else if (a == "--plain")
             o.plain = true;
         else if (a == "--style")
-            o.style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "--style");
+            o.style = ParseInt(OptionValue(args, i), 0, rv::kMarkStyleCount - 1, "--style");
         else if (a == "--copies")
             o.copies = ParseInt(OptionValue(args, i), 1, 50, "--copies");
         else if (a == "--pdf")
@@ -140,7 +140,7 @@ rv::TMURCalSettings SheetSettings(const PrintOptions& o, const rv::CivilDate& st
     // The wizard starts at the host's own marking style.
     int stil =
         o.style ? *o.style : rv::ReadIntSetting("Oppstart", "Mark", 0, rv::DataFileKind::Data);
-    if (stil < 0 || stil >= rv::kStilCount)
+    if (stil < 0 || stil >= rv::kMarkStyleCount)
         stil = rv::stilSirkel;
     s.Stil = static_cast<rv::TStil>(stil);
     s.ShowFlags = o.flags;

@@ -36,7 +36,7 @@ int CmdRenderMonth(const Args& args)
         else if (a == "--crew")
             crew = ParseCrew(OptionValue(args, i));
         else if (a == "--style")
-            style = ParseInt(OptionValue(args, i), 0, rv::kStilCount - 1, "the style");
+            style = ParseInt(OptionValue(args, i), 0, rv::kMarkStyleCount - 1, "the style");
         else if (a == "--weeknumbers")
             weeks = true;
         else if (a == "--moon")
