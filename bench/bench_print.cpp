@@ -64,7 +64,7 @@ BENCHMARK(BM_YearSheet)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 // Argument 0: the 12-month sheet; 1: the year sheet.
 void BM_PreviewSheet(benchmark::State& state)
 {
-    rv::TSheetPreview preview;
+    rv::SheetPreview preview;
     preview.resize(150, 208);
     preview.show();
     rv::TMURCalSettings s = SheetSettings(state.range(0) ? rv::ctYearSheet : rv::ctMonthSheet);

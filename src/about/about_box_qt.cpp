@@ -104,7 +104,7 @@ QStringList AboutProduct::Credits()
 
 TMURAboutBox::TMURAboutBox(QWidget* parent, TickSource tick, const SystemInfoTexts* system,
                            bool opacitySupported)
-    : TGuardedDialog(parent), ui_(std::make_unique<Ui::TMURAboutBox>()),
+    : GuardedDialog(parent), ui_(std::make_unique<Ui::TMURAboutBox>()),
       tick_(tick ? std::move(tick) : TickSource(&TickCount)), opacitySupported_(opacitySupported)
 {
     ui_->setupUi(this);
@@ -191,7 +191,7 @@ TMURAboutBox::~TMURAboutBox() = default;
 
 bool TMURAboutBox::OpacitySupported()
 {
-    return TFormFade::OpacitySupported();
+    return FormFade::OpacitySupported();
 }
 
 void TMURAboutBox::ShowSystemInfo(const SystemInfoTexts& system)
@@ -250,7 +250,7 @@ void TMURAboutBox::SetAlpha(int alpha)
 
 void TMURAboutBox::showEvent(QShowEvent* event)
 {
-    TGuardedDialog::showEvent(event);
+    GuardedDialog::showEvent(event);
     if (event->spontaneous())
         return;
     ui_->murScrollText1->SetActive(true);
@@ -310,7 +310,7 @@ void TMURAboutBox::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    TGuardedDialog::closeEvent(event);
+    GuardedDialog::closeEvent(event);
 }
 
 std::unique_ptr<TMURAboutBox> CreateAboutBox(std::uint32_t hostStartTick,
@@ -319,7 +319,7 @@ std::unique_ptr<TMURAboutBox> CreateAboutBox(std::uint32_t hostStartTick,
     auto box = std::make_unique<TMURAboutBox>(nullptr, std::move(tick));
     box->SetHostStartTick(hostStartTick);
     box->FillProductTexts();
-    if (!TFormFade::FadeWanted())
+    if (!FormFade::FadeWanted())
         box->SetFades(false);
     // The box takes the size of its texts now, so that it is placed over the owner at the size
     // it shows with.

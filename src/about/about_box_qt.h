@@ -40,7 +40,7 @@ struct AboutProduct {
     static QStringList Credits();  // the scrolling text, line by line
 };
 
-class TMURAboutBox : public TGuardedDialog {
+class TMURAboutBox : public GuardedDialog {
     Q_OBJECT
 public:
     static constexpr int kOkResult = 1;

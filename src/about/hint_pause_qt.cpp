@@ -49,12 +49,12 @@ void SetHintHidePause(int ms)
     }
 }
 
-THintPauseScope::THintPauseScope(int ms) : saved_(HintHidePause())
+HintPauseScope::HintPauseScope(int ms) : saved_(HintHidePause())
 {
     SetHintHidePause(ms);
 }
 
-THintPauseScope::~THintPauseScope()
+HintPauseScope::~HintPauseScope()
 {
     SetHintHidePause(saved_);
 }

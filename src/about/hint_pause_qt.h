@@ -12,12 +12,12 @@ int HintHidePause();
 void SetHintHidePause(int ms);
 
 // Sets a pause for the life of the scope and puts back the one before.
-class THintPauseScope {
+class HintPauseScope {
 public:
-    explicit THintPauseScope(int ms);
-    ~THintPauseScope();
-    THintPauseScope(const THintPauseScope&) = delete;
-    THintPauseScope& operator=(const THintPauseScope&) = delete;
+    explicit HintPauseScope(int ms);
+    ~HintPauseScope();
+    HintPauseScope(const HintPauseScope&) = delete;
+    HintPauseScope& operator=(const HintPauseScope&) = delete;
 
 private:
     int saved_;

@@ -23,7 +23,7 @@ QToolButton* NewArrow(QWidget& parent, Qt::ArrowType arrow)
 
 }  // namespace
 
-TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
+UpDown::UpDown(QWidget* parent) : QWidget(parent)
 {
     up_ = NewArrow(*this, Qt::UpArrow);
     up_->setObjectName(QStringLiteral("up"));
@@ -38,16 +38,16 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-void TUpDown::SetAssociate(TMURCustomEdit* edit)
+void UpDown::SetAssociate(TMURCustomEdit* edit)
 {
     if (associate_)
         disconnect(associate_, &TMURCustomEdit::OnStepKey, this, nullptr);
     associate_ = edit;
     if (edit)
-        connect(edit, &TMURCustomEdit::OnStepKey, this, &TUpDown::Step);
+        connect(edit, &TMURCustomEdit::OnStepKey, this, &UpDown::Step);
 }
 
-void TUpDown::Step(int delta)
+void UpDown::Step(int delta)
 {
     if (!associate_ || !isEnabled())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-// TUpDown: a pair of arrow buttons beside a numeric edit. Each click (held down, it repeats)
+// UpDown: a pair of arrow buttons beside a numeric edit. Each click (held down, it repeats)
 // steps the edit's number by one within Min..Max, as Up and Down in the edit do; a number outside the range, or no number,
 // steps from the nearest end. The edit itself still takes any number typed into it: the
 // dialog decides on leaving it what an out-of-range value becomes.
@@ -13,13 +13,13 @@ namespace rv {
 
 class TMURCustomEdit;
 
-class TUpDown : public QWidget {
+class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Min READ Min WRITE SetMin)
     Q_PROPERTY(int Max READ Max WRITE SetMax)
 
 public:
-    explicit TUpDown(QWidget* parent = nullptr);
+    explicit UpDown(QWidget* parent = nullptr);
 
     int Min() const { return min_; }
     void SetMin(int value) { min_ = value; }

@@ -11,29 +11,29 @@
 
 namespace rv {
 
-TFormFade::TFormFade(QWidget& form, bool everyShow, bool opacitySupported)
+FormFade::FormFade(QWidget& form, bool everyShow, bool opacitySupported)
     : QObject(&form), form_(form), everyShow_(everyShow), opacitySupported_(opacitySupported)
 {
     timer_.setInterval(kIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &TFormFade::Tick);
+    connect(&timer_, &QTimer::timeout, this, &FormFade::Tick);
     form_.installEventFilter(this);
 }
 
-TFormFade::~TFormFade() = default;
+FormFade::~FormFade() = default;
 
-bool TFormFade::FadeWanted()
+bool FormFade::FadeWanted()
 {
     return ReadBoolSetting("Diverse", "FormFade", true, DataFileKind::Data);
 }
 
-bool TFormFade::OpacitySupported()
+bool FormFade::OpacitySupported()
 {
     const QString platform = QGuiApplication::platformName();
     return !(platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
              platform.startsWith(QLatin1String("wayland")));
 }
 
-bool TFormFade::eventFilter(QObject* watched, QEvent* event)
+bool FormFade::eventFilter(QObject* watched, QEvent* event)
 {
     // Show comes before the window is mapped, so the first frame is already transparent.
     if (watched == &form_ && event->type() == QEvent::Show && (everyShow_ || !shown_)) {
@@ -43,7 +43,7 @@ bool TFormFade::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TFormFade::Start()
+void FormFade::Start()
 {
     timer_.stop();
     if (!FadeWanted() || !opacitySupported_) {
@@ -56,7 +56,7 @@ void TFormFade::Start()
     timer_.start();
 }
 
-void TFormFade::Tick()
+void FormFade::Tick()
 {
     opacity_ = std::min(255, opacity_ + kStep);
     form_.setWindowOpacity(opacity_ / 255.0);

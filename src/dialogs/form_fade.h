@@ -13,16 +13,16 @@ class QWidget;
 
 namespace rv {
 
-class TFormFade : public QObject {
+class FormFade : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIntervalMs = 20;
     static constexpr int kStep = 12;
 
     // Fades `form` in on its first showing, or on every showing with `everyShow`.
-    explicit TFormFade(QWidget& form, bool everyShow = false,
-                       bool opacitySupported = OpacitySupported());
-    ~TFormFade() override;
+    explicit FormFade(QWidget& form, bool everyShow = false,
+                      bool opacitySupported = OpacitySupported());
+    ~FormFade() override;
 
     // Whether the dialogs fade in (FormFade of section Diverse).
     static bool FadeWanted();

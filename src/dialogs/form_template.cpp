@@ -7,12 +7,12 @@
 namespace rv {
 
 TfrmFormMal::TfrmFormMal(QWidget* parent)
-    : TGuardedDialog(parent), ui_(std::make_unique<Ui::TfrmFormMal>())
+    : GuardedDialog(parent), ui_(std::make_unique<Ui::TfrmFormMal>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
-    fade_ = new TFormFade(*this, true);
+    fade_ = new FormFade(*this, true);
 }
 
 TfrmFormMal::~TfrmFormMal() = default;

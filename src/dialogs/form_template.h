@@ -14,10 +14,10 @@ class TfrmFormMal;
 
 namespace rv {
 
-class TFormFade;
+class FormFade;
 class TFrameHead;
 
-class TfrmFormMal : public TGuardedDialog {
+class TfrmFormMal : public GuardedDialog {
     Q_OBJECT
 public:
     static constexpr int kCancelResult = 2;
@@ -28,14 +28,14 @@ public:
     TFrameHead& FrameHead1();
     QWidget& pnlForm();
     Ui::TfrmFormMal& Controls() { return *ui_; }
-    const TFormFade& Fade() const { return *fade_; }
+    const FormFade& Fade() const { return *fade_; }
 
 public Q_SLOTS:
     void reject() override;
 
 private:
     std::unique_ptr<Ui::TfrmFormMal> ui_;
-    TFormFade* fade_ = nullptr;  // owned by the form
+    FormFade* fade_ = nullptr;  // owned by the form
 };
 
 }  // namespace rv

@@ -2,10 +2,10 @@
 
 namespace rv {
 
-TGuardedDialog::TGuardedDialog(QWidget* parent) : QDialog(parent)
+GuardedDialog::GuardedDialog(QWidget* parent) : QDialog(parent)
 {}
 
-void TGuardedDialog::StoreFailure(std::exception_ptr failure) noexcept
+void GuardedDialog::StoreFailure(std::exception_ptr failure) noexcept
 {
     if (!failure_)
         failure_ = std::move(failure);

@@ -13,10 +13,10 @@
 
 namespace rv {
 
-class TGuardedDialog : public QDialog {
+class GuardedDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TGuardedDialog(QWidget* parent = nullptr);
+    explicit GuardedDialog(QWidget* parent = nullptr);
 
     // Runs a handler body; a failure is stored and the form closes with result 0.
     template <typename F>

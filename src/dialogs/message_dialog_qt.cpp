@@ -61,9 +61,9 @@ QStyle::StandardPixmap PixmapOf(MessageIcon icon)
 }
 
 // The box itself: Enter answers OK or Yes, Escape Cancel or No; there is no close box.
-class TMessageForm : public QDialog {
+class MessageForm : public QDialog {
 public:
-    explicit TMessageForm(QWidget* owner) : QDialog(owner)
+    explicit MessageForm(QWidget* owner) : QDialog(owner)
     {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
@@ -225,7 +225,7 @@ std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& c
                                            const MessageFlags& flags, bool checked,
                                            bool withCheckBox, QWidget* owner)
 {
-    auto form = std::make_unique<TMessageForm>(owner);
+    auto form = std::make_unique<MessageForm>(owner);
     form->setWindowTitle(caption.isEmpty() && owner ? owner->windowTitle() : caption);
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, owner ? owner->palette().color(QPalette::Window)
@@ -322,7 +322,7 @@ int MessageDialog(const QString& text, const QString& caption, bool silent,
     QWidget* owner = QApplication::activeWindow();
     std::unique_ptr<QDialog> dialog =
         CreateMessageForm(text, caption, *decoded, checked && *checked, withCheckBox, owner);
-    auto& form = static_cast<TMessageForm&>(*dialog);
+    auto& form = static_cast<MessageForm&>(*dialog);
     if (!silent)
         QApplication::beep();
 

@@ -33,7 +33,7 @@ void DrawItem(QPainter& painter, const QRect& rect, const QIcon& icon, const QSt
         painter.setBrush(kHot);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    const int size = TStyleCombo::kIconSize;
+    const int size = StyleCombo::kIconSize;
     const QRect iconRect(rect.left() + kPadding, rect.top() + (rect.height() - size) / 2, size,
                          size);
     icon.paint(&painter, iconRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
@@ -44,7 +44,7 @@ void DrawItem(QPainter& painter, const QRect& rect, const QIcon& icon, const QSt
     painter.restore();
 }
 
-class TStyleDelegate : public QStyledItemDelegate {
+class StyleDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -61,17 +61,17 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), TStyleCombo::kIconSize + 6));
+        size.setHeight(std::max(size.height(), StyleCombo::kIconSize + 6));
         return size;
     }
 };
 
 }  // namespace
 
-TStyleCombo::TStyleCombo(QWidget* parent) : QComboBox(parent)
+StyleCombo::StyleCombo(QWidget* parent) : QComboBox(parent)
 {
     setIconSize(QSize(kIconSize, kIconSize));
-    setItemDelegate(new TStyleDelegate(this));
+    setItemDelegate(new StyleDelegate(this));
     // The style pictures of the image list that the dialogs share.
     const TDataModule1 pictures;
     for (int stil = 0; stil < kMarkStyleCount; ++stil) {
@@ -82,7 +82,7 @@ TStyleCombo::TStyleCombo(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(kMarkStyleCount);
 }
 
-void TStyleCombo::paintEvent(QPaintEvent*)
+void StyleCombo::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionComboBox option;

@@ -1,18 +1,18 @@
 #pragma once
 
-// TStyleCombo: the list of mark styles, "Sirkel" to "Ren tekst" (TStil 0..8), each item drawn
+// StyleCombo: the list of mark styles, "Sirkel" to "Ren tekst" (TStil 0..8), each item drawn
 // by the list itself with its style picture (TDataModule1::iPNGStil) before the name.
 
 #include <QComboBox>
 
 namespace rv {
 
-class TStyleCombo : public QComboBox {
+class StyleCombo : public QComboBox {
     Q_OBJECT
 public:
     static constexpr int kIconSize = 16;
 
-    explicit TStyleCombo(QWidget* parent = nullptr);
+    explicit StyleCombo(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

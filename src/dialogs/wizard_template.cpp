@@ -43,7 +43,7 @@ bool TakesTab(const QWidget& widget, const QWidget& page)
 }  // namespace
 
 TfrmWizardMal::TfrmWizardMal(QWidget* parent)
-    : TGuardedDialog(parent), ui_(std::make_unique<Ui::TfrmWizardMal>())
+    : GuardedDialog(parent), ui_(std::make_unique<Ui::TfrmWizardMal>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +81,7 @@ TfrmWizardMal::TfrmWizardMal(QWidget* parent)
     });
     ui_->Pagecontrol1->installEventFilter(this);
 
-    fade_ = new TFormFade(*this);
+    fade_ = new FormFade(*this);
     SetTitle(QStringLiteral("Wiz"));
     SetHint(QString());
     UpdateActions();
@@ -283,7 +283,7 @@ void TfrmWizardMal::LoadFirstShowPictures()
 
 void TfrmWizardMal::showEvent(QShowEvent* event)
 {
-    TGuardedDialog::showEvent(event);
+    GuardedDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
         Guarded([this] { LoadFirstShowPictures(); });
@@ -299,7 +299,7 @@ bool TfrmWizardMal::eventFilter(QObject* watched, QEvent* event)
     // The page control changed its size.
     if (watched == ui_->Pagecontrol1 && event->type() == QEvent::Resize)
         PlaceWatermark();
-    return TGuardedDialog::eventFilter(watched, event);
+    return GuardedDialog::eventFilter(watched, event);
 }
 
 void TfrmWizardMal::keyPressEvent(QKeyEvent* event)
@@ -312,7 +312,7 @@ void TfrmWizardMal::keyPressEvent(QKeyEvent* event)
             defaultButton_->click();
         return;
     }
-    TGuardedDialog::keyPressEvent(event);
+    GuardedDialog::keyPressEvent(event);
 }
 
 void TfrmWizardMal::reject()

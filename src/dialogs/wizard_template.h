@@ -29,11 +29,11 @@ class TfrmWizardMal;
 
 namespace rv {
 
-class TFormFade;
+class FormFade;
 class TFrameHead;
 class TMURButton;
 
-class TfrmWizardMal : public TGuardedDialog {
+class TfrmWizardMal : public GuardedDialog {
     Q_OBJECT
 public:
     static constexpr int kCancelResult = 2;
@@ -52,7 +52,7 @@ public:
     QAction& PreviousTab1();
     QAction& NextTab1();
     QAction& actDoIt();
-    const TFormFade& Fade() const { return *fade_; }
+    const FormFade& Fade() const { return *fade_; }
 
     // Replaces the template's pages by the pages of another stack (a derived wizard's own form
     // file), in their order, without page-change signals; the watermark follows the active page
@@ -95,7 +95,7 @@ private:
 
     std::unique_ptr<Ui::TfrmWizardMal> ui_;
     QActionGroup* actionList_ = nullptr;   // ActionList1, owned by the form
-    TFormFade* fade_ = nullptr;            // owned by the form
+    FormFade* fade_ = nullptr;             // owned by the form
     TMURButton* defaultButton_ = nullptr;  // a child of the form
     bool shownOnce_ = false;
 };

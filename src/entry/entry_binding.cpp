@@ -94,7 +94,7 @@ int RunModalEntry(WindowHandle window, const FormFactory& createForm, const Afte
     std::exception_ptr failure;
     int result = 0;
     {
-        std::unique_ptr<TGuardedDialog> form = createForm();
+        std::unique_ptr<GuardedDialog> form = createForm();
         BindFormToOwner(*form, window);
         result = form->exec();
         failure = form->Failure();

@@ -36,8 +36,8 @@ WindowHandle ActiveWindowHandle();
 // when the window system cannot adopt the id.
 void BindFormToOwner(QWidget& form, WindowHandle owner);
 
-using FormFactory = std::function<std::unique_ptr<TGuardedDialog>()>;
-using AfterClose = std::function<void(TGuardedDialog&)>;
+using FormFactory = std::function<std::unique_ptr<GuardedDialog>()>;
+using AfterClose = std::function<void(GuardedDialog&)>;
 
 // Steps 1 to 5 above. afterClose runs after the modal loop and before the form is destroyed
 // (ShowExportImportWiz copies its ImportDone byte there), also after a failure. A failure stored by the form is

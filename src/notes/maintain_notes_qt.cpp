@@ -192,7 +192,7 @@ void TfrmMaintainNotes::showEvent(QShowEvent* event)
 
 void TfrmMaintainNotes::RefreshHeader()
 {
-    TNotesStatistics statistics;
+    NotesStats statistics;
     QString hint;
     try {
         NotesStatistics(statistics);
@@ -282,7 +282,7 @@ void TfrmMaintainNotes::Start()
 
 void TfrmMaintainNotes::RunMode()
 {
-    TNotesStatistics before;
+    NotesStats before;
     std::int32_t count = 0;
     NotesRange range;
     std::string question;
@@ -335,7 +335,7 @@ void TfrmMaintainNotes::RunMode()
     std::int32_t gone = 0;
     if (confirmed) {
         try {
-            TNotesStatistics after;
+            NotesStats after;
             {
                 const WaitCursor wait;
                 if (mode == All)

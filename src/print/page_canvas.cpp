@@ -10,12 +10,12 @@
 
 namespace rv {
 
-TPageCanvas::TPageCanvas(QPainter& painter) : painter_(painter)
+PageCanvas::PageCanvas(QPainter& painter) : painter_(painter)
 {
     font.font = painter.font();
 }
 
-QPen TPageCanvas::Pen() const
+QPen PageCanvas::Pen() const
 {
     QPen pen(penColor);
     pen.setWidth(penWidth);
@@ -24,18 +24,18 @@ QPen TPageCanvas::Pen() const
     return pen;
 }
 
-QBrush TPageCanvas::Brush() const
+QBrush PageCanvas::Brush() const
 {
     return QBrush(brushColor, brushStyle);
 }
 
-QSize TPageCanvas::TextExtent(const QString& text) const
+QSize PageCanvas::TextExtent(const QString& text) const
 {
     const QFontMetrics metrics(font.font, painter_.device());
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void TPageCanvas::TextOut(int x, int y, const QString& text)
+void PageCanvas::TextOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(font.font, painter_.device());
     painter_.setFont(font.font);
@@ -43,7 +43,7 @@ void TPageCanvas::TextOut(int x, int y, const QString& text)
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-void TPageCanvas::OutlinedTextOut(int x, int y, const QString& text)
+void PageCanvas::OutlinedTextOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(font.font, painter_.device());
     const QPoint baseline(x, y + metrics.ascent());
@@ -67,7 +67,7 @@ void TPageCanvas::OutlinedTextOut(int x, int y, const QString& text)
     painter_.strokePath(path, Pen());
 }
 
-void TPageCanvas::Rectangle(const PixelRect& rect)
+void PageCanvas::Rectangle(const PixelRect& rect)
 {
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
@@ -76,13 +76,13 @@ void TPageCanvas::Rectangle(const PixelRect& rect)
     painter_.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
 }
 
-void TPageCanvas::Line(int x1, int y1, int x2, int y2)
+void PageCanvas::Line(int x1, int y1, int x2, int y2)
 {
     painter_.setPen(Pen());
     painter_.drawLine(x1, y1, x2, y2);
 }
 
-void TPageCanvas::StretchDraw(const PixelRect& rect, const TVectorPicture& picture)
+void PageCanvas::StretchDraw(const PixelRect& rect, const VectorPicture& picture)
 {
     picture.Draw(painter_, QRectF(rect.ToQRect()));
 }

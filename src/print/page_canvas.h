@@ -1,6 +1,6 @@
 #pragma once
 
-// The drawing surface of a printed page with the state of a classic canvas (TCanvasState): a
+// The drawing surface of a printed page with the state of a classic canvas (CanvasState): a
 // font with its own colour, a pen and a brush that stay set from one drawing step to the next. Qt draws text with the pen, so text gets the font colour only while
 // it is drawn. Coordinates are device pixels; rectangles exclude their right and bottom edges.
 
@@ -15,11 +15,11 @@
 
 namespace rv {
 
-class TVectorPicture;
+class VectorPicture;
 
-class TPageCanvas : public TCanvasState {
+class PageCanvas : public CanvasState {
 public:
-    explicit TPageCanvas(QPainter& painter);
+    explicit PageCanvas(QPainter& painter);
 
     QPainter& Painter() { return painter_; }
 
@@ -34,7 +34,7 @@ public:
     // A line with the pen from one point to the other.
     void Line(int x1, int y1, int x2, int y2);
     // A vector picture stretched into the rectangle.
-    void StretchDraw(const PixelRect& rect, const TVectorPicture& picture);
+    void StretchDraw(const PixelRect& rect, const VectorPicture& picture);
 
 private:
     QPen Pen() const;

@@ -47,20 +47,19 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
     grid.SetMarkeringAlphaBlend(false);
 
     const int points = s.Months < 3 ? 15 : 10;
-    TGridFont days = grid.Font();
+    GridFont days = grid.Font();
     ReadFontSetting(days.font, days.color, "SkriftType", "Days", DataFileKind::Data);
     days.font.setPointSize(points);
     grid.SetFont(days);
-    TGridFont holiday = grid.HelligdagFont();
+    GridFont holiday = grid.HelligdagFont();
     ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", DataFileKind::Data);
     holiday.font.setPointSize(points);
     grid.SetHelligdagFont(holiday);
 }
 
-void TMURRondavikUtskrift::DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect,
-                                         TDateTime month)
+void TMURRondavikUtskrift::DrawMonthGrid(PageCanvas& canvas, const PixelRect& rect, TDateTime month)
 {
-    const TCanvasStateGuard saved(canvas, TCanvasRestore::kFaceSizeBrushPen);
+    const CanvasStateGuard saved(canvas, CanvasRestore::kFaceSizeBrushPen);
     const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
     TmurRondavik grid(owner_);
     grid.setAttribute(Qt::WA_DontShowOnScreen);
@@ -81,7 +80,7 @@ void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize si
     SetUpYearSheet(view, s.BackColor);
 }
 
-void TMURRondavikUtskrift::DrawRecorded(TPageCanvas& canvas, const PixelRect& rect, QSize size,
+void TMURRondavikUtskrift::DrawRecorded(PageCanvas& canvas, const PixelRect& rect, QSize size,
                                         const std::function<void(QPainter&)>& paint)
 {
     QPicture picture;
@@ -94,7 +93,7 @@ void TMURRondavikUtskrift::DrawRecorded(TPageCanvas& canvas, const PixelRect& re
     sheet_.screenSizes.push_back(size);
 }
 
-void TMURRondavikUtskrift::DrawYear(TPageCanvas& canvas, const PixelRect& rect)
+void TMURRondavikUtskrift::DrawYear(PageCanvas& canvas, const PixelRect& rect)
 {
     const QSize size = ScreenSizeOf(rect, scaleX_, scaleY_);
     TmurRondavikYear view(owner_);

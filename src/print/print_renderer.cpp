@@ -37,22 +37,22 @@ constexpr int kLegendPointSize = 12;
 // A PDF page keeps the border that Qt's own PDF printer keeps, as a printer's unprintable edge.
 constexpr double kPdfMarginPoints = 10;
 
-std::unique_ptr<TBildpak> OpenBildpakIn(const std::string& folder)
+std::unique_ptr<Bildpak> OpenBildpakIn(const std::string& folder)
 {
     return folder.empty() ? OpenBildpak() : OpenBildpak(folder);
 }
 
 // Begins a painter on the device; the job is ended when the painter goes, also on failure.
-class TPageJob {
+class PageJob {
 public:
-    explicit TPageJob(QPaintDevice& device) { begun_ = painter_.begin(&device); }
-    ~TPageJob()
+    explicit PageJob(QPaintDevice& device) { begun_ = painter_.begin(&device); }
+    ~PageJob()
     {
         if (painter_.isActive())
             painter_.end();
     }
-    TPageJob(const TPageJob&) = delete;
-    TPageJob& operator=(const TPageJob&) = delete;
+    PageJob(const PageJob&) = delete;
+    PageJob& operator=(const PageJob&) = delete;
 
     bool Begun() const { return begun_; }
     QPainter& Painter() { return painter_; }
@@ -153,12 +153,12 @@ void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string&
 
     bool drawn = false;
     {
-        TPageJob job(device);
+        PageJob job(device);
         if (!job.Begun())
             throw PrintError(beginError);
         page_.dpiX = job.Painter().device()->logicalDpiX();
         page_.dpiY = job.Painter().device()->logicalDpiY();
-        TPageCanvas canvas(job.Painter());
+        PageCanvas canvas(job.Painter());
         DrawPage(canvas);
         drawn = job.End();
     }
@@ -166,7 +166,7 @@ void TMURRondavikUtskrift::PrintOn(QPagedPaintDevice& device, const std::string&
         throw PrintError(beginError);
 }
 
-void TMURRondavikUtskrift::DrawPage(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawPage(PageCanvas& canvas)
 {
     DrawPageHead(canvas);
     DrawCalendars(canvas);
@@ -175,7 +175,7 @@ void TMURRondavikUtskrift::DrawPage(TPageCanvas& canvas)
     DrawFooter(canvas);
 }
 
-void TMURRondavikUtskrift::DrawPageHead(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawPageHead(PageCanvas& canvas)
 {
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
         const std::string crew =
@@ -186,7 +186,7 @@ void TMURRondavikUtskrift::DrawPageHead(TPageCanvas& canvas)
             {std::string(kSeparatorPicture), SeparatorRect(page_)},
         };
         for (const auto& [name, rect] : pictures) {
-            TVectorPicture picture;
+            VectorPicture picture;
             LoadGraphicResource(bildpak.get(), name, picture);
             canvas.StretchDraw(rect, picture);
             sheet_.pictures.push_back(name);
@@ -195,7 +195,7 @@ void TMURRondavikUtskrift::DrawPageHead(TPageCanvas& canvas)
     DrawTitle(canvas);
 }
 
-void TMURRondavikUtskrift::DrawTitle(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawTitle(PageCanvas& canvas)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(kTitlePointSize);
@@ -219,7 +219,7 @@ void TMURRondavikUtskrift::DrawTitle(TPageCanvas& canvas)
     sheet_.title = title;
 }
 
-void TMURRondavikUtskrift::DrawCalendars(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawCalendars(PageCanvas& canvas)
 {
     sheet_.calendars = SheetCalendars(settings_.CalendarType, settings_.Months, page_);
     for (const SheetCalendar& c : sheet_.calendars) {
@@ -234,11 +234,10 @@ void TMURRondavikUtskrift::DrawCalendars(TPageCanvas& canvas)
     calendarBottom_ = rv::CalendarBottom(sheet_.calendars);
 }
 
-void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PixelRect& band,
-                                         TDateTime month)
+void TMURRondavikUtskrift::DrawMonthHead(PageCanvas& canvas, const PixelRect& band, TDateTime month)
 {
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(bildpak.get(), kMonthHeadPicture, picture);
         picture.SetSize(QSize(band.Width(), band.Height()));
         canvas.StretchDraw(band, picture);
@@ -253,9 +252,9 @@ void TMURRondavikUtskrift::DrawMonthHead(TPageCanvas& canvas, const PixelRect& b
     sheet_.monthNames.push_back(name);
 }
 
-void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawLegend(PageCanvas& canvas)
 {
-    const TCanvasStateGuard saved(canvas, TCanvasRestore::kFaceSizeBrushPen);
+    const CanvasStateGuard saved(canvas, CanvasRestore::kFaceSizeBrushPen);
     canvas.font.font.setFamily(QStringLiteral("Tahoma"));
     canvas.font.font.setPointSize(kLegendPointSize);
     canvas.font.font.setBold(true);
@@ -279,7 +278,7 @@ void TMURRondavikUtskrift::DrawLegend(TPageCanvas& canvas)
     DrawChangeLegend(canvas, x);
 }
 
-void TMURRondavikUtskrift::DrawChangeLegend(TPageCanvas& canvas, int x)
+void TMURRondavikUtskrift::DrawChangeLegend(PageCanvas& canvas, int x)
 {
     if (!settings_.PersonalSchedule)
         return;
@@ -303,7 +302,7 @@ void TMURRondavikUtskrift::DrawChangeLegend(TPageCanvas& canvas, int x)
     }
 }
 
-void TMURRondavikUtskrift::DrawFooter(TPageCanvas& canvas)
+void TMURRondavikUtskrift::DrawFooter(PageCanvas& canvas)
 {
     canvas.font.font = settings_.Text2.Font;
     canvas.font.color = settings_.Text2.FontColor;
@@ -316,7 +315,7 @@ void TMURRondavikUtskrift::DrawFooter(TPageCanvas& canvas)
     sheet_.footer = text;
 }
 
-void TMURRondavikUtskrift::StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
+void TMURRondavikUtskrift::StretchPicture(PageCanvas& canvas, const QPicture& picture, QSize size,
                                           const PixelRect& rect)
 {
     if (size.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0)

@@ -33,10 +33,10 @@ class QPicture;
 
 namespace rv {
 
-class TPageCanvas;
+class PageCanvas;
 
 // What the last sheet showed, for those who check a sheet without reading its pixels.
-struct TPrintedSheet {
+struct PrintedSheet {
     QString title;
     std::vector<SheetCalendar> calendars;
     std::vector<QSize> screenSizes;     // the off-screen control of each calendar
@@ -84,29 +84,29 @@ public:
     int CalendarBottom() const { return calendarBottom_; }
     int MmX(double mm) const noexcept { return page_.MmX(mm); }
     int MmY(double mm) const noexcept { return page_.MmY(mm); }
-    const TPrintedSheet& Sheet() const { return sheet_; }
+    const PrintedSheet& Sheet() const { return sheet_; }
 
 private:
     // Draws the sheet on a device whose paper is set; beginError is the failure's text when
     // the job cannot start.
     void PrintOn(QPagedPaintDevice& device, const std::string& beginError);
-    void DrawPage(TPageCanvas& canvas);
-    void DrawPageHead(TPageCanvas& canvas);
-    void DrawTitle(TPageCanvas& canvas);
-    void DrawCalendars(TPageCanvas& canvas);
-    void DrawMonthHead(TPageCanvas& canvas, const PixelRect& band, TDateTime month);
-    void DrawMonthGrid(TPageCanvas& canvas, const PixelRect& rect, TDateTime month);
-    void DrawYear(TPageCanvas& canvas, const PixelRect& rect);
+    void DrawPage(PageCanvas& canvas);
+    void DrawPageHead(PageCanvas& canvas);
+    void DrawTitle(PageCanvas& canvas);
+    void DrawCalendars(PageCanvas& canvas);
+    void DrawMonthHead(PageCanvas& canvas, const PixelRect& band, TDateTime month);
+    void DrawMonthGrid(PageCanvas& canvas, const PixelRect& rect, TDateTime month);
+    void DrawYear(PageCanvas& canvas, const PixelRect& rect);
     // Records a calendar's screen drawing at `size` into a vector picture, stretches it into the
     // rectangle and notes the size.
-    void DrawRecorded(TPageCanvas& canvas, const PixelRect& rect, QSize size,
+    void DrawRecorded(PageCanvas& canvas, const PixelRect& rect, QSize size,
                       const std::function<void(QPainter&)>& paint);
-    void DrawLegend(TPageCanvas& canvas);
+    void DrawLegend(PageCanvas& canvas);
     // The badges of the kinds of change on the sheet's days, from x on the legend's line.
-    void DrawChangeLegend(TPageCanvas& canvas, int x);
-    void DrawFooter(TPageCanvas& canvas);
+    void DrawChangeLegend(PageCanvas& canvas, int x);
+    void DrawFooter(PageCanvas& canvas);
     // Stretches a picture recorded at screen scale with the given size into the rectangle.
-    void StretchPicture(TPageCanvas& canvas, const QPicture& picture, QSize size,
+    void StretchPicture(PageCanvas& canvas, const QPicture& picture, QSize size,
                         const PixelRect& rect);
     void CountSheet() noexcept;
 
@@ -117,7 +117,7 @@ private:
     int scaleX_ = 1;
     int scaleY_ = 1;
     int calendarBottom_ = 0;
-    TPrintedSheet sheet_;
+    PrintedSheet sheet_;
     std::string countError_;
 };
 

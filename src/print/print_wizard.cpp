@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-void PrintJob(const TPrintJob& job, QWidget& owner)
+void PrintJob(const PrintRequest& job, QWidget& owner)
 {
     TMURRondavikUtskrift renderer(job.settings);
     renderer.SetOwnerForm(&owner);
@@ -125,7 +125,7 @@ void TfrmWizardPrint::BuildPages()
     ui_->btnPrinterSetup->ApplyDialogLook();
     ui_->btnPrinterSetup->setText(QStringLiteral("&Oppsett"));
 
-    preview_ = new TSheetPreview(ui_->pnlPreview);
+    preview_ = new SheetPreview(ui_->pnlPreview);
     preview_->setGeometry(ui_->pnlPreview->rect());
 
     connect(ui_->rbKalenderStyleMonth, &QRadioButton::toggled, this, [this] { ShowTypePreview(); });
@@ -151,7 +151,7 @@ void TfrmWizardPrint::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    TVectorPicture separator;
+    VectorPicture separator;
     LoadGraphicResource(bildpak.get(), kSeparatorPicture, separator);
     for (QLabel* line : {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4,
                          ui_->imgSkille5, ui_->imgSkille6, ui_->imgSkille7, ui_->imgSkille8})
@@ -232,7 +232,7 @@ void TfrmWizardPrint::FillPrinters()
     printers_ = PrinterChoices();
     const QSignalBlocker quiet(ui_->cbSkrivere);
     ui_->cbSkrivere->clear();
-    for (const TPrinterChoice& choice : printers_)
+    for (const PrinterChoice& choice : printers_)
         ui_->cbSkrivere->addItem(choice.name);
     ui_->cbSkrivere->setCurrentIndex(CurrentPrinterChoice(printers_));
     ShowPrinterDescription();
@@ -322,7 +322,7 @@ void TfrmWizardPrint::ShowPrinterDescription()
     const int index = ui_->cbSkrivere->currentIndex();
     QString text;
     if (index >= 0 && static_cast<std::size_t>(index) < printers_.size()) {
-        const TPrinterChoice& choice = printers_[static_cast<std::size_t>(index)];
+        const PrinterChoice& choice = printers_[static_cast<std::size_t>(index)];
         text =
             choice.pdfFile ? QStringLiteral("Skriver arket til en PDF-fil.") : choice.description;
     }
@@ -406,7 +406,7 @@ void TfrmWizardPrint::Finish()
 {
     ApplyYearRule();
     ApplyCopiesRule();
-    TPrintJob job{Settings(), QString()};
+    PrintRequest job{Settings(), QString()};
     if (PdfChosen()) {
         job.pdfFile = pdfChooser_(*this);
         if (job.pdfFile.isEmpty())

@@ -26,17 +26,17 @@ class TfrmWizardPrint;
 
 namespace rv {
 
-class TSheetPreview;
+class SheetPreview;
 
 // What "Fullfør" hands on: the record, and the PDF file to write instead of a printer (empty
 // for a printer).
-struct TPrintJob {
+struct PrintRequest {
     TMURCalSettings settings;
     QString pdfFile;
 };
 
 // Prints a job with the renderer, the wizard as its owner form.
-void PrintJob(const TPrintJob& job, QWidget& owner);
+void PrintJob(const PrintRequest& job, QWidget& owner);
 
 class TfrmWizardPrint : public TfrmWizardMal {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     static constexpr int kFallbackYear = 2007;
     static constexpr int kMaxCopies = 50;
 
-    using JobPrinter = std::function<void(const TPrintJob&, QWidget& owner)>;
+    using JobPrinter = std::function<void(const PrintRequest&, QWidget& owner)>;
     // Asks for the PDF file to write; empty when the user cancelled.
     using PdfFileChooser = std::function<QString(QWidget& owner)>;
     // Tells the user where the PDF file went, offering to open it.
@@ -59,8 +59,8 @@ public:
     ~TfrmWizardPrint() override;
 
     Ui::TfrmWizardPrint& Pages() { return *ui_; }
-    TSheetPreview& Preview() { return *preview_; }
-    const std::vector<TPrinterChoice>& PrinterList() const { return printers_; }
+    SheetPreview& Preview() { return *preview_; }
+    const std::vector<PrinterChoice>& PrinterList() const { return printers_; }
 
     // The record as "Fullfør" fills it from the controls now.
     TMURCalSettings Settings() const;
@@ -109,8 +109,8 @@ private:
     std::unique_ptr<Ui::TfrmWizardPrint> ui_;
     // The user's schedule as it stood when the wizard opened: the own crew prints its changes.
     std::shared_ptr<const Schedule> schedule_;
-    TSheetPreview* preview_ = nullptr;
-    std::vector<TPrinterChoice> printers_;
+    SheetPreview* preview_ = nullptr;
+    std::vector<PrinterChoice> printers_;
     JobPrinter jobPrinter_;
     PdfFileChooser pdfChooser_;
     PdfWrittenNotice pdfNotice_;

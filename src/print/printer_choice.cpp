@@ -4,16 +4,16 @@
 
 namespace rv {
 
-std::vector<TPrinterChoice> PrinterChoices()
+std::vector<PrinterChoice> PrinterChoices()
 {
-    std::vector<TPrinterChoice> choices;
+    std::vector<PrinterChoice> choices;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
         choices.push_back({info.printerName(), info.description(), false});
     choices.push_back({QString::fromUtf8(kPdfFileEntry), QString(), true});
     return choices;
 }
 
-int CurrentPrinterChoice(const std::vector<TPrinterChoice>& choices)
+int CurrentPrinterChoice(const std::vector<PrinterChoice>& choices)
 {
     const int fallback = FindPrinterChoice(choices, QPrinterInfo::defaultPrinterName());
     if (fallback >= 0 && !choices[static_cast<std::size_t>(fallback)].pdfFile)
@@ -21,7 +21,7 @@ int CurrentPrinterChoice(const std::vector<TPrinterChoice>& choices)
     return choices.empty() ? -1 : 0;
 }
 
-int FindPrinterChoice(const std::vector<TPrinterChoice>& choices, const QString& name)
+int FindPrinterChoice(const std::vector<PrinterChoice>& choices, const QString& name)
 {
     if (name.isEmpty())
         return -1;

@@ -12,20 +12,20 @@ namespace rv {
 
 inline constexpr char kPdfFileEntry[] = "PDF-fil…";
 
-struct TPrinterChoice {
+struct PrinterChoice {
     QString name;         // the list's text: the printer's name, or kPdfFileEntry
     QString description;  // the printer's description; empty when it has none
     bool pdfFile = false;
 };
 
 // The installed printers in the system's order, then the PDF entry.
-std::vector<TPrinterChoice> PrinterChoices();
+std::vector<PrinterChoice> PrinterChoices();
 
 // The entry to start with: the system's default printer, else the first printer, else the PDF
 // entry; -1 only for a list without entries.
-int CurrentPrinterChoice(const std::vector<TPrinterChoice>& choices);
+int CurrentPrinterChoice(const std::vector<PrinterChoice>& choices);
 
 // The index of the entry with this name, or -1.
-int FindPrinterChoice(const std::vector<TPrinterChoice>& choices, const QString& name);
+int FindPrinterChoice(const std::vector<PrinterChoice>& choices, const QString& name);
 
 }  // namespace rv

@@ -48,7 +48,7 @@ bool SameSheet(const TMURCalSettings& a, const TMURCalSettings& b)
            a.Landscape == b.Landscape;
 }
 
-TSheetPreview::TSheetPreview(QWidget* parent)
+SheetPreview::SheetPreview(QWidget* parent)
     : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     // The preview is drawn as a PDF sheet is: no printer needs to answer for it.
@@ -61,16 +61,16 @@ TSheetPreview::TSheetPreview(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, &TSheetPreview::Draw);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, &SheetPreview::Draw);
 }
 
-TSheetPreview::~TSheetPreview()
+SheetPreview::~SheetPreview()
 {
     // The view draws on the printer until it goes.
     delete view_;
 }
 
-void TSheetPreview::SetSheet(const TMURCalSettings& settings)
+void SheetPreview::SetSheet(const TMURCalSettings& settings)
 {
     if (hasSheet_ && SameSheet(settings, settings_))
         return;
@@ -81,21 +81,21 @@ void TSheetPreview::SetSheet(const TMURCalSettings& settings)
         Refresh();
 }
 
-void TSheetPreview::showEvent(QShowEvent* event)
+void SheetPreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (stale_)
         Refresh();
 }
 
-void TSheetPreview::Refresh()
+void SheetPreview::Refresh()
 {
     stale_ = false;
     view_->updatePreview();
     view_->fitInView();
 }
 
-void TSheetPreview::Draw(QPrinter* printer)
+void SheetPreview::Draw(QPrinter* printer)
 {
     // The view asks for a drawing on its first showing too; without a sheet it stays empty.
     if (!hasSheet_ || !printer)

@@ -1,6 +1,6 @@
 #pragma once
 
-// TSheetPreview: the print wizard's live picture of the sheet, a QPrintPreviewWidget drawn by
+// SheetPreview: the print wizard's live picture of the sheet, a QPrintPreviewWidget drawn by
 // the print renderer itself, so the preview is the sheet that will print. Drawing a sheet costs
 // as much as printing it, so the preview draws only while it is visible and only when what the
 // sheet shows has changed (the printer and the number of copies change nothing on it).
@@ -19,11 +19,11 @@ namespace rv {
 // Whether two records give the same sheet.
 bool SameSheet(const TMURCalSettings& a, const TMURCalSettings& b);
 
-class TSheetPreview : public QWidget {
+class SheetPreview : public QWidget {
     Q_OBJECT
 public:
-    explicit TSheetPreview(QWidget* parent = nullptr);
-    ~TSheetPreview() override;
+    explicit SheetPreview(QWidget* parent = nullptr);
+    ~SheetPreview() override;
 
     // The sheet to show; drawn now when it differs from the one shown and the preview is
     // visible, else when the preview is next shown.

@@ -24,7 +24,7 @@ QByteArray SvgColour(ColorValue value)
 
 QImage TypeSample(bool yearSheet, const ShiftColors& colors, QSize size, qreal ratio)
 {
-    TVectorPicture picture;
+    VectorPicture picture;
     LoadGraphicResource(nullptr, yearSheet ? "PREVIEW_YEAR_V" : "PREVIEW_MONTH_V", picture);
     QByteArray svg = picture.Data();
     const ColorValue user[] = {colors.morning, colors.afternoon, colors.night, colors.dayOff};

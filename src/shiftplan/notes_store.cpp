@@ -464,13 +464,13 @@ std::int32_t NotesDocument::WalkBetween(TDateTime from, TDateTime to, UpperDay u
         path_, [&](ActiveDocument& active) { return Walk(active, from, to, upper, true, now_); });
 }
 
-void NotesDocument::NotesStatistics(TNotesStatistics& statistics)
+void NotesDocument::NotesStatistics(NotesStats& statistics)
 {
     const ActiveDocument active(path_);
     pugi::xml_node root = active.Root();
     if (!root)
         return;
-    TNotesStatistics result;
+    NotesStats result;
     for (pugi::xml_node note : root.children())
         if (IsNote(note))
             ++result.count;
@@ -578,7 +578,7 @@ std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper)
     return Document().DeleteNotesBetween(from, to, upper);
 }
 
-void NotesStatistics(TNotesStatistics& statistics)
+void NotesStatistics(NotesStats& statistics)
 {
     const std::lock_guard lock(Library().mutex);
     Document().NotesStatistics(statistics);

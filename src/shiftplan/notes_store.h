@@ -30,7 +30,7 @@ struct TMURMeetingPost {
     bool alarm = false;
 };
 
-struct TNotesStatistics {
+struct NotesStats {
     std::int32_t count = 0;  // notes in the file
     TDateTime modified = 0;  // when the file was last changed
 };
@@ -82,7 +82,7 @@ public:
     // Deletes those notes and returns their number; stamps "modified" even when none matched.
     std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
     // Count and last change; left unchanged when the document has no document element.
-    void NotesStatistics(TNotesStatistics& statistics);
+    void NotesStatistics(NotesStats& statistics);
     // Removes every note, sets "lastid" to 0 and stamps "modified"; false when there is no
     // document element.
     bool DeleteAllNotes();
@@ -105,7 +105,7 @@ void OpenNotes();
 void NotesOfMonth(int month, int year, NoteDayList& list);
 std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
 std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
-void NotesStatistics(TNotesStatistics& statistics);
+void NotesStatistics(NotesStats& statistics);
 bool DeleteAllNotes();
 
 }  // namespace rv

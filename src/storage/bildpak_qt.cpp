@@ -18,31 +18,30 @@ std::atomic<unsigned> g_nextRoot{1};
 
 }  // namespace
 
-TBildpak::TBildpak(std::string bytes, QString root)
-    : bytes_(std::move(bytes)), root_(std::move(root))
+Bildpak::Bildpak(std::string bytes, QString root) : bytes_(std::move(bytes)), root_(std::move(root))
 {}
 
-TBildpak::~TBildpak()
+Bildpak::~Bildpak()
 {
     QResource::unregisterResource(Data(), root_);
 }
 
-const unsigned char* TBildpak::Data() const
+const unsigned char* Bildpak::Data() const
 {
     return reinterpret_cast<const unsigned char*>(bytes_.data());
 }
 
-QString TBildpak::ResourcePath(std::string_view name) const
+QString Bildpak::ResourcePath(std::string_view name) const
 {
     return u':' + root_ + u'/' + FromUtf8(name);
 }
 
-std::unique_ptr<TBildpak> OpenBildpak()
+std::unique_ptr<Bildpak> OpenBildpak()
 {
     return OpenBildpak(ExecutableFolder());
 }
 
-std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder)
+std::unique_ptr<Bildpak> OpenBildpak(const std::string& folder)
 {
     if (folder.empty())
         return nullptr;
@@ -55,7 +54,7 @@ std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder)
         return nullptr;
     const QString root = QStringLiteral("/bildpak/%1").arg(g_nextRoot.fetch_add(1));
     // Made first, so that the bytes Qt is given are the ones the module keeps.
-    std::unique_ptr<TBildpak> bildpak(new TBildpak(std::move(bytes), root));
+    std::unique_ptr<Bildpak> bildpak(new Bildpak(std::move(bytes), root));
     if (!QResource::registerResource(bildpak->Data(), root))
         return nullptr;
     return bildpak;

@@ -22,19 +22,19 @@ namespace rv {
 
 inline constexpr std::string_view kBildpakFileName = "bildpak.rcc";
 
-class TBildpak {
+class Bildpak {
 public:
-    ~TBildpak();
-    TBildpak(const TBildpak&) = delete;
-    TBildpak& operator=(const TBildpak&) = delete;
+    ~Bildpak();
+    Bildpak(const Bildpak&) = delete;
+    Bildpak& operator=(const Bildpak&) = delete;
 
     // The resource path under which the module holds the named picture. Each open module has
     // a root of its own, so two modules open at once never see each other's pictures.
     QString ResourcePath(std::string_view name) const;
 
 private:
-    friend std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder);
-    TBildpak(std::string bytes, QString root);
+    friend std::unique_ptr<Bildpak> OpenBildpak(const std::string& folder);
+    Bildpak(std::string bytes, QString root);
     const unsigned char* Data() const;
 
     std::string bytes_;  // the file as it was read; Qt reads the pictures from here
@@ -42,8 +42,8 @@ private:
 };
 
 // Opens bildpak.rcc in the folder of the running program (ExecutableFolder()).
-std::unique_ptr<TBildpak> OpenBildpak();
+std::unique_ptr<Bildpak> OpenBildpak();
 // Opens bildpak.rcc in the given folder (with or without a trailing "/").
-std::unique_ptr<TBildpak> OpenBildpak(const std::string& folder);
+std::unique_ptr<Bildpak> OpenBildpak(const std::string& folder);
 
 }  // namespace rv

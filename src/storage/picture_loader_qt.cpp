@@ -71,7 +71,7 @@ void LoadPngResource(QImage& picture, std::string_view name, PictureModule modul
     picture = std::move(image);
 }
 
-void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPicture& picture)
+void LoadGraphicResource(PictureModule module, std::string_view name, VectorPicture& picture)
 {
     QString error;
     if (!picture.LoadSvg(ReadResource(name, module), &error))

@@ -26,14 +26,14 @@ public:
 };
 
 // nullptr: the library's own pictures.
-using PictureModule = const TBildpak*;
+using PictureModule = const Bildpak*;
 
 // A JPEG picture as an opaque image.
 void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module);
 // A PNG picture, keeping its transparency.
 void LoadPngResource(QImage& picture, std::string_view name, PictureModule module);
 // An SVG picture as a vector picture whose size starts as the document's own.
-void LoadGraphicResource(PictureModule module, std::string_view name, TVectorPicture& picture);
+void LoadGraphicResource(PictureModule module, std::string_view name, VectorPicture& picture);
 // One of the library's own bitmaps (the moon symbols, the push-button glyphs, the menu arrow).
 // Bitmaps have no alpha channel: the colour of the bottom-left pixel is their transparent
 // colour, and every pixel of exactly that colour comes out fully transparent.

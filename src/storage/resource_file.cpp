@@ -11,9 +11,9 @@ constexpr std::uint16_t kFolder = 0x02;
 constexpr std::uint16_t kCompressedZstd = 0x04;
 
 // A byte range that refuses reads past its end: every read says whether it fitted.
-class TReader {
+class ByteReader {
 public:
-    explicit TReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
 
     std::uint64_t Size() const { return bytes_.size(); }
 
@@ -53,7 +53,7 @@ private:
 
 // The unpacked size a zstd frame header declares, or false when the frame has none (Qt sizes
 // its buffer from it) or is not a zstd frame.
-bool ZstdContentSize(const TReader& file, std::uint64_t at, std::uint64_t length,
+bool ZstdContentSize(const ByteReader& file, std::uint64_t at, std::uint64_t length,
                      std::uint64_t& size)
 {
     constexpr std::uint64_t kMagic = 0xFD2FB528;
@@ -76,7 +76,8 @@ bool ZstdContentSize(const TReader& file, std::uint64_t at, std::uint64_t length
 }
 
 // A file node's entry: inside the data, and a compressed one unpacking to a sane size.
-bool EntryFits(const TReader& file, std::uint64_t data, std::uint64_t offset, std::uint16_t flags)
+bool EntryFits(const ByteReader& file, std::uint64_t data, std::uint64_t offset,
+               std::uint16_t flags)
 {
     const std::uint64_t at = data + offset;
     std::uint64_t length = 0;
@@ -93,7 +94,7 @@ bool EntryFits(const TReader& file, std::uint64_t data, std::uint64_t offset, st
     return unpacked <= kResourceEntryLimit;
 }
 
-bool NameFits(const TReader& file, std::uint64_t names, std::uint64_t offset)
+bool NameFits(const ByteReader& file, std::uint64_t names, std::uint64_t offset)
 {
     std::uint64_t characters = 0;
     return file.BigEndian(names + offset, 2, characters) &&
@@ -104,7 +105,7 @@ bool NameFits(const TReader& file, std::uint64_t names, std::uint64_t offset)
 
 bool ResourceFileFits(std::string_view bytes) noexcept
 {
-    const TReader file(bytes);
+    const ByteReader file(bytes);
     std::uint64_t version = 0, tree = 0, data = 0, names = 0;
     if (!bytes.starts_with("qres") || !file.BigEndian(4, 4, version) || version < 1 ||
         version > 3 || !file.BigEndian(8, 4, tree) || !file.BigEndian(12, 4, data) ||

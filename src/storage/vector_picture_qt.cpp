@@ -96,12 +96,12 @@ QSize PaperRasterSize(const QPainter& painter, const QRectF& target)
 
 }  // namespace
 
-TVectorPicture::TVectorPicture() = default;
-TVectorPicture::~TVectorPicture() = default;
-TVectorPicture::TVectorPicture(const TVectorPicture&) = default;
-TVectorPicture& TVectorPicture::operator=(const TVectorPicture&) = default;
+VectorPicture::VectorPicture() = default;
+VectorPicture::~VectorPicture() = default;
+VectorPicture::VectorPicture(const VectorPicture&) = default;
+VectorPicture& VectorPicture::operator=(const VectorPicture&) = default;
 
-bool TVectorPicture::LoadSvg(const QByteArray& svg, QString* error)
+bool VectorPicture::LoadSvg(const QByteArray& svg, QString* error)
 {
     Clear();
     const SvgFacts facts = ReadSvgFacts(svg);
@@ -122,7 +122,7 @@ bool TVectorPicture::LoadSvg(const QByteArray& svg, QString* error)
     return false;
 }
 
-void TVectorPicture::Clear()
+void VectorPicture::Clear()
 {
     data_.clear();
     renderer_.reset();
@@ -130,17 +130,17 @@ void TVectorPicture::Clear()
     translucentGradient_ = false;
 }
 
-QSize TVectorPicture::DefaultSize() const
+QSize VectorPicture::DefaultSize() const
 {
     return renderer_ ? renderer_->defaultSize() : QSize();
 }
 
-void TVectorPicture::Draw(QPainter& painter, QPointF topLeft) const
+void VectorPicture::Draw(QPainter& painter, QPointF topLeft) const
 {
     Draw(painter, QRectF(topLeft, QSizeF(size_)));
 }
 
-void TVectorPicture::Draw(QPainter& painter, const QRectF& target) const
+void VectorPicture::Draw(QPainter& painter, const QRectF& target) const
 {
     if (!renderer_ || target.isEmpty())
         return;
@@ -156,7 +156,7 @@ void TVectorPicture::Draw(QPainter& painter, const QRectF& target) const
     renderer_->render(&painter, target);
 }
 
-QImage TVectorPicture::ToImage(QSize size) const
+QImage VectorPicture::ToImage(QSize size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

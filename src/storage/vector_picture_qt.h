@@ -21,13 +21,13 @@ class QSvgRenderer;
 
 namespace rv {
 
-class TVectorPicture {
+class VectorPicture {
 public:
-    TVectorPicture();
-    ~TVectorPicture();
+    VectorPicture();
+    ~VectorPicture();
     // Copies share the parsed document, which is never changed after loading.
-    TVectorPicture(const TVectorPicture&);
-    TVectorPicture& operator=(const TVectorPicture&);
+    VectorPicture(const VectorPicture&);
+    VectorPicture& operator=(const VectorPicture&);
 
     // Replaces the picture by an SVG document. When the data is not one, the picture becomes
     // empty, the parser's message goes to *error and the result is false.

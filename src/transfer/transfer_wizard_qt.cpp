@@ -178,7 +178,7 @@ void TfrmWizImportExport::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    TVectorPicture separator;
+    VectorPicture separator;
     LoadGraphicResource(bildpak.get(), "SKILLE", separator);
     for (QLabel* line :
          {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4, ui_->imgSkille5})

@@ -81,7 +81,7 @@ void BlendOnto(const QImage& below, const QImage& over, QImage& result, int alph
     }
 }
 
-void BlendFigure(QPainter& painter, const QRect& area, int alpha, TBlendScratch& scratch,
+void BlendFigure(QPainter& painter, const QRect& area, int alpha, BlendScratch& scratch,
                  const std::function<void(QPainter&)>& figure)
 {
     alpha = std::clamp(alpha, 0, 255);
@@ -130,7 +130,7 @@ namespace {
 // be read back: outline and fill drawn one after the other at a reduced opacity would darken
 // the outline where the two overlap.
 void BlendShape(QPainter& painter, const QRect& area, const QPainterPath& outline, int alpha,
-                TBlendScratch& scratch, const std::function<void(QPainter&)>& figure)
+                BlendScratch& scratch, const std::function<void(QPainter&)>& figure)
 {
     const QPen pen = painter.pen();
     const QBrush brush = painter.brush();
@@ -152,7 +152,7 @@ void BlendShape(QPainter& painter, const QRect& area, const QPainterPath& outlin
 }  // namespace
 
 void BlendPolygon(QPainter& painter, const QRect& cell, std::span<const QPointF> points, int alpha,
-                  TBlendScratch& scratch)
+                  BlendScratch& scratch)
 {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -165,13 +165,13 @@ void BlendPolygon(QPainter& painter, const QRect& cell, std::span<const QPointF>
                [&polygon](QPainter& p) { p.drawPolygon(polygon); });
 }
 
-void BlendFillRect(QPainter& painter, const QRect& rect, int alpha, TBlendScratch& scratch)
+void BlendFillRect(QPainter& painter, const QRect& rect, int alpha, BlendScratch& scratch)
 {
     BlendFigure(painter, rect, alpha, scratch,
                 [&rect](QPainter& p) { p.fillRect(rect, p.brush()); });
 }
 
-void BlendEllipse(QPainter& painter, const QRectF& rect, int alpha, TBlendScratch& scratch)
+void BlendEllipse(QPainter& painter, const QRectF& rect, int alpha, BlendScratch& scratch)
 {
     QPainterPath outline;
     outline.addEllipse(rect);

@@ -21,7 +21,7 @@ class QPainter;
 namespace rv {
 
 // The work images of the blends, owned by their user and reused for every cell.
-struct TBlendScratch {
+struct BlendScratch {
     QImage below;  // A: the area as it was
     QImage over;   // B: the area with the figure drawn on it
     QImage result;
@@ -36,16 +36,16 @@ void BlendOnto(const QImage& below, const QImage& over, QImage& result, int alph
 
 // Draws `figure` with the painter's current pen, brush and hints, blended over the area
 // (in the painter's coordinates) that holds everything the figure touches.
-void BlendFigure(QPainter& painter, const QRect& area, int alpha, TBlendScratch& scratch,
+void BlendFigure(QPainter& painter, const QRect& area, int alpha, BlendScratch& scratch,
                  const std::function<void(QPainter&)>& figure);
 
 // A polygon with the painter's pen and brush; points are relative to the cell's top-left
 // corner, and the cell is the area of the blend.
 void BlendPolygon(QPainter& painter, const QRect& cell, std::span<const QPointF> points, int alpha,
-                  TBlendScratch& scratch);
+                  BlendScratch& scratch);
 // The whole rectangle filled with the painter's brush.
-void BlendFillRect(QPainter& painter, const QRect& rect, int alpha, TBlendScratch& scratch);
+void BlendFillRect(QPainter& painter, const QRect& rect, int alpha, BlendScratch& scratch);
 // An ellipse inscribed in the rectangle, with the painter's pen and brush.
-void BlendEllipse(QPainter& painter, const QRectF& rect, int alpha, TBlendScratch& scratch);
+void BlendEllipse(QPainter& painter, const QRectF& rect, int alpha, BlendScratch& scratch);
 
 }  // namespace rv

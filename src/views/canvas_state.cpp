@@ -2,9 +2,9 @@
 
 namespace rv {
 
-TCanvasStateGuard::~TCanvasStateGuard()
+CanvasStateGuard::~CanvasStateGuard()
 {
-    if (what_ == TCanvasRestore::kWhole) {
+    if (what_ == CanvasRestore::kWhole) {
         canvas_ = saved_;
         return;
     }

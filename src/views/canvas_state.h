@@ -3,7 +3,7 @@
 // The drawing state of a classic canvas, which carries over from one drawing step to the next:
 // a font with its own colour, a pen (colour, width, style) and a brush (colour, style). The
 // printed page and the wallpaper composer draw through canvases built on it, and a step that
-// changes the state saves it first with a TCanvasStateGuard.
+// changes the state saves it first with a CanvasStateGuard.
 
 #include <QColor>
 #include <cstdint>
@@ -12,8 +12,8 @@
 
 namespace rv {
 
-struct TCanvasState {
-    TGridFont font;
+struct CanvasState {
+    GridFont font;
     QColor penColor{Qt::black};
     int penWidth = 1;
     Qt::PenStyle penStyle = Qt::SolidLine;
@@ -31,22 +31,22 @@ struct TCanvasState {
 // What a guard gives back. The wallpaper's steps restore the whole state; the printed page's
 // give back the font's face and size, the brush and the pen's colour and style, and leave font
 // style, font colour and pen width as the step set them.
-enum class TCanvasRestore : std::uint8_t { kWhole, kFaceSizeBrushPen };
+enum class CanvasRestore : std::uint8_t { kWhole, kFaceSizeBrushPen };
 
 // Saves the state when made and restores it when it goes, also when a step fails.
-class TCanvasStateGuard {
+class CanvasStateGuard {
 public:
-    explicit TCanvasStateGuard(TCanvasState& canvas, TCanvasRestore what = TCanvasRestore::kWhole)
+    explicit CanvasStateGuard(CanvasState& canvas, CanvasRestore what = CanvasRestore::kWhole)
         : canvas_(canvas), saved_(canvas), what_(what)
     {}
-    ~TCanvasStateGuard();
-    TCanvasStateGuard(const TCanvasStateGuard&) = delete;
-    TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
+    ~CanvasStateGuard();
+    CanvasStateGuard(const CanvasStateGuard&) = delete;
+    CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
 
 private:
-    TCanvasState& canvas_;
-    TCanvasState saved_;
-    TCanvasRestore what_;
+    CanvasState& canvas_;
+    CanvasState saved_;
+    CanvasRestore what_;
 };
 
 }  // namespace rv

@@ -7,10 +7,10 @@
 
 namespace rv {
 
-struct TGridFont {
+struct GridFont {
     QFont font;
     QColor color{Qt::black};
-    friend bool operator==(const TGridFont&, const TGridFont&) = default;
+    friend bool operator==(const GridFont&, const GridFont&) = default;
 };
 
 }  // namespace rv

@@ -31,39 +31,39 @@ constexpr std::array<GlyphSource, kGlyphKindCount> kGlyphSources = {{
 
 }  // namespace
 
-TGridGlyph TGridGlyph::Raster(QImage image)
+GridGlyph GridGlyph::Raster(QImage image)
 {
-    TGridGlyph glyph;
+    GridGlyph glyph;
     glyph.raster_ = std::move(image);
     return glyph;
 }
 
-TGridGlyph TGridGlyph::Vector(TVectorPicture picture)
+GridGlyph GridGlyph::Vector(VectorPicture picture)
 {
-    TGridGlyph glyph;
+    GridGlyph glyph;
     glyph.vector_ = std::move(picture);
     return glyph;
 }
 
-bool TGridGlyph::IsEmpty() const
+bool GridGlyph::IsEmpty() const
 {
     return vector_ ? vector_->IsEmpty() : raster_.isNull();
 }
 
-QSize TGridGlyph::Size() const
+QSize GridGlyph::Size() const
 {
     if (vector_)
         return vector_->IsEmpty() ? QSize(0, 0) : vector_->Size();
     return raster_.isNull() ? QSize(0, 0) : raster_.size();
 }
 
-void TGridGlyph::SetSize(QSize size)
+void GridGlyph::SetSize(QSize size)
 {
     if (vector_)
         vector_->SetSize(size);
 }
 
-void TGridGlyph::Draw(QPainter& painter, QPoint topLeft) const
+void GridGlyph::Draw(QPainter& painter, QPoint topLeft) const
 {
     if (vector_) {
         if (!vector_->IsEmpty())
@@ -84,23 +84,23 @@ std::optional<GlyphKind> MoonGlyphOf(int phaseCode) noexcept
     }
 }
 
-TGridGlyph LoadGridGlyph(GlyphKind kind, bool vector)
+GridGlyph LoadGridGlyph(GlyphKind kind, bool vector)
 {
     const GlyphSource& source = kGlyphSources[static_cast<std::size_t>(kind)];
     if (vector) {
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(nullptr, source.vector, picture);
-        return TGridGlyph::Vector(std::move(picture));
+        return GridGlyph::Vector(std::move(picture));
     }
     QImage image;
     if (source.format == RasterFormat::kPng)
         LoadPngResource(image, source.raster, nullptr);
     else
         LoadBitmapResource(image, source.raster);
-    return TGridGlyph::Raster(std::move(image));
+    return GridGlyph::Raster(std::move(image));
 }
 
-const TGridGlyph& TGlyphCache::Get(GlyphKind kind, bool vector)
+const GridGlyph& GlyphCache::Get(GlyphKind kind, bool vector)
 {
     auto& slot = glyphs_[static_cast<std::size_t>(kind) * 2 + (vector ? 1 : 0)];
     if (!slot)

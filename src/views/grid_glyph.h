@@ -16,11 +16,11 @@ class QPainter;
 
 namespace rv {
 
-class TGridGlyph {
+class GridGlyph {
 public:
-    TGridGlyph() = default;
-    static TGridGlyph Raster(QImage image);
-    static TGridGlyph Vector(TVectorPicture picture);
+    GridGlyph() = default;
+    static GridGlyph Raster(QImage image);
+    static GridGlyph Vector(VectorPicture picture);
 
     bool IsEmpty() const;
     bool IsVector() const { return vector_.has_value(); }
@@ -36,7 +36,7 @@ public:
 
 private:
     QImage raster_;
-    std::optional<TVectorPicture> vector_;
+    std::optional<VectorPicture> vector_;
 };
 
 enum class GlyphKind { kNotes, kFlag, kMoon0, kMoon2, kMoon4, kMoon6, kTwelveHour, kToday };
@@ -47,15 +47,15 @@ std::optional<GlyphKind> MoonGlyphOf(int phaseCode) noexcept;
 
 // Loads a glyph from the library's own pictures: the raster picture (PNG, or the moon
 // bitmaps with their transparent colour) or the vector one. PictureError when it is missing.
-TGridGlyph LoadGridGlyph(GlyphKind kind, bool vector);
+GridGlyph LoadGridGlyph(GlyphKind kind, bool vector);
 
 // Glyphs loaded once and kept: the views draw the same few glyphs on many cells.
-class TGlyphCache {
+class GlyphCache {
 public:
-    const TGridGlyph& Get(GlyphKind kind, bool vector);
+    const GridGlyph& Get(GlyphKind kind, bool vector);
 
 private:
-    std::array<std::optional<TGridGlyph>, 2 * kGlyphKindCount> glyphs_;
+    std::array<std::optional<GridGlyph>, 2 * kGlyphKindCount> glyphs_;
 };
 
 }  // namespace rv

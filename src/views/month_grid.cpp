@@ -35,13 +35,13 @@ void TmurRondavik::Guarded(F&& body) noexcept
     });
 }
 
-TmurRondavik::TmurRondavik(QWidget* parent, const TNotesSource& notes)
+TmurRondavik::TmurRondavik(QWidget* parent, const NotesSource& notes)
     : QWidget(parent), notes_(&notes)
 {
     // Every cell paints its whole rectangle, so Qt need not erase the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
+    const GridFont platformFont{font(), palette().color(QPalette::WindowText)};
     look_.shiftTextFont = platformFont;
     look_.holidayFont = platformFont;
     look_.headerFont = platformFont;
@@ -111,14 +111,14 @@ void TmurRondavik::SetAlwaysTextStilText(bool value)
     update();
 }
 
-TGridFont TmurRondavik::Font() const
+GridFont TmurRondavik::Font() const
 {
     return {font(), palette().color(QPalette::WindowText)};
 }
 
 // The fonts copy the given font on every write; the control's own font repaints, the others
 // rebuild the month.
-void TmurRondavik::SetFont(const TGridFont& value)
+void TmurRondavik::SetFont(const GridFont& value)
 {
     setFont(value.font);
     QPalette colors = palette();
@@ -127,19 +127,19 @@ void TmurRondavik::SetFont(const TGridFont& value)
     update();
 }
 
-void TmurRondavik::SetStilTekstFont(const TGridFont& value)
+void TmurRondavik::SetStilTekstFont(const GridFont& value)
 {
     look_.shiftTextFont = value;
     RebuildMonth();
 }
 
-void TmurRondavik::SetHelligdagFont(const TGridFont& value)
+void TmurRondavik::SetHelligdagFont(const GridFont& value)
 {
     look_.holidayFont = value;
     RebuildMonth();
 }
 
-void TmurRondavik::SetHeaderFont(const TGridFont& value)
+void TmurRondavik::SetHeaderFont(const GridFont& value)
 {
     look_.headerFont = value;
     RebuildMonth();
@@ -277,7 +277,7 @@ GridMetrics TmurRondavik::MetricsFor(QSize size) const
 
 void TmurRondavik::Relayout()
 {
-    layout_ = TMonthGridLayout(MetricsFor(size()));
+    layout_ = MonthGridLayout(MetricsFor(size()));
     RebuildBackground();
     update();
 }
@@ -287,11 +287,11 @@ void TmurRondavik::EnsureLayout(QSize size)
     const GridMetrics metrics = MetricsFor(size);
     if (metrics == layout_.Metrics() && tools_.background.Size() == size)
         return;
-    layout_ = TMonthGridLayout(metrics);
+    layout_ = MonthGridLayout(metrics);
     RebuildBackground();
 }
 
-const TMonthGridLayout& TmurRondavik::Layout()
+const MonthGridLayout& TmurRondavik::Layout()
 {
     EnsureLayout(size());
     return layout_;
@@ -300,7 +300,7 @@ const TMonthGridLayout& TmurRondavik::Layout()
 void TmurRondavik::RebuildBackground()
 {
     const GridMetrics& m = layout_.Metrics();
-    TGridBackground background = background_;
+    GridBackground background = background_;
     background.color = ToQColor(color_);
     BackgroundPlacement place;
     place.size = QSize(m.width, m.height);
@@ -414,7 +414,7 @@ void TmurRondavik::SetShortDayNamesOnly(bool value)
 
 void TmurRondavik::ReloadGlyphs()
 {
-    TGlyphCache& cache = tools_.cellGlyphs;
+    GlyphCache& cache = tools_.cellGlyphs;
     if (look_.vectorGlyphs) {
         tools_.twelveHourGlyph = cache.Get(GlyphKind::kTwelveHour, true);
         tools_.twelveHourGlyph.SetSize(QSize(look_.twelveHourGlyphSize, look_.twelveHourGlyphSize));
@@ -634,7 +634,7 @@ void TmurRondavik::Paint(QPainter& painter, QSize size)
 {
     EnsureLayout(size);
     look_.dayFont = Font();
-    TMonthGridCellPainter(look_, month_, layout_, tools_, Today()).PaintGrid(painter);
+    MonthGridCellPainter(look_, month_, layout_, tools_, Today()).PaintGrid(painter);
 }
 
 void TmurRondavik::paintEvent(QPaintEvent*)

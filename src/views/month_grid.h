@@ -83,7 +83,7 @@ class TmurRondavik : public QWidget {
 
 public:
     // The notes the grid marks come from `notes`, which must outlive the grid.
-    explicit TmurRondavik(QWidget* parent = nullptr, const TNotesSource& notes = UserNotes());
+    explicit TmurRondavik(QWidget* parent = nullptr, const NotesSource& notes = UserNotes());
     ~TmurRondavik() override;
 
     // The schedule whose days the grid shows: the plain rotation until the caller hands it the
@@ -111,14 +111,14 @@ public:
 
     // Fonts with their colours. Font is the control's own font (QWidget::font()) and the
     // window-text colour of its palette: the font of ordinary day numbers.
-    TGridFont Font() const;
-    void SetFont(const TGridFont& value);
-    const TGridFont& StilTekstFont() const { return look_.shiftTextFont; }
-    void SetStilTekstFont(const TGridFont& value);
-    const TGridFont& HelligdagFont() const { return look_.holidayFont; }
-    void SetHelligdagFont(const TGridFont& value);
-    const TGridFont& HeaderFont() const { return look_.headerFont; }
-    void SetHeaderFont(const TGridFont& value);
+    GridFont Font() const;
+    void SetFont(const GridFont& value);
+    const GridFont& StilTekstFont() const { return look_.shiftTextFont; }
+    void SetStilTekstFont(const GridFont& value);
+    const GridFont& HelligdagFont() const { return look_.holidayFont; }
+    void SetHelligdagFont(const GridFont& value);
+    const GridFont& HeaderFont() const { return look_.headerFont; }
+    void SetHeaderFont(const GridFont& value);
 
     // Elements of ShownDate. A write below 1, a month above 12, a day past the month's end or
     // the current value is ignored; a year or month in which the day does not exist throws
@@ -212,7 +212,7 @@ public:
     int MonthOffset() const { return month_.monthOffset; }
     const std::vector<MoonDay>& MoonDays() const { return month_.moonDays; }
     const NoteDayList& NoteDays() const { return month_.noteDays; }
-    const TGridBackgroundCache& BackgroundCache() const { return tools_.background; }
+    const GridBackgroundCache& BackgroundCache() const { return tools_.background; }
     bool VectorGlyphs() const { return look_.vectorGlyphs; }
     void SetVectorGlyphs(bool value);
     bool ShortDayNamesOnly() const { return look_.shortDayNamesOnly; }
@@ -220,7 +220,7 @@ public:
     bool WheelRightHeld() const { return wheelRightHeld_; }
     GridCell CurrentCell() const { return currentCell_; }
     // The layout at the control's size.
-    const TMonthGridLayout& Layout();
+    const MonthGridLayout& Layout();
 
     virtual int MonthLength(int year, int month) const;
     virtual int CurrentMonthLength() const;
@@ -274,12 +274,12 @@ private:
     void SetShownDateElement(int year, int month, int day);
     void WheelStep(bool down, bool rightHeld);
 
-    const TNotesSource* notes_;
-    TMonthGridLook look_;
-    TMonthGridMonth month_;
-    TGridBackground background_;
-    TMonthGridLayout layout_;
-    TMonthGridPaintTools tools_;
+    const NotesSource* notes_;
+    MonthGridLook look_;
+    MonthGridMonth month_;
+    GridBackground background_;
+    MonthGridLayout layout_;
+    MonthGridPaintTools tools_;
     QImage frame_;
 
     TDateTime shownDate_ = 0;

@@ -111,8 +111,8 @@ QImage WithoutTransparentColor(const QImage& picture)
     return image;
 }
 
-void TGridBackgroundCache::Rebuild(const TGridBackground& background,
-                                   const BackgroundPlacement& place)
+void GridBackgroundCache::Rebuild(const GridBackground& background,
+                                  const BackgroundPlacement& place)
 {
     size_ = place.size;
     color_ = background.color;
@@ -147,7 +147,7 @@ void TGridBackgroundCache::Rebuild(const TGridBackground& background,
     }
 }
 
-void TGridBackgroundCache::CopyTo(QPainter& painter, const PixelRect& rect) const
+void GridBackgroundCache::CopyTo(QPainter& painter, const PixelRect& rect) const
 {
     const QRect target(rect.left, rect.top, rect.Width(), rect.Height());
     if (target.isEmpty())

@@ -19,7 +19,7 @@ class QPainter;
 namespace rv {
 
 // The background properties of the grid.
-struct TGridBackground {
+struct GridBackground {
     QColor color{Qt::white};  // the fill when there is no tile
     QImage tile;
     QImage picture;
@@ -63,9 +63,9 @@ QImage WithoutTransparentColor(const QImage& picture);
 // The composed background as the cells copy it. A background of the plain colour alone holds
 // no image: its cells are filled with the colour, which keeps a recorded picture small and
 // sharp.
-class TGridBackgroundCache {
+class GridBackgroundCache {
 public:
-    void Rebuild(const TGridBackground& background, const BackgroundPlacement& place);
+    void Rebuild(const GridBackground& background, const BackgroundPlacement& place);
 
     bool IsPlain() const { return image_.isNull(); }
     const QImage& Image() const { return image_; }

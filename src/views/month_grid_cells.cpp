@@ -25,7 +25,7 @@ QString Capitalised(std::string_view name)
     return text;
 }
 
-void UseFont(QPainter& painter, const TGridFont& font)
+void UseFont(QPainter& painter, const GridFont& font)
 {
     painter.setFont(font.font);
     painter.setPen(font.color);
@@ -48,13 +48,12 @@ bool HasNoteOn(const NoteDayList& noteDays, std::string_view day)
                        [day](const NoteOfDay& entry) { return entry.day == day; });
 }
 
-ColorValue MarkColorOf(const TMonthGridLook& look, int kind) noexcept
+ColorValue MarkColorOf(const MonthGridLook& look, int kind) noexcept
 {
     return look.shiftColors.OfKind(kind, kButtonFaceColor);
 }
 
-QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& month, int col,
-                          int row)
+QString MonthGridCellText(const MonthGridLook& look, const MonthGridMonth& month, int col, int row)
 {
     if (row == 0) {
         if (look.weekNumbers && col == 0)
@@ -75,7 +74,7 @@ QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& mon
     return QString::number(n);
 }
 
-QString HeaderTextFor(const TMonthGridLook& look, Weekday weekday, int cellWidth,
+QString HeaderTextFor(const MonthGridLook& look, Weekday weekday, int cellWidth,
                       const QFontMetrics& metrics)
 {
     const QString shortName = Capitalised(ShortDayName(weekday));
@@ -86,14 +85,13 @@ QString HeaderTextFor(const TMonthGridLook& look, Weekday weekday, int cellWidth
     return metrics.horizontalAdvance(fullName) + margin < cellWidth ? fullName : shortName;
 }
 
-TMonthGridCellPainter::TMonthGridCellPainter(const TMonthGridLook& look,
-                                             const TMonthGridMonth& month,
-                                             const TMonthGridLayout& layout,
-                                             TMonthGridPaintTools& tools, TDateTime today)
+MonthGridCellPainter::MonthGridCellPainter(const MonthGridLook& look, const MonthGridMonth& month,
+                                           const MonthGridLayout& layout,
+                                           MonthGridPaintTools& tools, TDateTime today)
     : look_(look), month_(month), layout_(layout), tools_(tools), today_(today)
 {}
 
-void TMonthGridCellPainter::PaintGrid(QPainter& painter)
+void MonthGridCellPainter::PaintGrid(QPainter& painter)
 {
     const GridMetrics& m = layout_.Metrics();
     painter.fillRect(QRect(0, 0, m.width, m.height), look_.gridLineColor);
@@ -102,7 +100,7 @@ void TMonthGridCellPainter::PaintGrid(QPainter& painter)
             PaintCell(painter, col, row);
 }
 
-void TMonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
+void MonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
 {
     const PixelRect r = layout_.CellRect(col, row);
     if (r.Width() <= 0 || r.Height() <= 0)
@@ -124,8 +122,8 @@ void TMonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
     painter.restore();
 }
 
-void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const PixelRect& r,
-                                                const QString& text)
+void MonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const PixelRect& r,
+                                               const QString& text)
 {
     const QFontMetrics metrics = painter.fontMetrics();
     const int tw = metrics.horizontalAdvance(text);
@@ -134,7 +132,7 @@ void TMonthGridCellPainter::PaintWeekNumberCell(QPainter& painter, const PixelRe
                    text, 45);
 }
 
-void TMonthGridCellPainter::PaintHeaderCell(QPainter& painter, const PixelRect& r, int col)
+void MonthGridCellPainter::PaintHeaderCell(QPainter& painter, const PixelRect& r, int col)
 {
     const Weekday weekday =
         HeaderWeekday(col, WeekdayFromSundayZero(look_.startOfWeek), look_.weekNumbers);
@@ -146,7 +144,7 @@ void TMonthGridCellPainter::PaintHeaderCell(QPainter& painter, const PixelRect& 
     TextOut(painter, r.left + (r.Width() - tw) / 2, r.top + (r.Height() - th) / 2, text);
 }
 
-void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, int day)
+void MonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, int day)
 {
     TDateTime date = 0;
     const bool dated = TryEncodeDate(month_.year, month_.month, day, date);
@@ -156,7 +154,7 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
 
     // The number's font is chosen first: a filled figure of the number's own colour turns the
     // number to the inverse colour.
-    const TGridFont& numberFont = dated && IsRedDay(date) ? look_.holidayFont : look_.dayFont;
+    const GridFont& numberFont = dated && IsRedDay(date) ? look_.holidayFont : look_.dayFont;
     QColor numberColor = numberFont.color;
     const bool withText = PaintMark(painter, r, mark);
     if (mark != kNoColor && CoversDayNumber(look_.markStyle)) {
@@ -176,11 +174,11 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
         right -= side + 2;
     }
     if (look_.twelveHour && IsTwelveHourShift(worked.Marked())) {
-        const TGridGlyph& glyph = tools_.twelveHourGlyph;
+        const GridGlyph& glyph = tools_.twelveHourGlyph;
         glyph.Draw(painter, QPoint(right - glyph.Width(), r.top + 2));
     }
     if (look_.showToday && dated && WholeDays(date) == WholeDays(today_)) {
-        const TGridGlyph& glyph = tools_.todayGlyph;
+        const GridGlyph& glyph = tools_.todayGlyph;
         glyph.Draw(painter, QPoint(r.left + r.Width() / 2 - glyph.Width() / 2,
                                    r.top + r.Height() / 2 - glyph.Height() / 2));
     }
@@ -199,7 +197,7 @@ void TMonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, 
     }
 }
 
-bool TMonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark)
+bool MonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, ColorValue mark)
 {
     const bool hasMark = mark != kNoColor;
     if (look_.markStyle == stilTekst)
@@ -217,8 +215,8 @@ bool TMonthGridCellPainter::PaintMark(QPainter& painter, const PixelRect& r, Col
     return look_.alwaysShiftText;
 }
 
-void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
-                                      const QColor& color)
+void MonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, const MarkShape& shape,
+                                     const QColor& color)
 {
     const int alpha = look_.markAlpha;
     painter.save();
@@ -241,8 +239,7 @@ void TMonthGridCellPainter::BlendMark(QPainter& painter, const PixelRect& r, con
     painter.restore();
 }
 
-void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inner,
-                                          ShiftCode shift)
+void MonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inner, ShiftCode shift)
 {
     if (shift == ShiftCode::None)
         return;
@@ -254,19 +251,19 @@ void TMonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& in
             inner.bottom - metrics.height(), text);
 }
 
-TGridGlyph TMonthGridCellPainter::CellGlyph(GlyphKind kind, int width, int height)
+GridGlyph MonthGridCellPainter::CellGlyph(GlyphKind kind, int width, int height)
 {
-    TGridGlyph glyph = tools_.cellGlyphs.Get(kind, look_.vectorGlyphs);
+    GridGlyph glyph = tools_.cellGlyphs.Get(kind, look_.vectorGlyphs);
     glyph.SetSize(QSize(width, height));
     return glyph;
 }
 
-void TMonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day,
-                                              TDateTime date)
+void MonthGridCellPainter::PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day,
+                                             TDateTime date)
 {
     int x = r.left + 2;
     const int bottom = r.bottom - 2;
-    const auto place = [&](const TGridGlyph& glyph) {
+    const auto place = [&](const GridGlyph& glyph) {
         if (glyph.IsEmpty())
             return;
         glyph.Draw(painter, QPoint(x, bottom - glyph.Height()));

@@ -36,15 +36,15 @@ class QPainter;
 namespace rv {
 
 // The published properties that the drawing reads.
-struct TMonthGridLook {
+struct MonthGridLook {
     TrvSkift crew = C_Skift;
     TStil markStyle = stilStorTrekant;
     ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool alwaysShiftText = false;
-    TGridFont dayFont;  // the control's own font: ordinary day numbers
-    TGridFont shiftTextFont;
-    TGridFont holidayFont;
-    TGridFont headerFont;
+    GridFont dayFont;  // the control's own font: ordinary day numbers
+    GridFont shiftTextFont;
+    GridFont holidayFont;
+    GridFont headerFont;
     TDayOfWeek startOfWeek = 1;
     bool weekNumbers = false;
     bool twelveHour = true;
@@ -67,7 +67,7 @@ struct TMonthGridLook {
 };
 
 // What a rebuild derives from the shown date.
-struct TMonthGridMonth {
+struct MonthGridMonth {
     int year = 2004;
     int month = 1;
     int monthLength = 31;
@@ -79,33 +79,32 @@ struct TMonthGridMonth {
 bool HasNoteOn(const NoteDayList& noteDays, std::string_view day);
 
 // The mark colour of a shift kind 0..3, or the button-face colour for anything else.
-ColorValue MarkColorOf(const TMonthGridLook& look, int kind) noexcept;
+ColorValue MarkColorOf(const MonthGridLook& look, int kind) noexcept;
 
 // The text of a cell: day names in the header (abbreviated, the first letter upper case), " "
 // in the corner above the week numbers, the ISO week of a row's first month day in the
 // week-number column, the day number in a day cell, or empty.
-QString MonthGridCellText(const TMonthGridLook& look, const TMonthGridMonth& month, int col,
-                          int row);
+QString MonthGridCellText(const MonthGridLook& look, const MonthGridMonth& month, int col, int row);
 
 // The header text actually drawn: the full day name when it fits the cell and short names are
 // not forced, else the abbreviated one.
-QString HeaderTextFor(const TMonthGridLook& look, Weekday weekday, int cellWidth,
+QString HeaderTextFor(const MonthGridLook& look, Weekday weekday, int cellWidth,
                       const QFontMetrics& metrics);
 
 // The images and caches that one paint uses; owned by the grid and reused.
-struct TMonthGridPaintTools {
-    TGridBackgroundCache background;
-    TGridGlyph todayGlyph;
-    TGridGlyph twelveHourGlyph;
-    TGlyphCache cellGlyphs;
-    TBlendScratch scratch;
+struct MonthGridPaintTools {
+    GridBackgroundCache background;
+    GridGlyph todayGlyph;
+    GridGlyph twelveHourGlyph;
+    GlyphCache cellGlyphs;
+    BlendScratch scratch;
 };
 
-class TMonthGridCellPainter {
+class MonthGridCellPainter {
 public:
-    TMonthGridCellPainter(const TMonthGridLook& look, const TMonthGridMonth& month,
-                          const TMonthGridLayout& layout, TMonthGridPaintTools& tools,
-                          TDateTime today);
+    MonthGridCellPainter(const MonthGridLook& look, const MonthGridMonth& month,
+                         const MonthGridLayout& layout, MonthGridPaintTools& tools,
+                         TDateTime today);
 
     // The grid lines and every cell.
     void PaintGrid(QPainter& painter);
@@ -121,12 +120,12 @@ private:
                    const QColor& color);
     void DrawShiftText(QPainter& painter, const PixelRect& inner, ShiftCode shift);
     void PaintBottomGlyphs(QPainter& painter, const PixelRect& r, int day, TDateTime date);
-    TGridGlyph CellGlyph(GlyphKind kind, int width, int height);
+    GridGlyph CellGlyph(GlyphKind kind, int width, int height);
 
-    const TMonthGridLook& look_;
-    const TMonthGridMonth& month_;
-    const TMonthGridLayout& layout_;
-    TMonthGridPaintTools& tools_;
+    const MonthGridLook& look_;
+    const MonthGridMonth& month_;
+    const MonthGridLayout& layout_;
+    MonthGridPaintTools& tools_;
     TDateTime today_;
 };
 

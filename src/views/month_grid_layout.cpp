@@ -7,7 +7,7 @@ namespace rv {
 
 // Integer division truncates toward zero throughout, also for the negative remainders of a
 // client smaller than its fixed parts.
-TMonthGridLayout::TMonthGridLayout(const GridMetrics& metrics) : metrics_(metrics)
+MonthGridLayout::MonthGridLayout(const GridMetrics& metrics) : metrics_(metrics)
 {
     const int w = metrics.weekNumbers ? 1 : 0;
     const int columns = 7 + w;
@@ -40,12 +40,12 @@ TMonthGridLayout::TMonthGridLayout(const GridMetrics& metrics) : metrics_(metric
     rowHeights_[6] += metrics.height - g - usedHeight;
 }
 
-int TMonthGridLayout::GridLines() const noexcept
+int MonthGridLayout::GridLines() const noexcept
 {
     return (6 + (metrics_.weekNumbers ? 1 : 0)) * metrics_.gridLineWidth;
 }
 
-PixelRect TMonthGridLayout::CellRect(int col, int row) const noexcept
+PixelRect MonthGridLayout::CellRect(int col, int row) const noexcept
 {
     const int line = metrics_.gridLineWidth;
     PixelRect r;
@@ -58,7 +58,7 @@ PixelRect TMonthGridLayout::CellRect(int col, int row) const noexcept
     return r;
 }
 
-bool TMonthGridLayout::CellAt(int x, int y, int& col, int& row) const noexcept
+bool MonthGridLayout::CellAt(int x, int y, int& col, int& row) const noexcept
 {
     for (int r = 0; r < RowCount(); ++r) {
         for (int c = 0; c < ColumnCount(); ++c) {

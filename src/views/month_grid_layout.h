@@ -24,10 +24,10 @@ struct GridMetrics {
 inline constexpr int kGridRowCount = 7;
 inline constexpr int kMaxGridColumnCount = 8;
 
-class TMonthGridLayout {
+class MonthGridLayout {
 public:
-    TMonthGridLayout() = default;
-    explicit TMonthGridLayout(const GridMetrics& metrics);
+    MonthGridLayout() = default;
+    explicit MonthGridLayout(const GridMetrics& metrics);
 
     const GridMetrics& Metrics() const noexcept { return metrics_; }
     int ColumnCount() const noexcept { return metrics_.weekNumbers ? 8 : 7; }

@@ -4,7 +4,7 @@ namespace rv {
 
 namespace {
 
-class TUserNotes final : public TNotesSource {
+class UserNotesFile final : public NotesSource {
 public:
     void NotesOfMonth(int month, int year, NoteDayList& days) const override
     {
@@ -14,9 +14,9 @@ public:
 
 }  // namespace
 
-const TNotesSource& UserNotes() noexcept
+const NotesSource& UserNotes() noexcept
 {
-    static const TUserNotes notes;
+    static const UserNotesFile notes;
     return notes;
 }
 

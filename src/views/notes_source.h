@@ -8,15 +8,15 @@
 
 namespace rv {
 
-class TNotesSource {
+class NotesSource {
 public:
-    virtual ~TNotesSource() = default;
+    virtual ~NotesSource() = default;
     // Appends an entry to `days` for every note that starts in the month; throws when the notes
     // cannot be read.
     virtual void NotesOfMonth(int month, int year, NoteDayList& days) const = 0;
 };
 
 // The notes file of the data folder, read on every call so that the host's changes are seen.
-const TNotesSource& UserNotes() noexcept;
+const NotesSource& UserNotes() noexcept;
 
 }  // namespace rv

@@ -28,13 +28,13 @@ void TmurRondavikYear::Guarded(F&& body) noexcept
     });
 }
 
-TmurRondavikYear::TmurRondavikYear(QWidget* parent, const TNotesSource& notes)
+TmurRondavikYear::TmurRondavikYear(QWidget* parent, const NotesSource& notes)
     : QWidget(parent), notes_(&notes)
 {
     // The background fill covers the whole control, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kInitialSize);
-    const TGridFont platformFont{font(), palette().color(QPalette::WindowText)};
+    const GridFont platformFont{font(), palette().color(QPalette::WindowText)};
     fonts_.month = platformFont;
     fonts_.holiday = platformFont;
     year_ = DecodeDate(Today()).year;
@@ -259,13 +259,13 @@ void TmurRondavikYear::SetTodayTextColour(ColorValue value)
 
 // --- Fonts ----------------------------------------------------------------------------------
 
-TGridFont TmurRondavikYear::Font() const
+GridFont TmurRondavikYear::Font() const
 {
     return {font(), palette().color(QPalette::WindowText)};
 }
 
 // The control's own font and palette hold the value; compared with what they give back.
-void TmurRondavikYear::SetFont(const TGridFont& value)
+void TmurRondavikYear::SetFont(const GridFont& value)
 {
     if (value == Font())
         return;
@@ -276,14 +276,14 @@ void TmurRondavikYear::SetFont(const TGridFont& value)
     update();
 }
 
-void TmurRondavikYear::SetMonthFont(const TGridFont& value)
+void TmurRondavikYear::SetMonthFont(const GridFont& value)
 {
     if (Assign(fonts_.month, value))
         update();
 }
 
 // Copies the given font and repaints on every write.
-void TmurRondavikYear::SetHelligdagFont(const TGridFont& value)
+void TmurRondavikYear::SetHelligdagFont(const GridFont& value)
 {
     fonts_.holiday = value;
     update();
@@ -416,17 +416,17 @@ YearMetrics TmurRondavikYear::MetricsFor(QSize size) const
 
 void TmurRondavikYear::Relayout()
 {
-    layout_ = TYearLayout(MetricsFor(size()));
+    layout_ = YearLayout(MetricsFor(size()));
 }
 
 void TmurRondavikYear::Paint(QPainter& painter, QSize size)
 {
-    layout_ = TYearLayout(MetricsFor(size));
+    layout_ = YearLayout(MetricsFor(size));
     fonts_.day = Font();
-    const TYearPaintInput input{look_, fonts_,  background_, cells_,    days_,
-                                year_, layout_, gridPen_,    palette(), Today()};
+    const YearPaintInput input{look_, fonts_,  background_, cells_,    days_,
+                               year_, layout_, gridPen_,    palette(), Today()};
     if (!doubleBuffer_) {
-        TYearViewPainter(input, tools_).Paint(painter);
+        YearViewPainter(input, tools_).Paint(painter);
         return;
     }
     const QPaintDevice* device = painter.device();
@@ -438,7 +438,7 @@ void TmurRondavikYear::Paint(QPainter& painter, QSize size)
     buffer_.fill(Qt::white);
     {
         QPainter onBuffer(&buffer_);
-        TYearViewPainter(input, tools_).Paint(onBuffer);
+        YearViewPainter(input, tools_).Paint(onBuffer);
     }
     painter.drawImage(0, 0, buffer_);
 }

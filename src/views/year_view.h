@@ -66,7 +66,7 @@ class TmurRondavikYear : public QWidget {
 
 public:
     // The notes the planner refers to come from `notes`, which must outlive the planner.
-    explicit TmurRondavikYear(QWidget* parent = nullptr, const TNotesSource& notes = UserNotes());
+    explicit TmurRondavikYear(QWidget* parent = nullptr, const NotesSource& notes = UserNotes());
     ~TmurRondavikYear() override;
 
     // Year 1..9999. Another year fires OnYearChange, rebuilds the day numbers and records,
@@ -103,12 +103,12 @@ public:
 
     // Fonts with their colours. Font is the control's own font and the window-text colour of
     // its palette: the font of ordinary day numbers.
-    TGridFont Font() const;
-    void SetFont(const TGridFont& value);
-    const TGridFont& MonthFont() const { return fonts_.month; }
-    void SetMonthFont(const TGridFont& value);
-    const TGridFont& HelligdagFont() const { return fonts_.holiday; }
-    void SetHelligdagFont(const TGridFont& value);
+    GridFont Font() const;
+    void SetFont(const GridFont& value);
+    const GridFont& MonthFont() const { return fonts_.month; }
+    void SetMonthFont(const GridFont& value);
+    const GridFont& HelligdagFont() const { return fonts_.holiday; }
+    void SetHelligdagFont(const GridFont& value);
 
     bool MarkCurrentMonth() const { return look_.markCurrentMonth; }
     void SetMarkCurrentMonth(bool value);
@@ -180,10 +180,10 @@ public:
     void SetMonthColWidth(int value);
 
     // The internal tables, for the painting and for tests.
-    const TYearCells& YearCells() const { return cells_; }
-    const TYearDayInfo& DayInfo() const { return days_; }
+    const YearCellTexts& YearCells() const { return cells_; }
+    const YearDayInfo& DayInfo() const { return days_; }
     // The layout for the control's present size.
-    TYearLayout Layout() const { return TYearLayout(MetricsFor(size())); }
+    YearLayout Layout() const { return YearLayout(MetricsFor(size())); }
     YearCell SelectionStart() const { return selStart_; }
     YearCell SelectionEnd() const { return selEnd_; }
     TDateTime CreatedAt() const { return createdAt_; }
@@ -225,14 +225,14 @@ private:
     YearMetrics MetricsFor(QSize size) const;
     void SetShiftColor(ColorValue& field, ColorValue value);
 
-    const TNotesSource* notes_;
-    TYearLook look_;
-    TYearFonts fonts_;
-    TYearBackground background_;
-    TYearCells cells_;
-    TYearDayInfo days_{};
-    TYearLayout layout_;
-    TYearPaintTools tools_;
+    const NotesSource* notes_;
+    YearLook look_;
+    YearFonts fonts_;
+    YearBackground background_;
+    YearCellTexts cells_;
+    YearDayInfo days_{};
+    YearLayout layout_;
+    YearPaintTools tools_;
     QImage buffer_;
     QPen gridPen_;
     int year_ = 0;

@@ -22,7 +22,7 @@ Weekday WeekdayOfColumn(int col, TypDOW start) noexcept
 
 }  // namespace
 
-int TYearCells::DayAt(int col, int row) const noexcept
+int YearCellTexts::DayAt(int col, int row) const noexcept
 {
     if (col < 1 || col > kYearLastColumn || row < 1 || row > kYearLastRow)
         return 0;
@@ -34,7 +34,7 @@ int TYearCells::DayAt(int col, int row) const noexcept
     return ok ? day : 0;
 }
 
-void BuildHeadings(TYearCells& cells, TypDOW start)
+void BuildHeadings(YearCellTexts& cells, TypDOW start)
 {
     for (int col = 1; col <= kYearLastColumn; ++col) {
         cells.SetText(col, 0,
@@ -52,7 +52,7 @@ int MonthColumnOffset(int year, int month, TypDOW start)
     return DaysFromTo(WeekdayFromMondayZero(start), WeekdayOf(EncodeDate(year, month, 1)));
 }
 
-void BuildDayNumbers(TYearCells& cells, int year, TypDOW start)
+void BuildDayNumbers(YearCellTexts& cells, int year, TypDOW start)
 {
     std::array<int, kMonths + 1> offsets{};
     for (int month = 1; month <= kMonths; ++month)
@@ -69,14 +69,14 @@ void BuildDayNumbers(TYearCells& cells, int year, TypDOW start)
     }
 }
 
-void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes)
+void BuildDayInfo(YearDayInfo& info, int year, const NotesSource& notes)
 {
     for (int month = 1; month <= kMonths; ++month) {
         auto& days = info[static_cast<unsigned>(month)];
         const int length = DaysInMonth(year, month);
         for (int day = 1; day < static_cast<int>(days.size()); ++day) {
-            TYearDay& d = days[static_cast<unsigned>(day)];
-            d = TYearDay{};
+            YearDay& d = days[static_cast<unsigned>(day)];
+            d = YearDay{};
             if (day <= length) {
                 d.date = EncodeDate(year, month, day);
                 d.flagDay = IsFlagDay(d.date) ? 1 : 0;
@@ -92,25 +92,25 @@ void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes)
             const int day = FromUtf8(n.day).toInt(&ok);
             if (!ok || day < 1 || day >= static_cast<int>(days.size()))
                 continue;
-            TYearDay& d = days[static_cast<unsigned>(day)];
+            YearDay& d = days[static_cast<unsigned>(day)];
             if (d.noteRef == 0)
                 d.noteRef = n.note.id;
         }
     }
 }
 
-ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept
+ColorValue ShiftColorOf(const YearLook& look, int kind) noexcept
 {
     return look.shiftColors.OfKind(kind, look.shiftColors.dayOff);
 }
 
-void RecolourDays(TYearDayInfo& info, const TYearLook& look)
+void RecolourDays(YearDayInfo& info, const YearLook& look)
 {
     TDateTime previous = 0;
     for (int month = 1; month <= kMonths; ++month) {
         auto& days = info[static_cast<unsigned>(month)];
         for (std::size_t day = 1; day < days.size(); ++day) {
-            TYearDay& d = days[day];
+            YearDay& d = days[day];
             if (d.date > previous) {
                 const EffectiveDay worked = look.schedule->DayOf(look.crew, d.date);
                 d.color = ShiftColorOf(look, worked.MarkedKind());
@@ -122,7 +122,7 @@ void RecolourDays(TYearDayInfo& info, const TYearLook& look)
     }
 }
 
-ColorValue YearCellColor(const TYearLook& look, const TYearCells& cells, const TYearDayInfo& info,
+ColorValue YearCellColor(const YearLook& look, const YearCellTexts& cells, const YearDayInfo& info,
                          int year, int col, int row, CivilDate today) noexcept
 {
     if (col == 0 && row == 0)
@@ -134,7 +134,7 @@ ColorValue YearCellColor(const TYearLook& look, const TYearCells& cells, const T
     }
     const int day = cells.DayAt(col, row);
     if (day > 0) {
-        const TYearDay& d = info[static_cast<unsigned>(row)][static_cast<unsigned>(day)];
+        const YearDay& d = info[static_cast<unsigned>(row)][static_cast<unsigned>(day)];
         if (d.coloured)
             return d.color;
     }

@@ -21,7 +21,7 @@
 namespace rv {
 
 // The published properties that the cell colours and the painting read.
-struct TYearLook {
+struct YearLook {
     TrvSkift crew = A_Skift;
     TypDOW startDayOfWeek = ypMonday;
     ColorValue dayColor = 0xFFFFFF;
@@ -59,7 +59,7 @@ inline constexpr int kMaxCellText = 9;
 // YearCells: column 0..37 by row 0..12. The corner (0, 0) is empty; row 0 holds the weekday
 // letters, column 0 the month names, and row m the day numbers of month m in the columns of
 // their weekdays.
-class TYearCells {
+class YearCellTexts {
 public:
     const QString& Text(int col, int row) const noexcept
     {
@@ -78,7 +78,7 @@ private:
 
 // Row 0: the upper-case first letter of the abbreviated name of each column's weekday;
 // column 0: the month names, cut to kMaxCellText characters.
-void BuildHeadings(TYearCells& cells, TypDOW start);
+void BuildHeadings(YearCellTexts& cells, TypDOW start);
 
 // Column of the first of the month minus 1: the days from the week's first weekday to the
 // first of the month's. DateEncodeError for a year outside
@@ -87,11 +87,11 @@ int MonthColumnOffset(int year, int month, TypDOW start);
 
 // Clears the day cells and the corner and writes day n of month m into column n + offset of
 // row m. DateEncodeError for a year outside 1..9999, before anything is cleared.
-void BuildDayNumbers(TYearCells& cells, int year, TypDOW start);
+void BuildDayNumbers(YearCellTexts& cells, int year, TypDOW start);
 
 // One day of DayInfo; only the colour, the coloured flag, the change and the flag-day flag are
 // drawn.
-struct TYearDay {
+struct YearDay {
     ColorValue color = 0;
     std::uint8_t coloured = 0;
     TDateTime date = 0;
@@ -102,25 +102,25 @@ struct TYearDay {
 };
 
 // DayInfo: month 1..12 by day 1..31 (index 0 of each unused).
-using TYearDayInfo = std::array<std::array<TYearDay, 32>, kYearRowCount>;
+using YearDayInfo = std::array<std::array<YearDay, 32>, kYearRowCount>;
 
 // Every day of the year: its date, no colour yet, the flag-day flag, and the id of its first
 // note from the notes file. Positions past a month's end are reset and never shown. A notes
 // file that cannot be read throws (NotesFileError, ConvertError, ...) after the dates and
 // flags are in place.
-void BuildDayInfo(TYearDayInfo& info, int year, const TNotesSource& notes = UserNotes());
+void BuildDayInfo(YearDayInfo& info, int year, const NotesSource& notes = UserNotes());
 
 // The colour of a shift kind 0..3 in the look's shift colours.
-ColorValue ShiftColorOf(const TYearLook& look, int kind) noexcept;
+ColorValue ShiftColorOf(const YearLook& look, int kind) noexcept;
 
 // The colour of the effective shift of the look's crew (as the look's schedule has it) and the
 // kind of the day's change on every day whose date follows the previous position's (which
 // passes over reset positions), and the coloured flag on every position.
-void RecolourDays(TYearDayInfo& info, const TYearLook& look);
+void RecolourDays(YearDayInfo& info, const YearLook& look);
 
 // The fill colour of a cell, kNoColor for none. `year` is the year shown; today's year and
 // month decide the current month's name cell.
-ColorValue YearCellColor(const TYearLook& look, const TYearCells& cells, const TYearDayInfo& info,
+ColorValue YearCellColor(const YearLook& look, const YearCellTexts& cells, const YearDayInfo& info,
                          int year, int col, int row, CivilDate today) noexcept;
 
 }  // namespace rv

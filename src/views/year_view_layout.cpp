@@ -12,7 +12,7 @@ constexpr int kFreeColumnShare = 4;
 
 }  // namespace
 
-TYearLayout::TYearLayout(const YearMetrics& metrics) : metrics_(metrics)
+YearLayout::YearLayout(const YearMetrics& metrics) : metrics_(metrics)
 {
     const int dayArea = metrics.width - metrics.monthColWidth;
     const int dayWidth = dayArea / (kYearColumnCount - 1);
@@ -39,7 +39,7 @@ TYearLayout::TYearLayout(const YearMetrics& metrics) : metrics_(metrics)
     }
 }
 
-YearCell TYearLayout::CellAt(int x, int y) const noexcept
+YearCell YearLayout::CellAt(int x, int y) const noexcept
 {
     YearCell cell;
     if (x >= widths_[0])
@@ -51,12 +51,12 @@ YearCell TYearLayout::CellAt(int x, int y) const noexcept
     return cell;
 }
 
-int TYearLayout::VerticalLineX(int index) const noexcept
+int YearLayout::VerticalLineX(int index) const noexcept
 {
     return ColumnLeft(index) + ColumnWidth(index) - 1;
 }
 
-int TYearLayout::HorizontalLineY(int index) const noexcept
+int YearLayout::HorizontalLineY(int index) const noexcept
 {
     return RowTop(index) + RowHeight(index) - 1;
 }

@@ -42,15 +42,15 @@ struct YearCell {
     friend constexpr bool operator==(const YearCell&, const YearCell&) = default;
 };
 
-class TYearLayout {
+class YearLayout {
 public:
-    TYearLayout() = default;
+    YearLayout() = default;
     // Heading row and month column take the fixed sizes with useFreeSpace, else H div 13 and
     // (W div 41) * 4; day columns and month rows always share what is left after the fixed
     // sizes: (W - monthColWidth) div 37 and (H - headRowHeight) div 12, and the month column
     // gets the remainder of the day columns' division added. Divisions truncate toward zero,
     // so a control smaller than the fixed sizes gives narrow or empty cells.
-    explicit TYearLayout(const YearMetrics& metrics);
+    explicit YearLayout(const YearMetrics& metrics);
 
     const YearMetrics& Metrics() const noexcept { return metrics_; }
     int ColumnWidth(int col) const noexcept { return widths_[static_cast<unsigned>(col)]; }

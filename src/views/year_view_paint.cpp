@@ -31,8 +31,7 @@ int MulDivRound(int a, int b, int c)
 
 }  // namespace
 
-QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& layout,
-                         QSize picture)
+QRect YearBackgroundRect(const YearBackground& background, const YearLayout& layout, QSize picture)
 {
     const int w = layout.Metrics().width;
     const int h = layout.Metrics().height;
@@ -69,11 +68,11 @@ QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& l
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-TYearViewPainter::TYearViewPainter(const TYearPaintInput& input, TYearPaintTools& tools)
+YearViewPainter::YearViewPainter(const YearPaintInput& input, YearPaintTools& tools)
     : in_(input), tools_(tools), today_(DecodeDate(input.today))
 {}
 
-void TYearViewPainter::Paint(QPainter& painter)
+void YearViewPainter::Paint(QPainter& painter)
 {
     painter.save();
     hasToday_ = false;
@@ -104,7 +103,7 @@ void TYearViewPainter::Paint(QPainter& painter)
     painter.restore();
 }
 
-void TYearViewPainter::PaintBackground(QPainter& painter)
+void YearViewPainter::PaintBackground(QPainter& painter)
 {
     const YearMetrics& m = in_.layout.Metrics();
     const QRect area(0, 0, m.width, m.height);
@@ -122,7 +121,7 @@ void TYearViewPainter::PaintBackground(QPainter& painter)
     }
 }
 
-void TYearViewPainter::FillCell(QPainter& painter, int col, int row)
+void YearViewPainter::FillCell(QPainter& painter, int col, int row)
 {
     const ColorValue color =
         YearCellColor(in_.look, in_.cells, in_.days, in_.year, col, row, today_);
@@ -143,7 +142,7 @@ void TYearViewPainter::FillCell(QPainter& painter, int col, int row)
     BlendFillRect(painter, rect, dayCell ? in_.look.dayAlphaValue : kHeadingAlpha, tools_.scratch);
 }
 
-void TYearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
+void YearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
 {
     const int x = in_.layout.ColumnLeft(col);
     const int y = in_.layout.RowTop(row);
@@ -166,7 +165,7 @@ void TYearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
     }
 
     const int day = in_.cells.DayAt(col, row);
-    const TYearDay* info =
+    const YearDay* info =
         day > 0 ? &in_.days[static_cast<unsigned>(row)][static_cast<unsigned>(day)] : nullptr;
     if (info != nullptr && info->change && IsAbsence(*info->change))
         DrawAbsencePattern(painter, r, *info->change);
@@ -189,9 +188,9 @@ void TYearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
     }
 }
 
-void TYearViewPainter::PaintText(QPainter& painter, int col, int row, const QString& text)
+void YearViewPainter::PaintText(QPainter& painter, int col, int row, const QString& text)
 {
-    const TGridFont* font = &in_.fonts.day;
+    const GridFont* font = &in_.fonts.day;
     if (col == 0 || row == 0)
         font = &in_.fonts.month;
     else if (IsRedDay(in_.year, row, in_.cells.DayAt(col, row)))
@@ -218,9 +217,9 @@ void TYearViewPainter::PaintText(QPainter& painter, int col, int row, const QStr
     painter.drawText(x + xo, y + yo + metrics.ascent(), text);
 }
 
-void TYearViewPainter::PaintGridLines(QPainter& painter)
+void YearViewPainter::PaintGridLines(QPainter& painter)
 {
-    const TYearLayout& l = in_.layout;
+    const YearLayout& l = in_.layout;
     painter.setPen(in_.gridPen);
     painter.setBrush(Qt::NoBrush);
     const int top = l.GridTop();

@@ -22,7 +22,7 @@ class QPainter;
 namespace rv {
 
 // The background properties.
-struct TYearBackground {
+struct YearBackground {
     QImage picture;
     QImage tile;
     bool stretch = true;
@@ -36,40 +36,39 @@ struct TYearBackground {
 // `proportional` the largest rectangle of the picture's aspect ratio that fits it, centred;
 // then its left edge moves right past the month column and its top edge down past the heading
 // row. Unstretched: the picture's own size, placed by layout and alignment.
-QRect YearBackgroundRect(const TYearBackground& background, const TYearLayout& layout,
-                         QSize picture);
+QRect YearBackgroundRect(const YearBackground& background, const YearLayout& layout, QSize picture);
 
 // The fonts of the texts, each with its colour.
-struct TYearFonts {
-    TGridFont day;      // day numbers (the control's Font)
-    TGridFont month;    // month names and weekday letters
-    TGridFont holiday;  // day numbers on red days
+struct YearFonts {
+    GridFont day;      // day numbers (the control's Font)
+    GridFont month;    // month names and weekday letters
+    GridFont holiday;  // day numbers on red days
 };
 
 // The pictures and scratch images of a paint, owned by the control and reused.
-struct TYearPaintTools {
+struct YearPaintTools {
     QImage todayPicture;
     QImage flagGlyph;
-    TBlendScratch scratch;
+    BlendScratch scratch;
 };
 
 // Everything a paint reads.
-struct TYearPaintInput {
-    const TYearLook& look;
-    const TYearFonts& fonts;
-    const TYearBackground& background;
-    const TYearCells& cells;
-    const TYearDayInfo& days;
+struct YearPaintInput {
+    const YearLook& look;
+    const YearFonts& fonts;
+    const YearBackground& background;
+    const YearCellTexts& cells;
+    const YearDayInfo& days;
     int year;
-    const TYearLayout& layout;
+    const YearLayout& layout;
     const QPen& gridPen;
     const QPalette& palette;  // the light and shadow colours of the raised edges
     TDateTime today;
 };
 
-class TYearViewPainter {
+class YearViewPainter {
 public:
-    TYearViewPainter(const TYearPaintInput& input, TYearPaintTools& tools);
+    YearViewPainter(const YearPaintInput& input, YearPaintTools& tools);
 
     // Background to today picture onto the painter, at the layout's size.
     void Paint(QPainter& painter);
@@ -85,8 +84,8 @@ private:
     void PaintText(QPainter& painter, int col, int row, const QString& text);
     void PaintGridLines(QPainter& painter);
 
-    TYearPaintInput in_;
-    TYearPaintTools& tools_;
+    YearPaintInput in_;
+    YearPaintTools& tools_;
     CivilDate today_;
     bool hasToday_ = false;
     YearCell todayCell_;

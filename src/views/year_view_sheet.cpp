@@ -20,7 +20,7 @@ constexpr int kSheetHeadRowHeight = 25;
 constexpr int kSheetMonthColWidth = 110;
 
 // A font of the settings file with the sheet's face and size.
-TGridFont SheetFont(TGridFont font, const char* key)
+GridFont SheetFont(GridFont font, const char* key)
 {
     ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
     font.font.setFamily(QStringLiteral("Tahoma"));
@@ -46,7 +46,7 @@ void SetUpYearSheet(TmurRondavikYear& view, ColorValue backColor)
     view.SetDoubleBuffer(false);
     view.SetFont(SheetFont(view.Font(), "Days"));
     view.SetHelligdagFont(SheetFont(view.HelligdagFont(), "Holiday"));
-    TGridFont month = view.MonthFont();
+    GridFont month = view.MonthFont();
     month.font = QFont(QStringLiteral("Times New Roman"), kSheetMonthFontSize);
     month.font.setItalic(true);
     view.SetMonthFont(month);

@@ -289,7 +289,7 @@ void TCalDesktopWallpaper::BlendColor(WallpaperCanvas& canvas, const PixelRect& 
 
 void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t)
 {
-    const TCanvasStateGuard saved(canvas);
+    const CanvasStateGuard saved(canvas);
     BlendColor(canvas, t, kInfoBackgroundColor, settings_.MarkAlpha(), true);
     canvas.penColor = Qt::black;
     canvas.penWidth = 2;
@@ -323,7 +323,7 @@ void TCalDesktopWallpaper::DrawTitle(WallpaperCanvas& canvas, const PixelRect& t
 void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, PixelRect legend,
                                       const std::array<bool, kChangeKindCount>& changes)
 {
-    const TCanvasStateGuard saved(canvas);
+    const CanvasStateGuard saved(canvas);
     // The kinds of change of the month take lines of their own under the shift colours.
     const QFont changeFont = FontOfPoints(QStringLiteral("Tahoma"), kLegendPoints, true);
     const QRect changeArea(legend.left + 10, legend.bottom - 2, legend.Width() - 20, 0);
@@ -371,7 +371,7 @@ void TCalDesktopWallpaper::DrawLegend(WallpaperCanvas& canvas, PixelRect legend,
 
 void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
 {
-    const TCanvasStateGuard saved(canvas);
+    const CanvasStateGuard saved(canvas);
     specialDays_ = GatherSpecialDays(year_, month_);
 
     const int pixelSize = canvas.font.font.pixelSize();

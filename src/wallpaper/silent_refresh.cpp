@@ -30,9 +30,9 @@ namespace {
 constexpr int kDayPoints = 12;
 
 // A font of Data.rvd over the default font; a missing or unreadable record keeps the default.
-TGridFont StoredFont(const char* key)
+GridFont StoredFont(const char* key)
 {
-    TGridFont font = DefaultCanvasFont();
+    GridFont font = DefaultCanvasFont();
     try {
         ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
     } catch (const StreamReadError&) {
@@ -107,8 +107,8 @@ void ConfigureComposer(TCalDesktopWallpaper& composer, const StoredWallpaper& st
 
     s.SetHeaderFont(
         {FontOfPoints(QStringLiteral("Times New Roman"), 8, true), ToQColor(stored.headerColor)});
-    TGridFont dayFont = StoredFont("Days");
-    TGridFont holidayFont = StoredFont("Holiday");
+    GridFont dayFont = StoredFont("Days");
+    GridFont holidayFont = StoredFont("Holiday");
     dayFont.font.setPixelSize(PointsToPixels(kDayPoints));
     holidayFont.font.setPixelSize(PointsToPixels(kDayPoints));
     s.SetDayFont(dayFont);

@@ -41,12 +41,12 @@ public:
     bool TwelveHourMarker() const noexcept { return twelveHour_; }
     void SetTwelveHourMarker(bool on) noexcept { twelveHour_ = on; }
 
-    const TGridFont& HolidayFont() const noexcept { return holidayFont_; }
-    void SetHolidayFont(const TGridFont& font) { holidayFont_ = font; }
-    const TGridFont& DayFont() const noexcept { return dayFont_; }
-    void SetDayFont(const TGridFont& font) { dayFont_ = font; }
-    const TGridFont& HeaderFont() const noexcept { return headerFont_; }
-    void SetHeaderFont(const TGridFont& font) { headerFont_ = font; }
+    const GridFont& HolidayFont() const noexcept { return holidayFont_; }
+    void SetHolidayFont(const GridFont& font) { holidayFont_ = font; }
+    const GridFont& DayFont() const noexcept { return dayFont_; }
+    void SetDayFont(const GridFont& font) { dayFont_ = font; }
+    const GridFont& HeaderFont() const noexcept { return headerFont_; }
+    void SetHeaderFont(const GridFont& font) { headerFont_ = font; }
 
     // Mark colour of shift kind 0 Fri, 1 Formiddag, 2 Ettermiddag, 3 Natt; kNoColor for no mark.
     ColorValue ShiftColor(int kind) const noexcept;
@@ -75,9 +75,9 @@ private:
     bool showFlag_ = true;
     bool showMoon_ = true;
     bool twelveHour_ = true;
-    TGridFont holidayFont_;
-    TGridFont dayFont_;
-    TGridFont headerFont_;
+    GridFont holidayFont_;
+    GridFont dayFont_;
+    GridFont headerFont_;
     // Indexed by shift kind: Fri green, Formiddag yellow, Ettermiddag blue, Natt red.
     std::array<ColorValue, 4> shiftColors_ = {0x00008000, 0x0000FFFF, 0x00FF0000, 0x000000FF};
     bool markBlending_ = true;

@@ -26,7 +26,7 @@ QFont FontOfPoints(const QString& family, int points, bool bold)
     return font;
 }
 
-TGridFont DefaultCanvasFont()
+GridFont DefaultCanvasFont()
 {
     return {FontOfPoints(QStringLiteral("Tahoma"), 8, false), ToQColor(kWindowTextColor)};
 }

@@ -16,12 +16,12 @@
 namespace rv {
 
 // The font of a fresh canvas: "Tahoma" 8 points in the window-text colour.
-TGridFont DefaultCanvasFont();
+GridFont DefaultCanvasFont();
 
 // A font of a family and size in points (as pixels at 96 dpi).
 QFont FontOfPoints(const QString& family, int points, bool bold);
 
-class WallpaperCanvas : public TCanvasState {
+class WallpaperCanvas : public CanvasState {
 public:
     // Paints on the picture until destroyed; the picture must outlive the canvas.
     explicit WallpaperCanvas(QImage& picture);

@@ -262,7 +262,7 @@ void TfrmWizardWallpaper::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    TVectorPicture separator;
+    VectorPicture separator;
     LoadGraphicResource(bildpak.get(), "SKILLE", separator);
     const qreal ratio = devicePixelRatioF();
     QImage line = separator.ToImage((QSizeF(400, kSeparatorHeight) * ratio).toSize());

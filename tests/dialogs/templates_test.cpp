@@ -186,7 +186,7 @@ TEST_F(FadeDefault, FadesInTwelveStepsA20MsTickOnAWindowSystemWithOpacity)
     // The tests run on the off-screen platform, which has no window opacity; the fade is told
     // that opacity works, as on X11.
     QWidget window;
-    TFormFade fade(window, false, true);
+    FormFade fade(window, false, true);
     window.show();
     EXPECT_TRUE(fade.Running());
     EXPECT_EQ(fade.Opacity(), 0);
@@ -201,7 +201,7 @@ TEST_F(FadeDefault, FadesInTwelveStepsA20MsTickOnAWindowSystemWithOpacity)
 
 TEST_F(FadeDefault, WithoutWindowOpacityTheWizardShowsAtOnce)
 {
-    if (TFormFade::OpacitySupported())
+    if (FormFade::OpacitySupported())
         GTEST_SKIP() << "the window system has opacity";
     TfrmWizardMal wizard;
     wizard.show();

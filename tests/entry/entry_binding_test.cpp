@@ -17,7 +17,7 @@ using namespace rv;
 
 // A small form that records the owner it saw, then closes itself from the event loop: with
 // a result, or by failing inside a handler.
-class TestForm : public TGuardedDialog {
+class TestForm : public GuardedDialog {
 public:
     enum class Ending { Accept, Reject, FailInHandler };
 
@@ -68,7 +68,7 @@ TEST(EntryBinding, QtSpeaksNorwegianWhileTheFormRuns)
 {
     QString during;
     RunModalEntry(0, [&] {
-        auto form = std::make_unique<TGuardedDialog>();
+        auto form = std::make_unique<GuardedDialog>();
         QTimer::singleShot(0, form.get(), [&during, f = form.get()] {
             during = QCoreApplication::translate("QFileDialog", "Files of type:");
             f->accept();
@@ -107,7 +107,7 @@ TEST(EntryBinding, FailureDestroysFormAndRestoresOwnerFirst)
                 return std::make_unique<TestForm>(TestForm::Ending::FailInHandler, &seen,
                                                   &destroyed);
             },
-            [&](TGuardedDialog&) { afterCloseRan = true; });
+            [&](GuardedDialog&) { afterCloseRan = true; });
         FAIL() << "the failure must reach the caller";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Unable to write to /x");
@@ -122,7 +122,7 @@ TEST(EntryBinding, FailureWhileCreatingTheForm)
 {
     EXPECT_THROW(
         RunModalEntry(
-            55, []() -> std::unique_ptr<TGuardedDialog> { throw std::runtime_error("no form"); }),
+            55, []() -> std::unique_ptr<GuardedDialog> { throw std::runtime_error("no form"); }),
         std::runtime_error);
     EXPECT_EQ(OwnerWindow(), 0u);
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QImage picture;
             rv::LoadPngResource(picture, name, bildpak.get());
             rv::LoadJpegResource(picture, name, bildpak.get());
-            rv::TVectorPicture vector;
+            rv::VectorPicture vector;
             rv::LoadGraphicResource(bildpak.get(), name, vector);
         } catch (const rv::PictureError&) {
         }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.Check();
         rv::NoteDayList list;
         doc.NotesOfMonth(3, 2008, list);
-        rv::TNotesStatistics statistics;
+        rv::NotesStats statistics;
         doc.NotesStatistics(statistics);
         doc.CountNotesBetween(0, 3000000);
         doc.DeleteNotesBetween(39000, 40000);

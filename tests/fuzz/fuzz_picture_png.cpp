@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            static_cast<qsizetype>(size - 1));
     try {
         if (data[0] & 1) {
-            rv::TVectorPicture picture;
+            rv::VectorPicture picture;
             picture.LoadSvg(bytes, nullptr);
         } else {
             rv::DecodeResourcePicture(bytes, "png");

@@ -66,7 +66,7 @@ protected:
         int wrong = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(year.Year(), month); ++day) {
-                const TYearDay& d =
+                const YearDay& d =
                     year.DayInfo()[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
                 const int kind = ShiftKindOf(window.Crew(), d.date);
                 if (!d.coloured || d.color != byKind[kind])

@@ -128,7 +128,7 @@ protected:
 
     static std::int32_t NotesLeft()
     {
-        TNotesStatistics statistics;
+        NotesStats statistics;
         NotesStatistics(statistics);
         return statistics.count;
     }
@@ -143,7 +143,7 @@ TEST_F(MaintainNotesTest, OpensWithTheDefaultsAndTheHeaderLine)
     auto dialog = MakeDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vedlikehold"));
     EXPECT_EQ(dialog->FrameHead1().Title(), QStringLiteral("Merknader"));
-    TNotesStatistics statistics;
+    NotesStats statistics;
     NotesStatistics(statistics);
     EXPECT_EQ(dialog->FrameHead1().Hint().toStdString(), StatisticsLine(6, statistics.modified));
     EXPECT_TRUE(dialog->FrameHead1().Hint().startsWith(

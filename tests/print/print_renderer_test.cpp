@@ -111,7 +111,7 @@ TEST_F(PrintRendererTest, EverySheetKindAt300And600Dpi)
             EXPECT_NEAR(renderer.PageWidth(), landscape ? longSide : shortSide, 1);
             EXPECT_NEAR(renderer.PageHeight(), landscape ? shortSide : longSide, 1);
 
-            const rv::TPrintedSheet& sheet = renderer.Sheet();
+            const rv::PrintedSheet& sheet = renderer.Sheet();
             EXPECT_EQ(sheet.title.toStdString(), c.title);
             const rv::PageMetrics page{renderer.PageWidth(), renderer.PageHeight(), dpi, dpi};
             EXPECT_EQ(sheet.calendars, rv::SheetCalendars(c.type, c.months, page));
@@ -224,7 +224,7 @@ TEST_F(PrintRendererTest, TranslucentPicturesLookOnPaperAsOnScreen)
     // The month head's fading ends, left of the month's name.
     const auto bildpak = rv::OpenBildpak(printtest::BinFolder());
     ASSERT_TRUE(bildpak);
-    rv::TVectorPicture head;
+    rv::VectorPicture head;
     rv::LoadGraphicResource(bildpak.get(), "PRINT_MONTH_HEAD", head);
     const QRect band = calendar.band.ToQRect();
     const QImage picture = head.ToImage(band.size());
@@ -256,7 +256,7 @@ TEST_F(PrintRendererTest, WithoutBildpakTheSheetPrintsWithoutItsPictures)
     renderer.SetBildpakFolder(noBildpak_.Path().string());
     const std::string pdf = PrintPdf(renderer, "plain.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    const rv::TPrintedSheet& sheet = renderer.Sheet();
+    const rv::PrintedSheet& sheet = renderer.Sheet();
     EXPECT_TRUE(sheet.pictures.empty());
     EXPECT_EQ(sheet.title, QStringLiteral("2008 / 2009"));
     EXPECT_EQ(sheet.calendars.size(), 6u);
@@ -380,14 +380,14 @@ TEST(PrintCanvas, SavedStateLeavesFontStyleFontColourAndPenWidth)
 {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
-    rv::TPageCanvas canvas(painter);
+    rv::PageCanvas canvas(painter);
     canvas.font.font = QFont(QStringLiteral("DejaVu Sans"), 10);
     canvas.brushColor = Qt::white;
     canvas.brushStyle = Qt::NoBrush;
     canvas.penColor = Qt::black;
     canvas.penStyle = Qt::SolidLine;
     {
-        const rv::TCanvasStateGuard saved(canvas, rv::TCanvasRestore::kFaceSizeBrushPen);
+        const rv::CanvasStateGuard saved(canvas, rv::CanvasRestore::kFaceSizeBrushPen);
         canvas.font.font.setFamily(QStringLiteral("DejaVu Serif"));
         canvas.font.font.setPointSize(30);
         canvas.font.font.setBold(true);

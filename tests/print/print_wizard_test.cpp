@@ -102,7 +102,7 @@ struct Controls {
     QLabel* lblFromPrompt = Find<QLabel>(form, "lblFromPrompt");
     QComboBox* cbFromMonth = Find<QComboBox>(form, "cbFromMonth");
     rv::TMUREdit* eFromYear = Find<rv::TMUREdit>(form, "eFromYear");
-    rv::TUpDown* udFrom = Find<rv::TUpDown>(form, "udFrom");
+    rv::UpDown* udFrom = Find<rv::UpDown>(form, "udFrom");
     QLabel* lblMonthsPrompt = Find<QLabel>(form, "lblMonthsPrompt");
     QRadioButton* rb1Month = Find<QRadioButton>(form, "rb1Month");
     QRadioButton* rb3Month = Find<QRadioButton>(form, "rb3Month");
@@ -139,7 +139,7 @@ protected:
     std::unique_ptr<TfrmWizardPrint> NewWizard()
     {
         auto w = std::make_unique<TfrmWizardPrint>();
-        w->SetJobPrinter([this](const rv::TPrintJob& job, QWidget&) { jobs_.push_back(job); });
+        w->SetJobPrinter([this](const rv::PrintRequest& job, QWidget&) { jobs_.push_back(job); });
         w->SetPdfFileChooser([this](QWidget&) { return pdfAnswer_; });
         w->SetPdfWrittenNotice([this](const QString& file, QWidget&) { notices_.push_back(file); });
         return w;
@@ -166,7 +166,7 @@ protected:
         QApplication::processEvents();
     }
 
-    std::vector<rv::TPrintJob> jobs_;
+    std::vector<rv::PrintRequest> jobs_;
     std::vector<QString> notices_;  // the PDF files the wizard said it wrote
     QString pdfAnswer_ = QStringLiteral("/tmp/captured.pdf");
 };
@@ -544,7 +544,7 @@ TEST_F(PrintWizardTest, APrintingErrorIsShownAndTheWizardClosesWithResult2)
 {
     auto w = NewWizard();
     w->SetJobPrinter(
-        [](const rv::TPrintJob&, QWidget&) { throw rv::PrintError("Skriveren svarer ikke"); });
+        [](const rv::PrintRequest&, QWidget&) { throw rv::PrintError("Skriveren svarer ikke"); });
     QString shown;
     bool busyWhileShown = false;
     OnNextModal(w.get(), [&](QWidget& box) {
@@ -725,7 +725,7 @@ TEST_F(PrintWizardTest, ThePreviewDrawsThePrinterPagesSheetOnlyWhenItChanges)
     auto w = NewWizard();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    rv::TSheetPreview& preview = w->Preview();
+    rv::SheetPreview& preview = w->Preview();
     EXPECT_EQ(preview.Drawings(), 0) << "nothing is drawn before the printer page";
     GoToPage(*w, 4);
     EXPECT_EQ(preview.Drawings(), 1);

@@ -263,7 +263,7 @@ TEST_F(NotesStoreTest, OnePassDeletesWhatTheRestartingWalkDeletes)
 TEST_F(NotesStoreTest, StatisticsAndDeleteAll)
 {
     Write({{1, At(2008, 3, 1)}, {2}, {3, At(2009, 1, 1)}});
-    TNotesStatistics stats;
+    NotesStats stats;
     doc_.NotesStatistics(stats);
     EXPECT_EQ(stats.count, 3);
     EXPECT_DOUBLE_EQ(stats.modified, kWritten);
@@ -283,7 +283,7 @@ TEST_F(NotesStoreTest, MissingFileIsEmptyAndStaysMissing)
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(doc_.CountNotesBetween(0, At(2100, 1, 1)), 0);
     EXPECT_EQ(doc_.DeleteNotesBetween(0, At(2100, 1, 1)), 0);
-    TNotesStatistics stats{7, 1234};
+    NotesStats stats{7, 1234};
     doc_.NotesStatistics(stats);
     EXPECT_EQ(stats.count, 7);
     EXPECT_EQ(stats.modified, 1234);
@@ -385,7 +385,7 @@ TEST_F(NotesStoreTest, FileThatIsNotXmlIsReportedAndLeftAlone)
                  [this] { doc_.Check(); }, [this] { doc_.DeleteNotesBetween(0, At(2100, 1, 1)); },
                  [this] { doc_.DeleteAllNotes(); },
                  [this] {
-                     TNotesStatistics s;
+                     NotesStats s;
                      doc_.NotesStatistics(s);
                  }}) {
             try {
@@ -543,7 +543,7 @@ TEST_F(NotesStoreTest, TheLibrarysDocument)
     NotesOfMonth(3, 2008, list);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(DeleteNotesBetween(At(2008, 3, 1), At(2008, 3, 1)), 1);
-    TNotesStatistics stats;
+    NotesStats stats;
     NotesStatistics(stats);
     EXPECT_EQ(stats.count, 1);
     EXPECT_TRUE(DeleteAllNotes());

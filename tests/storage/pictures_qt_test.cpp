@@ -33,7 +33,7 @@ using rv::LoadGraphicResource;
 using rv::LoadJpegResource;
 using rv::LoadPngResource;
 using rv::PictureError;
-using rv::TVectorPicture;
+using rv::VectorPicture;
 
 std::string BinFolder()
 {
@@ -130,7 +130,7 @@ TEST(OwnPictures, VectorsDrawAtElevenAndSixtyFourPixels)
 {
     for (const char* name : kOwnVectors) {
         SCOPED_TRACE(name);
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(nullptr, name, picture);
         ASSERT_FALSE(picture.IsEmpty());
         EXPECT_EQ(picture.Size(), picture.DefaultSize());
@@ -146,7 +146,7 @@ TEST(OwnPictures, VectorsDrawAtElevenAndSixtyFourPixels)
 
 TEST(OwnPictures, VectorDrawnAtAPointFillsItsOwnSize)
 {
-    TVectorPicture flag;
+    VectorPicture flag;
     LoadGraphicResource(nullptr, "FLAGG_V", flag);
     flag.SetSize(QSize(20, 16));
     QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
@@ -297,7 +297,7 @@ TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
          "Resource WIZARD not found"},
         {"vector",
          [] {
-             TVectorPicture p;
+             VectorPicture p;
              LoadGraphicResource(nullptr, "SKILLE", p);
          },
          "Resource SKILLE not found"},
@@ -348,7 +348,7 @@ TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
          ""},
         {"PNG read as SVG",
          [] {
-             TVectorPicture p;
+             VectorPicture p;
              LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", p);
          },
          ""},
@@ -374,7 +374,7 @@ TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
 
 TEST(OwnPictures, AFailedLoadLeavesTheVectorPictureEmpty)
 {
-    TVectorPicture picture;
+    VectorPicture picture;
     LoadGraphicResource(nullptr, "MOON4_V", picture);
     EXPECT_THROW(LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", picture), PictureError);
     EXPECT_TRUE(picture.IsEmpty());
@@ -480,7 +480,7 @@ TEST(Bildpak, HoldsTheMakersPictures)
 
     for (const char* name : kBildpakVectors) {
         SCOPED_TRACE(name);
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(bildpak.get(), name, picture);
         EXPECT_GT(CoveredPixels(picture.ToImage(QSize(120, 40))), 120 * 40 / 10);
     }
@@ -552,7 +552,7 @@ TEST(ContactSheet, ShowsEveryPicture)
         items.push_back({r.name, image});
     }
     for (const char* name : kOwnVectors) {
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(nullptr, name, picture);
         for (const QSize size : {QSize(11, 11), QSize(16, 16), QSize(64, 64)}) {
             // The flag is drawn 4 wider than high.
@@ -567,7 +567,7 @@ TEST(ContactSheet, ShowsEveryPicture)
     LoadJpegResource(image, "WIZARD", bildpak.get());
     items.push_back({"WIZARD", image});
     for (const char* name : kBildpakVectors) {
-        TVectorPicture picture;
+        VectorPicture picture;
         LoadGraphicResource(bildpak.get(), name, picture);
         const QString n(name);
         const QSize size = n == "SKILLE"             ? QSize(360, 5)

@@ -7,7 +7,7 @@
 
 namespace {
 
-using rv::TBlendScratch;
+using rv::BlendScratch;
 
 QImage Filled(QSize size, QColor color, QImage::Format format = QImage::Format_RGB32)
 {
@@ -56,7 +56,7 @@ TEST(BlendOnto, MixesPremultipliedAlphaToo)
 class BlendFigureTest : public ::testing::Test {
 protected:
     QImage image_ = Filled({60, 40}, Qt::white, QImage::Format_ARGB32_Premultiplied);
-    TBlendScratch scratch_;
+    BlendScratch scratch_;
 };
 
 TEST_F(BlendFigureTest, FillTintsOnlyTheRectangle)

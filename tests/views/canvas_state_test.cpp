@@ -9,13 +9,13 @@
 
 namespace {
 
-using rv::TCanvasRestore;
-using rv::TCanvasState;
-using rv::TCanvasStateGuard;
+using rv::CanvasRestore;
+using rv::CanvasState;
+using rv::CanvasStateGuard;
 
-TCanvasState Before()
+CanvasState Before()
 {
-    TCanvasState s;
+    CanvasState s;
     s.font.font = QFont(QStringLiteral("DejaVu Sans"), 10);
     s.font.color = Qt::darkGreen;
     s.penColor = Qt::black;
@@ -27,7 +27,7 @@ TCanvasState Before()
 }
 
 // What a step does to the state before it ends.
-void Scribble(TCanvasState& s)
+void Scribble(CanvasState& s)
 {
     s.font.font.setFamily(QStringLiteral("DejaVu Serif"));
     s.font.font.setPixelSize(40);
@@ -42,12 +42,12 @@ void Scribble(TCanvasState& s)
 TEST(CanvasState, GuardGivesBackWhatItsKindRestores)
 {
     {
-        TCanvasState s = Before();
+        CanvasState s = Before();
         {
-            const TCanvasStateGuard saved(s, TCanvasRestore::kWhole);
+            const CanvasStateGuard saved(s, CanvasRestore::kWhole);
             Scribble(s);
         }
-        const TCanvasState want = Before();
+        const CanvasState want = Before();
         EXPECT_EQ(s.font, want.font);
         EXPECT_EQ(s.penColor, want.penColor);
         EXPECT_EQ(s.penWidth, want.penWidth);
@@ -56,9 +56,9 @@ TEST(CanvasState, GuardGivesBackWhatItsKindRestores)
         EXPECT_EQ(s.brushStyle, want.brushStyle);
     }
     {
-        TCanvasState s = Before();
+        CanvasState s = Before();
         {
-            const TCanvasStateGuard saved(s, TCanvasRestore::kFaceSizeBrushPen);
+            const CanvasStateGuard saved(s, CanvasRestore::kFaceSizeBrushPen);
             Scribble(s);
         }
         // Face and size (in points, as saved), brush, pen colour and style come back...
@@ -77,9 +77,9 @@ TEST(CanvasState, GuardGivesBackWhatItsKindRestores)
 
 TEST(CanvasState, GuardRestoresWhenTheStepFails)
 {
-    TCanvasState s = Before();
+    CanvasState s = Before();
     try {
-        const TCanvasStateGuard saved(s);
+        const CanvasStateGuard saved(s);
         Scribble(s);
         throw std::runtime_error("step failed");
     } catch (const std::runtime_error&) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace rv;
 
-int SumColumns(const TMonthGridLayout& layout)
+int SumColumns(const MonthGridLayout& layout)
 {
     int sum = 0;
     for (int c = 0; c < layout.ColumnCount(); ++c)
@@ -18,7 +18,7 @@ int SumColumns(const TMonthGridLayout& layout)
     return sum;
 }
 
-int SumRows(const TMonthGridLayout& layout)
+int SumRows(const MonthGridLayout& layout)
 {
     int sum = 0;
     for (int r = 0; r < layout.RowCount(); ++r)
@@ -40,7 +40,7 @@ TEST(MonthGridLayout, ColumnsRowsAndLinesFillTheClientExactly)
             m.height = c.height;
             m.weekNumbers = weeks;
             m.gridLineWidth = c.line;
-            const TMonthGridLayout layout(m);
+            const MonthGridLayout layout(m);
             SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " line " << c.line
                                             << (weeks ? " with weeks" : ""));
             const int g = (6 + (weeks ? 1 : 0)) * c.line;
@@ -82,7 +82,7 @@ TEST(MonthGridLayout, WorkedSizes)
         m.width = c.width;
         m.height = c.height;
         m.weekNumbers = c.weeks;
-        const TMonthGridLayout layout(m);
+        const MonthGridLayout layout(m);
         std::vector<int> columns, rows;
         for (int i = 0; i < layout.ColumnCount(); ++i)
             columns.push_back(layout.ColumnWidth(i));
@@ -100,7 +100,7 @@ TEST(MonthGridLayout, HitTestingFindsCellsAndSkipsLines)
     m.height = 503;
     m.weekNumbers = true;
     m.gridLineWidth = 2;
-    const TMonthGridLayout layout(m);
+    const MonthGridLayout layout(m);
     for (int r = 0; r < layout.RowCount(); ++r) {
         for (int c = 0; c < layout.ColumnCount(); ++c) {
             const PixelRect cell = layout.CellRect(c, r);

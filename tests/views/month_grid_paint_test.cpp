@@ -377,7 +377,7 @@ TEST_F(MonthGridPaint, RedDaysUseTheHolidayFont)
 }
 
 // The glyph drawn over white, as the cell shows it.
-QImage OverWhite(const TGridGlyph& glyph)
+QImage OverWhite(const GridGlyph& glyph)
 {
     QImage image(glyph.Size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -386,7 +386,7 @@ QImage OverWhite(const TGridGlyph& glyph)
     return image;
 }
 
-void ExpectGlyphAt(const QImage& image, const TGridGlyph& glyph, QPoint topLeft, const char* what)
+void ExpectGlyphAt(const QImage& image, const GridGlyph& glyph, QPoint topLeft, const char* what)
 {
     EXPECT_EQ(image.copy(QRect(topLeft, glyph.Size())), OverWhite(glyph))
         << what << " at " << topLeft.x() << "," << topLeft.y();
@@ -418,9 +418,9 @@ TEST_F(MonthGridPaint, BottomGlyphsRunNotesFlagMoonFromTheLeft)
     Show(found->year, found->month, 1);
     const int code = *MoonCodeOf(grid_.MoonDays(), found->day);
 
-    const TGridGlyph notes = LoadGridGlyph(GlyphKind::kNotes, false);
-    const TGridGlyph flag = LoadGridGlyph(GlyphKind::kFlag, false);
-    const TGridGlyph moon = LoadGridGlyph(*MoonGlyphOf(code), false);
+    const GridGlyph notes = LoadGridGlyph(GlyphKind::kNotes, false);
+    const GridGlyph flag = LoadGridGlyph(GlyphKind::kFlag, false);
+    const GridGlyph moon = LoadGridGlyph(*MoonGlyphOf(code), false);
     const Edges e(CellOf(found->day));
     QImage image = RenderNow();
     ExpectGlyphAt(image, notes, {e.L + 2, e.B - 2 - notes.Height()}, "notes");
@@ -460,7 +460,7 @@ TEST_F(MonthGridPaint, TwelveHourAndTodayGlyphs)
         FindDay([](TDateTime d, int kind) { return kind == 0 && IsTwelveHourDay(d); });
     ASSERT_NE(weekendWork, 0);
     ASSERT_NE(weekendOff, 0);
-    const TGridGlyph twelve = LoadGridGlyph(GlyphKind::kTwelveHour, false);
+    const GridGlyph twelve = LoadGridGlyph(GlyphKind::kTwelveHour, false);
     QImage image = RenderNow();
     const Edges work(CellOf(weekendWork));
     ExpectGlyphAt(image, twelve, {work.R - twelve.Width() - 2, work.T + 2}, "twelve-hour");
@@ -472,7 +472,7 @@ TEST_F(MonthGridPaint, TwelveHourAndTodayGlyphs)
     grid_.SetShownDate(Today());
     const CivilDate today = DecodeDate(Today());
     image = RenderNow();
-    const TGridGlyph todayGlyph = LoadGridGlyph(GlyphKind::kToday, false);
+    const GridGlyph todayGlyph = LoadGridGlyph(GlyphKind::kToday, false);
     const Edges t(CellOf(today.day));
     ExpectGlyphAt(image, todayGlyph,
                   {t.L + (t.R - t.L) / 2 - todayGlyph.Width() / 2,
@@ -487,7 +487,7 @@ TEST_F(MonthGridPaint, HeaderShowsFullNamesWhereTheyFit)
 {
     const QFontMetrics metrics(grid_.HeaderFont().font);
     const int full = metrics.horizontalAdvance(QStringLiteral("Mandag"));
-    TMonthGridLook look;
+    MonthGridLook look;
     EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 11, metrics),
               QStringLiteral("Mandag"));
     EXPECT_EQ(HeaderTextFor(look, std::chrono::Monday, full + 10, metrics), QStringLiteral("Man"));

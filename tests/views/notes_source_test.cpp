@@ -17,7 +17,7 @@ namespace {
 using namespace rv;
 
 // Notes on 4 and 17 March 2026 (ids 7 and 9), none in any other month.
-class MarchNotes final : public TNotesSource {
+class MarchNotes final : public NotesSource {
 public:
     void NotesOfMonth(int month, int year, NoteDayList& days) const override
     {
@@ -49,7 +49,7 @@ TEST(NotesSource, MonthGridMarksTheNotesOfItsSource)
 TEST(NotesSource, YearPlannerRefersToTheNotesOfItsSource)
 {
     const MarchNotes notes;
-    TYearDayInfo info{};
+    YearDayInfo info{};
     BuildDayInfo(info, 2026, notes);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {

@@ -58,7 +58,7 @@ TEST(YearCells, EveryDayStandsUnderItsOwnWeekday)
     // Letters of the weekdays from Sunday: søn, man, tir, ons, tor, fre, lør.
     const QString letters = QStringLiteral("SMTOTFL");
     for (int start = ypMonday; start <= ypSunday; ++start) {
-        TYearCells cells;
+        YearCellTexts cells;
         BuildHeadings(cells, static_cast<TypDOW>(start));
         for (const YearOffsets& y : kMondayOffsets) {
             BuildDayNumbers(cells, y.year, static_cast<TypDOW>(start));
@@ -86,7 +86,7 @@ TEST(YearCells, EveryDayStandsUnderItsOwnWeekday)
 
 TEST(YearCells, ALongMonthStartingOnTheLastWeekdayEndsInColumn37)
 {
-    TYearCells cells;
+    YearCellTexts cells;
     // March 2009 starts on a Sunday.
     BuildDayNumbers(cells, 2009, ypMonday);
     EXPECT_EQ(cells.DayAt(7, 3), 1);
@@ -95,7 +95,7 @@ TEST(YearCells, ALongMonthStartingOnTheLastWeekdayEndsInColumn37)
 
 TEST(YearCells, HeadingsAndMonthNames)
 {
-    TYearCells cells;
+    YearCellTexts cells;
     BuildHeadings(cells, ypMonday);
     EXPECT_EQ(cells.Text(1, 0), QStringLiteral("M"));
     EXPECT_EQ(cells.Text(6, 0), QStringLiteral("L"));
@@ -112,7 +112,7 @@ TEST(YearCells, HeadingsAndMonthNames)
 
 TEST(YearCells, ALeapYearsTwentyNinthIsClearedForACommonYear)
 {
-    TYearCells cells;
+    YearCellTexts cells;
     BuildDayNumbers(cells, 2008, ypMonday);  // 1 February 2008: a Friday, column 5
     EXPECT_EQ(cells.DayAt(5 + 28, 2), 29);
     cells.SetText(0, 0, QStringLiteral("x"));
@@ -128,12 +128,12 @@ TEST_F(GridTest, DayInfoHoldsDatesFlagDaysAndNotes)
 {
     WriteNotes({EncodeDate(2008, 5, 17), EncodeDate(2008, 5, 17), EncodeDate(2008, 12, 31),
                 EncodeDate(2009, 1, 1)});
-    TYearDayInfo info{};
+    YearDayInfo info{};
     info[2][30].date = 1;
     BuildDayInfo(info, 2008);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
-            const TYearDay& d = info[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
+            const YearDay& d = info[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
             EXPECT_EQ(d.coloured, 0);
             EXPECT_EQ(d.reserved, -1);
             if (day > DaysInMonth(2008, month)) {
@@ -153,9 +153,9 @@ TEST_F(GridTest, DayInfoHoldsDatesFlagDaysAndNotes)
 
 TEST_F(GridTest, RecolouringGivesEveryDayItsCrewsShiftColour)
 {
-    TYearDayInfo info{};
+    YearDayInfo info{};
     BuildDayInfo(info, 2008);
-    TYearLook look;
+    YearLook look;
     look.crew = C_Skift;
     look.shiftColors.morning = 0x000011;
     look.shiftColors.afternoon = 0x002200;
@@ -164,7 +164,7 @@ TEST_F(GridTest, RecolouringGivesEveryDayItsCrewsShiftColour)
     RecolourDays(info, look);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
-            const TYearDay& d = info[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
+            const YearDay& d = info[static_cast<unsigned>(month)][static_cast<unsigned>(day)];
             EXPECT_EQ(d.coloured, 1);
             if (day <= DaysInMonth(2008, month)) {
                 EXPECT_EQ(d.color, ShiftColorOf(look, ShiftKindOf(C_Skift, d.date)));
@@ -197,9 +197,9 @@ protected:
         return rv::YearCellColor(look_, cells_, days_, 2009, col, row, today);
     }
 
-    TYearCells cells_;
-    TYearDayInfo days_{};
-    TYearLook look_;
+    YearCellTexts cells_;
+    YearDayInfo days_{};
+    YearLook look_;
 };
 
 TEST_F(CellColour, FollowsTheCellsKindAndColumn)

@@ -7,10 +7,10 @@ namespace {
 
 using namespace rv;
 
-TYearLayout LayoutOf(int width, int height, bool useFreeSpace = true, int head = 25,
-                     int monthCol = 65)
+YearLayout LayoutOf(int width, int height, bool useFreeSpace = true, int head = 25,
+                    int monthCol = 65)
 {
-    return TYearLayout(YearMetrics{width, height, useFreeSpace, head, monthCol});
+    return YearLayout(YearMetrics{width, height, useFreeSpace, head, monthCol});
 }
 
 struct SizeCase {
@@ -35,7 +35,7 @@ TEST(YearLayout, SizesOfColumnsAndRows)
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.useFreeSpace);
-        const TYearLayout l = LayoutOf(c.width, c.height, c.useFreeSpace);
+        const YearLayout l = LayoutOf(c.width, c.height, c.useFreeSpace);
         EXPECT_EQ(l.ColumnWidth(0), c.col0);
         EXPECT_EQ(l.RowHeight(0), c.row0);
         for (int col = 1; col <= kYearLastColumn; ++col)
@@ -54,13 +54,13 @@ TEST(YearLayout, SizesOfColumnsAndRows)
         }
     }
     // With the fixed sizes the columns fill the width exactly.
-    const TYearLayout l = LayoutOf(615, 300);
+    const YearLayout l = LayoutOf(615, 300);
     EXPECT_EQ(l.ColumnLeft(kYearLastColumn) + l.ColumnWidth(kYearLastColumn), 615);
 }
 
 TEST(YearLayout, CellAtCountsInWidthsOfTheFirstDayColumn)
 {
-    const TYearLayout l = LayoutOf(615, 300);  // column 0: 97 wide, then 14; row 0: 25, then 22
+    const YearLayout l = LayoutOf(615, 300);  // column 0: 97 wide, then 14; row 0: 25, then 22
     struct Case {
         int x, y;
         YearCell cell;
@@ -77,14 +77,14 @@ TEST(YearLayout, CellAtCountsInWidthsOfTheFirstDayColumn)
     }
     // A control no larger than its fixed sizes has empty day cells: no division by zero, the
     // last column and row.
-    const TYearLayout tiny = LayoutOf(40, 20);
+    const YearLayout tiny = LayoutOf(40, 20);
     EXPECT_EQ(tiny.CellAt(100, 100), (YearCell{37, 12}));
     EXPECT_EQ(tiny.CellAt(0, 0), (YearCell{0, 0}));
 }
 
 TEST(YearLayout, GridLinesLieOnePixelInsideTheCellEdges)
 {
-    const TYearLayout l = LayoutOf(615, 300);
+    const YearLayout l = LayoutOf(615, 300);
     EXPECT_EQ(l.VerticalLineX(0), 96);                 // left of column 1
     EXPECT_EQ(l.VerticalLineX(1), 96 + 14);            // left of column 2
     EXPECT_EQ(l.VerticalLineX(kYearLastColumn), 614);  // right of column 37

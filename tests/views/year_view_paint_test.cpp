@@ -128,7 +128,7 @@ TEST_F(YearTest, GridLinesAreDoubledBesideTheMondayWeekWeekends)
 {
     view_.SetGridPen(QPen(Qt::black));
     const QImage image = Render();
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     const QRgb black = qRgb(0, 0, 0);
     const int y = l.RowTop(4) + 12;
     for (int col = 1; col <= kYearLastColumn; ++col) {
@@ -155,7 +155,7 @@ TEST_F(YearTest, TheTodayPictureReachesIntoTheCellAbove)
     const CivilDate today = DecodeDate(Today());
     view_.SetYear(today.year);
     const QPoint cell = CellOf(view_, today.month, today.day);
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     // The picture's top-left corner: right of the cell's middle and 12 pixels above its top.
     const int left = l.ColumnLeft(cell.x()) + (l.ColumnWidth(cell.x()) - 1) / 2 - 16 + 4;
     const int top = l.RowTop(cell.y()) + 1 - 13;
@@ -182,7 +182,7 @@ TEST_F(YearTest, TheTodayPictureReachesIntoTheCellAbove)
 
 TEST_F(YearTest, FlagDaysGetTheFlagGlyphAtTheCellsBottomLeft)
 {
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     // The glyph's corner: the cell's left edge, 16 pixels above its bottom edge + 1.
     std::vector<QRect> glyphs;
     for (int row = 1; row <= kYearLastRow; ++row)
@@ -215,7 +215,7 @@ TEST_F(YearTest, FlagDaysGetTheFlagGlyphAtTheCellsBottomLeft)
 
 TEST_F(YearTest, RedDaysUseTheHolidayFont)
 {
-    TGridFont red = view_.Font();
+    GridFont red = view_.Font();
     red.color = Qt::red;
     view_.SetHelligdagFont(red);
     view_.SetDayAlphaBlend(false);
@@ -224,7 +224,7 @@ TEST_F(YearTest, RedDaysUseTheHolidayFont)
     view_.SetColorNatt(0xFFFFFF);
     view_.SetColorFri(0xFFFFFF);
     const QImage image = Render();
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     const auto hasRedInk = [&](int month, int day) {
         const QPoint cell = CellOf(view_, month, day);
         const QRect r(l.ColumnLeft(cell.x()), l.RowTop(cell.y()), 19, 24);
@@ -250,7 +250,7 @@ TEST_F(YearTest, AnEllipsisKeepsALongMonthNameInsideItsCell)
     view_.SetMonthColWidth(30);
     view_.SetNoDayColor(kNoColor);
     const QSize size(30 + 37 * 20, 325);
-    TGridFont font = view_.MonthFont();
+    GridFont font = view_.MonthFont();
     font.color = Qt::black;
     view_.SetMonthFont(font);
     const auto inkRightOfTheColumn = [&](const QImage& image) {
@@ -316,7 +316,7 @@ struct BackgroundCase {
 TEST(YearBackground, PlacementOfThePicture)
 {
     // 805 x 325: month column 65, heading row 25.
-    const TYearLayout layout(YearMetrics{805, 325, true, 25, 65});
+    const YearLayout layout(YearMetrics{805, 325, true, 25, 65});
     const BackgroundCase cases[] = {
         // Stretched over the control, less the month column and the heading row.
         {true, false, blCenter, baCenter, {100, 100}, QRect(65, 25, 740, 300)},
@@ -330,7 +330,7 @@ TEST(YearBackground, PlacementOfThePicture)
         {false, true, blBottom, baRightJustify, {50, 40}, QRect(755, 285, 50, 40)},
     };
     for (const BackgroundCase& c : cases) {
-        TYearBackground background;
+        YearBackground background;
         background.stretch = c.stretch;
         background.proportional = c.proportional;
         background.layout = c.layout;
@@ -358,7 +358,7 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     changes.Set(rvtest::MakeChange(day(off), day(off), ChangeKind::Extra, ShiftCode::Night));
     view_.SetSchedule(std::make_shared<const Schedule>(C_Skift, changes));
 
-    const TYearDayInfo& info = view_.DayInfo();
+    const YearDayInfo& info = view_.DayInfo();
     EXPECT_FALSE(info[3][1].change.has_value());
     for (int d = 2; d <= 8; ++d) {
         EXPECT_EQ(info[3][static_cast<unsigned>(d)].change, ChangeKind::Vacation) << d;
@@ -371,7 +371,7 @@ TEST_F(YearTest, ChangedDaysTakeTheirShiftAndCarryABadge)
     // The badge in the top-right corner; the hatch in the bottom rows, under the number.
     const auto count = [&image, this](int d, const std::function<bool(QRgb)>& test, bool badge) {
         const QPoint cell = CellOf(view_, 3, d);
-        const TYearLayout& l = view_.Layout();
+        const YearLayout& l = view_.Layout();
         const int x = l.ColumnLeft(cell.x());
         const int y = l.RowTop(cell.y());
         const int w = l.ColumnWidth(cell.x());

@@ -29,7 +29,7 @@ TEST_F(GridTest, ANewPlannerShowsCrewAOfTheCurrentYear)
     // The days already carry crew A's colours.
     const TDateTime first = EncodeDate(view.Year(), 1, 1);
     EXPECT_EQ(view.DayInfo()[1][1].coloured, 1);
-    EXPECT_EQ(view.DayInfo()[1][1].color, ShiftColorOf(TYearLook{}, ShiftKindOf(A_Skift, first)));
+    EXPECT_EQ(view.DayInfo()[1][1].color, ShiftColorOf(YearLook{}, ShiftKindOf(A_Skift, first)));
     EXPECT_EQ(view.YearCells().Text(1, 0), QStringLiteral("M"));
     EXPECT_TRUE(view.YearCells().Text(0, 0).isEmpty());
 }
@@ -53,7 +53,7 @@ TEST_F(YearTest, ChangingTheYearFiresBeforeAndAfterAndRebuilds)
     // Recoloured after the change.
     EXPECT_EQ(view_.DayInfo()[2][29].coloured, 1);
     EXPECT_EQ(view_.DayInfo()[2][29].color,
-              ShiftColorOf(TYearLook{}, ShiftKindOf(A_Skift, EncodeDate(2008, 2, 29))));
+              ShiftColorOf(YearLook{}, ShiftKindOf(A_Skift, EncodeDate(2008, 2, 29))));
 
     events.clear();
     EXPECT_THROW(view_.SetYear(0), DateEncodeError);
@@ -66,7 +66,7 @@ TEST_F(YearTest, CrewWeekStartAndShiftColoursRecolourOrRebuild)
 {
     const TDateTime day = EncodeDate(2009, 6, 10);
     view_.SetSkift(D_Skift);
-    EXPECT_EQ(view_.DayInfo()[6][10].color, ShiftColorOf(TYearLook{}, ShiftKindOf(D_Skift, day)));
+    EXPECT_EQ(view_.DayInfo()[6][10].color, ShiftColorOf(YearLook{}, ShiftKindOf(D_Skift, day)));
     view_.SetColorFormiddag(0x010203);
     view_.SetColorEttermiddag(0x010203);
     view_.SetColorNatt(0x010203);
@@ -108,7 +108,7 @@ TEST_F(YearTest, DoubleClickOnADayTellsItsDate)
     std::vector<TDateTime> dates;
     QObject::connect(&view_, &TmurRondavikYear::OnDblClick,
                      [&](TDateTime date) { dates.push_back(date); });
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     const auto centre = [&](int col, int row) {
         return QPoint(l.ColumnLeft(col) + 10, l.RowTop(row) + 12);
     };
@@ -135,7 +135,7 @@ TEST_F(YearTest, LeftPressSelectsAndRightPressReportsTheSelection)
                      [&](int a, int b, int c, int d, TDateTime s, TDateTime e) {
                          reports.push_back({a, b, c, d, s, e});
                      });
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     Send(view_, QEvent::MouseButtonPress, Qt::RightButton, QPoint(300, 100));
     Send(view_, QEvent::MouseButtonPress, Qt::LeftButton,
          QPoint(l.ColumnLeft(12) + 3, l.RowTop(8) + 3));
@@ -169,7 +169,7 @@ TEST_F(YearTest, AFailingHandlerDoesNotLeaveTheEventHandler)
                      [&](const QString& message) { failures.push_back(message); });
     QObject::connect(&view_, &TmurRondavikYear::OnDblClick,
                      [](TDateTime) { throw std::runtime_error("handler failed"); });
-    const TYearLayout& l = view_.Layout();
+    const YearLayout& l = view_.Layout();
     Send(view_, QEvent::MouseButtonDblClick, Qt::LeftButton,
          QPoint(l.ColumnLeft(21) + 10, l.RowTop(5) + 12));
     EXPECT_EQ(failures, (std::vector<QString>{QStringLiteral("handler failed")}));

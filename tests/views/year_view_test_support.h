@@ -52,7 +52,7 @@ protected:
     // A pixel inside a cell, clear of its centred text and of the grid lines.
     QPoint InCell(int col, int row) const
     {
-        const rv::TYearLayout& l = view_.Layout();
+        const rv::YearLayout& l = view_.Layout();
         return {l.ColumnLeft(col) + 1, l.RowTop(row) + 1};
     }
 

@@ -633,23 +633,23 @@ void TfrmHoved::ApplySettings()
     year_->SetColorFri(colors.dayOff);
     legend_->SetColors(colors);
 
-    TGridFont days = grid_->Font();
+    GridFont days = grid_->Font();
     ReadFontSetting(days.font, days.color, "SkriftType", "Days", kData);
     grid_->SetFont(days);
-    TGridFont holiday = grid_->HelligdagFont();
+    GridFont holiday = grid_->HelligdagFont();
     ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", kData);
     grid_->SetHelligdagFont(holiday);
-    TGridFont textStyle = grid_->StilTekstFont();
+    GridFont textStyle = grid_->StilTekstFont();
     ReadFontSetting(textStyle.font, textStyle.color, "SkriftType", "TextStyle", kData);
     grid_->SetStilTekstFont(textStyle);
 
     // The planner's cells are small: the user's faces and colours at the planner's own size.
-    TGridFont yearDays = year_->Font();
+    GridFont yearDays = year_->Font();
     const qreal yearSize = yearDays.font.pointSizeF();
     ReadFontSetting(yearDays.font, yearDays.color, "SkriftType", "Days", kData);
     yearDays.font.setPointSizeF(yearSize);
     year_->SetFont(yearDays);
-    TGridFont yearHoliday = year_->HelligdagFont();
+    GridFont yearHoliday = year_->HelligdagFont();
     const qreal holidaySize = yearHoliday.font.pointSizeF();
     ReadFontSetting(yearHoliday.font, yearHoliday.color, "SkriftType", "Holiday", kData);
     yearHoliday.font.setPointSizeF(holidaySize);

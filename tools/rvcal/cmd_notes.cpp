@@ -33,7 +33,7 @@ int CmdNotes(const Args& args)
     if (action == "stats") {
         if (args.size() != 1)
             throw UsageError("stats takes no arguments");
-        rv::TNotesStatistics statistics;
+        rv::NotesStats statistics;
         rv::NotesStatistics(statistics);
         std::printf("%d\n%s\n", statistics.count, IsoDateTime(statistics.modified).c_str());
         return 0;

@@ -19,7 +19,7 @@ RVWIZ_EXPORT int ShowAbout(std::uintptr_t owner, std::uint32_t startTick)
 {
     return rv::ExportGuard("ShowAbout", [owner, startTick] {
         rv::EnsureApplication();
-        const rv::THintPauseScope pause(kHintHidePauseMs);
+        const rv::HintPauseScope pause(kHintHidePauseMs);
         return rv::RunModalEntry(owner, [startTick] { return rv::CreateAboutBox(startTick); });
     });
 }

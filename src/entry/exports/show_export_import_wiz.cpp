@@ -16,7 +16,7 @@ RVWIZ_EXPORT int ShowExportImportWiz(std::uintptr_t owner, unsigned char* import
     return rv::ExportGuard("ShowExportImportWiz", [owner, importDone] {
         return rv::RunModalEntry(
             owner, [] { return std::make_unique<rv::TfrmWizImportExport>(); },
-            [importDone](rv::TGuardedDialog& form) {
+            [importDone](rv::GuardedDialog& form) {
                 if (importDone)
                     *importDone = static_cast<rv::TfrmWizImportExport&>(form).ImportDone();
             });

@@ -12,7 +12,7 @@ RVWIZ_EXPORT int ShowWallpaperWiz(std::uintptr_t owner)
 {
     return rv::ExportGuard("ShowWallpaperWiz", [owner] {
         return rv::RunModalEntry(owner, [] {
-            return std::unique_ptr<rv::TGuardedDialog>(std::make_unique<rv::TfrmWizardWallpaper>());
+            return std::unique_ptr<rv::GuardedDialog>(std::make_unique<rv::TfrmWizardWallpaper>());
         });
     });
 }

@@ -203,7 +203,7 @@ TEST_P(HostDialogX11, OpensFromTheToolbarOwnedByTheHostWindow)
     EXPECT_TRUE(windowClass.startsWith("T") && windowClass != kHostWindowClass) << name;
     EXPECT_TRUE(fixed) << name << "'s dialog can be resized or maximised";
     // Closing it, also by cancelling, leaves the planner in the crew's colours.
-    const TYearDay& day = window_->YearView().DayInfo()[1][1];
+    const YearDay& day = window_->YearView().DayInfo()[1][1];
     EXPECT_TRUE(day.coloured && day.color != 0) << name;
 }
 
