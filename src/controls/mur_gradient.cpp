@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "controls/glyph_image.h"
+#include "storage/key_color_qt.h"
 
 namespace rv {
 
@@ -98,7 +99,7 @@ void TmurGradient::SetGlyph(const TmurGradientGlyph& value)
     if (!glyph_.Transparent)
         glyphShown_ = glyph_.Glyph;
     else if (glyph_.TransparentMode == gtmCustom)
-        glyphShown_ = WithTransparentColor(glyph_.Glyph, glyph_.TransparentColor.rgb());
+        glyphShown_ = WithKeyColorCleared(glyph_.Glyph, glyph_.TransparentColor.rgb());
     else
         glyphShown_ = WithTransparentCorner(glyph_.Glyph);
     update();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "storage/key_color_qt.h"
 #include "storage/png_chunks.h"
 #include "storage/utf8_qt.h"
 
@@ -80,19 +81,7 @@ void LoadGraphicResource(PictureModule module, std::string_view name, VectorPict
 
 void LoadBitmapResource(QImage& picture, std::string_view name)
 {
-    QImage image = DecodeResourcePicture(ReadResource(name, nullptr), "bmp")
-                       .convertToFormat(QImage::Format_ARGB32);
-    if (!image.isNull() && image.height() > 0) {
-        const QRgb transparent = image.pixel(0, image.height() - 1);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (line[x] == transparent)
-                    line[x] = 0;
-            }
-        }
-    }
-    picture = std::move(image);
+    picture = WithCornerColorCleared(DecodeResourcePicture(ReadResource(name, nullptr), "bmp"));
 }
 
 }  // namespace rv

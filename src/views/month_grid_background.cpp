@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cstdint>
 
+#include "storage/key_color_qt.h"
+
 namespace rv {
 
 namespace {
@@ -95,22 +97,6 @@ QPoint LogoTopLeft(QSize logo, TmurBackgroundAlignment alignment, TmurBackground
     return {left, top};
 }
 
-QImage WithoutTransparentColor(const QImage& picture)
-{
-    if (picture.isNull())
-        return picture;
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == transparent)
-                line[x] = 0;
-        }
-    }
-    return image;
-}
-
 void GridBackgroundCache::Rebuild(const GridBackground& background,
                                   const BackgroundPlacement& place)
 {
@@ -127,7 +113,7 @@ void GridBackgroundCache::Rebuild(const GridBackground& background,
         painter.fillRect(image_.rect(), QBrush(background.tile));
     if (!background.picture.isNull()) {
         const QImage picture = background.pictureTransparent
-                                   ? WithoutTransparentColor(background.picture)
+                                   ? WithCornerColorCleared(background.picture)
                                    : background.picture;
         if (background.stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -141,7 +127,7 @@ void GridBackgroundCache::Rebuild(const GridBackground& background,
     }
     if (!background.logo.isNull()) {
         const QImage logo =
-            background.logoTransparent ? WithoutTransparentColor(background.logo) : background.logo;
+            background.logoTransparent ? WithCornerColorCleared(background.logo) : background.logo;
         painter.drawImage(
             LogoTopLeft(logo.size(), background.logoAlignment, background.logoLayout, place), logo);
     }

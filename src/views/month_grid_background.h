@@ -57,9 +57,6 @@ QPoint PlacedPictureTopLeft(QSize picture, TmurBackgroundAlignment alignment,
 QPoint LogoTopLeft(QSize logo, TmurBackgroundAlignment alignment, TmurBackgroundLayout layout,
                    const BackgroundPlacement& place);
 
-// A picture with every pixel of its transparent colour (the bottom-left pixel's) cleared.
-QImage WithoutTransparentColor(const QImage& picture);
-
 // The composed background as the cells copy it. A background of the plain colour alone holds
 // no image: its cells are filled with the colour, which keeps a recorded picture small and
 // sharp.

@@ -67,17 +67,6 @@ TEST(GridBackground, PlacedPictureAndLogo)
     EXPECT_EQ(LogoTopLeft(picture, baLeftJustify, blTop, Place(700, 500)), QPoint(7, 27));
 }
 
-TEST(GridBackground, TransparentColourIsTheBottomLeftPixel)
-{
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(qRgb(0, 255, 0));
-    picture.setPixel(1, 1, qRgb(255, 0, 0));
-    const QImage cleared = WithoutTransparentColor(picture);
-    EXPECT_EQ(qAlpha(cleared.pixel(0, 3)), 0);
-    EXPECT_EQ(qAlpha(cleared.pixel(2, 2)), 0);
-    EXPECT_EQ(cleared.pixel(1, 1), qRgb(255, 0, 0));
-}
-
 class GridBackgroundPaint : public rvtest::GridTest {};
 
 // Cells copy their part of the composed background: tile, picture and logo in place, the
