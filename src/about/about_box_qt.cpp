@@ -115,13 +115,7 @@ TMURAboutBox::TMURAboutBox(QWidget* parent, TickSource tick, const SystemInfoTex
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    QPixmap icon;
-    {
-        QImage picture;
-        LoadPngResource(picture, "PNGPROGRAMICON", nullptr);
-        icon = QPixmap::fromImage(picture);
-    }
-    ui_->ProgramIcon->setPixmap(icon);
+    ui_->ProgramIcon->setPixmap(QPixmap::fromImage(LoadPngResource("PNGPROGRAMICON")));
 
     // "Balthazar" where it is installed; DejaVu Serif, which every machine of ours has,
     // otherwise (as in the header band).

@@ -50,11 +50,7 @@ TMURButton::TMURButton(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover, false);
     resize(100, 23);
-    try {
-        LoadBitmapResource(arrow_, "MURARROW");
-    } catch (const PictureError&) {
-        arrow_ = QImage();  // the menu marker is decoration only
-    }
+    arrow_ = OptionalBitmapResource("MURARROW");  // the menu marker is decoration only
     connect(this, &QAbstractButton::clicked, this, &TMURButton::ClickAction);
 }
 
@@ -201,12 +197,8 @@ void TMURButton::SetKind(TMURButtonKind value)
         return;
     }
     const KindPreset& preset = kKindPresets[static_cast<std::size_t>(value)];
-    QImage glyph;
-    try {
-        LoadBitmapResource(glyph, preset.glyph);
-    } catch (const PictureError&) {
-        glyph = QImage();  // a button without its picture still works
-    }
+    // A button without its picture still works.
+    const QImage glyph = OptionalBitmapResource(preset.glyph);
     glyph_ = glyph;
     glyphShown_ = WithTransparentCorner(glyph);
     setText(QString::fromLatin1(preset.caption));

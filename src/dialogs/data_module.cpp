@@ -8,11 +8,7 @@ namespace rv {
 
 TDataModule1::TDataModule1()
 {
-    const auto load = [](const QString& name) {
-        QImage picture;
-        LoadPngResource(picture, name.toStdString(), nullptr);
-        return picture;
-    };
+    const auto load = [](const QString& name) { return LoadPngResource(name.toStdString()); };
     for (int i = 0; i < kStyleCount; ++i)
         iPNGStil.push_back(load(QStringLiteral("PNGSTIL%1").arg(i)));
     for (int i = 0; i < kLogoFrameCount; ++i)

@@ -23,9 +23,7 @@ constexpr int kTitleShadowRoom = 6;  // the shadow's offset and the recessed edg
 
 QImage OwnPicture(const QString& name)
 {
-    QImage picture;
-    LoadPngResource(picture, name.toStdString(), nullptr);
-    return picture;
+    return LoadPngResource(name.toStdString());
 }
 
 }  // namespace

@@ -288,12 +288,8 @@ std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& c
         const ButtonLook look = LookOf(result);
         auto* button = new TMURButton(form.get());
         button->ApplyDialogLook();
-        QImage glyph;
-        try {
-            LoadBitmapResource(glyph, look.glyph);
-        } catch (const PictureError&) {
-            glyph = QImage();  // a button without its picture still answers
-        }
+        // A button without its picture still answers.
+        const QImage glyph = OptionalBitmapResource(look.glyph);
         if (!glyph.isNull())
             button->SetGlyph(glyph);
         button->setText(QString::fromLatin1(look.caption));

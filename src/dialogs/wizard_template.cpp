@@ -268,16 +268,13 @@ void TfrmWizardMal::PlaceWatermark()
 
 void TfrmWizardMal::LoadFirstShowPictures()
 {
-    QImage cancel;
-    LoadBitmapResource(cancel, "BBCANCEL");
-    ui_->btnAvbryt->SetGlyph(cancel);
+    ui_->btnAvbryt->SetGlyph(LoadBitmapResource("BBCANCEL"));
     ui_->btnAvbryt->SetNumGlyphs(2);
     ui_->btnAvbryt->SetModalResult(kCancelResult);
     // Pictures of the maker's library are optional: without it the watermark stays empty.
     if (const auto bildpak = OpenBildpak()) {
-        QImage mark;
-        LoadPngResource(mark, "PNGDEFAULT", bildpak.get());
-        ui_->imgVannmerke->setPixmap(QPixmap::fromImage(mark));
+        ui_->imgVannmerke->setPixmap(
+            QPixmap::fromImage(LoadPngResource("PNGDEFAULT", bildpak.get())));
     }
 }
 

@@ -51,20 +51,6 @@ TDateTime FromQDate(const QDate& date)
     return EncodeDate(date.year(), date.month(), date.day());
 }
 
-QImage OwnPng(std::string_view name)
-{
-    QImage picture;
-    LoadPngResource(picture, name, nullptr);
-    return picture;
-}
-
-QImage OwnBitmap(std::string_view name)
-{
-    QImage picture;
-    LoadBitmapResource(picture, name);
-    return picture;
-}
-
 // The wait cursor over everything while the notes store deletes, put back however it ends.
 class WaitCursor {
 public:
@@ -89,7 +75,7 @@ TfrmMaintainNotes::TfrmMaintainNotes(QWidget* parent, Clock now)
     notes_->setupUi(&pnlForm());
     setWindowTitle(QStringLiteral("Vedlikehold"));
     FrameHead1().SetTitle(QStringLiteral("Merknader"));
-    FrameHead1().SetIcon(OwnPng("PNGPROGRAMICON"));
+    FrameHead1().SetIcon(LoadPngResource("PNGPROGRAMICON"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -178,14 +164,15 @@ void TfrmMaintainNotes::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     Guarded([this] {
-        FrameHead1().Controls().iHintBulb->setPixmap(QPixmap::fromImage(OwnPng("PNGGLYPH_INFO16")));
+        FrameHead1().Controls().iHintBulb->setPixmap(
+            QPixmap::fromImage(LoadPngResource("PNGGLYPH_INFO16")));
         if (g_lightYearsGone)
             DropLightYears();
         TMURButton& start = *notes_->btnStart;
-        start.SetGlyph(OwnBitmap("BBOK"));
+        start.SetGlyph(LoadBitmapResource("BBOK"));
         start.SetNumGlyphs(2);
         TMURButton& cancel = *notes_->btnCancel;
-        cancel.SetGlyph(OwnBitmap("BBCANCEL"));
+        cancel.SetGlyph(LoadBitmapResource("BBCANCEL"));
         cancel.SetNumGlyphs(2);
     });
 }

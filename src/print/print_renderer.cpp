@@ -186,9 +186,7 @@ void TMURRondavikUtskrift::DrawPageHead(PageCanvas& canvas)
             {std::string(kSeparatorPicture), SeparatorRect(page_)},
         };
         for (const auto& [name, rect] : pictures) {
-            VectorPicture picture;
-            LoadGraphicResource(bildpak.get(), name, picture);
-            canvas.StretchDraw(rect, picture);
+            canvas.StretchDraw(rect, LoadGraphicResource(name, bildpak.get()));
             sheet_.pictures.push_back(name);
         }
     }
@@ -237,8 +235,7 @@ void TMURRondavikUtskrift::DrawCalendars(PageCanvas& canvas)
 void TMURRondavikUtskrift::DrawMonthHead(PageCanvas& canvas, const PixelRect& band, TDateTime month)
 {
     if (const auto bildpak = OpenBildpakIn(bildpakFolder_)) {
-        VectorPicture picture;
-        LoadGraphicResource(bildpak.get(), kMonthHeadPicture, picture);
+        VectorPicture picture = LoadGraphicResource(kMonthHeadPicture, bildpak.get());
         picture.SetSize(QSize(band.Width(), band.Height()));
         canvas.StretchDraw(band, picture);
         sheet_.pictures.emplace_back(kMonthHeadPicture);

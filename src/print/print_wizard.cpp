@@ -145,20 +145,15 @@ void TfrmWizardPrint::BuildPages()
 void TfrmWizardPrint::LoadPictures()
 {
     // The dialog's own icon in the header band comes with the library, as in the other wizards.
-    QImage icon;
-    LoadPngResource(icon, "PNGPROGRAMICON", nullptr);
-    FrameHead1().SetIcon(icon);
+    FrameHead1().SetIcon(LoadPngResource("PNGPROGRAMICON"));
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    VectorPicture separator;
-    LoadGraphicResource(bildpak.get(), kSeparatorPicture, separator);
+    const VectorPicture separator = LoadGraphicResource(kSeparatorPicture, bildpak.get());
     for (QLabel* line : {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4,
                          ui_->imgSkille5, ui_->imgSkille6, ui_->imgSkille7, ui_->imgSkille8})
         line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size())));
-    QImage side;
-    LoadJpegResource(side, "WIZARD", bildpak.get());
-    Controls().imgWiz->setPixmap(QPixmap::fromImage(side));
+    Controls().imgWiz->setPixmap(QPixmap::fromImage(LoadJpegResource("WIZARD", bildpak.get())));
 }
 
 void TfrmWizardPrint::FillChoices()

@@ -24,8 +24,7 @@ QByteArray SvgColour(ColorValue value)
 
 QImage TypeSample(bool yearSheet, const ShiftColors& colors, QSize size, qreal ratio)
 {
-    VectorPicture picture;
-    LoadGraphicResource(nullptr, yearSheet ? "PREVIEW_YEAR_V" : "PREVIEW_MONTH_V", picture);
+    VectorPicture picture = LoadGraphicResource(yearSheet ? "PREVIEW_YEAR_V" : "PREVIEW_MONTH_V");
     QByteArray svg = picture.Data();
     const ColorValue user[] = {colors.morning, colors.afternoon, colors.night, colors.dayOff};
     for (int kind = 0; kind < 4; ++kind)

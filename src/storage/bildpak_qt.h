@@ -5,7 +5,7 @@
 // returned handle unregisters them when it goes, so callers open, load and let it go:
 //
 //     if (const auto bildpak = OpenBildpak())
-//         LoadJpegResource(picture, "WIZARD", bildpak.get());
+//         QImage picture = LoadJpegResource("WIZARD", bildpak.get());
 //
 // A missing, unreadable or damaged file yields no module and no message; the pictures that would
 // have come from it stay empty. The file is read once and checked (ResourceFileFits) before Qt

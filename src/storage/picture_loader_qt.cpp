@@ -58,30 +58,41 @@ QString PictureResourcePath(std::string_view name, PictureModule module)
     return QStringLiteral(":/rvwiz/") + FromUtf8(name);
 }
 
-void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module)
+QImage LoadJpegResource(std::string_view name, PictureModule module)
 {
-    picture = DecodeResourcePicture(ReadResource(name, module), "jpeg")
-                  .convertToFormat(QImage::Format_RGB32);
+    return DecodeResourcePicture(ReadResource(name, module), "jpeg")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
-void LoadPngResource(QImage& picture, std::string_view name, PictureModule module)
+QImage LoadPngResource(std::string_view name, PictureModule module)
 {
     QImage image = DecodeResourcePicture(ReadResource(name, module), "png");
     if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
-    picture = std::move(image);
+    return image;
 }
 
-void LoadGraphicResource(PictureModule module, std::string_view name, VectorPicture& picture)
+VectorPicture LoadGraphicResource(std::string_view name, PictureModule module)
 {
+    VectorPicture picture;
     QString error;
     if (!picture.LoadSvg(ReadResource(name, module), &error))
         throw PictureError(error.toStdString());
+    return picture;
 }
 
-void LoadBitmapResource(QImage& picture, std::string_view name)
+QImage LoadBitmapResource(std::string_view name)
 {
-    picture = WithCornerColorCleared(DecodeResourcePicture(ReadResource(name, nullptr), "bmp"));
+    return WithCornerColorCleared(DecodeResourcePicture(ReadResource(name, nullptr), "bmp"));
+}
+
+QImage OptionalBitmapResource(std::string_view name) noexcept
+{
+    try {
+        return LoadBitmapResource(name);
+    } catch (...) {
+        return {};
+    }
 }
 
 }  // namespace rv

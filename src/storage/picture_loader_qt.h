@@ -5,9 +5,9 @@
 // open bildpak (bildpak_qt.h) is the maker's picture library. The names and what each picture
 // is are listed in resources/pictures.list and resources/bildpak/pictures.list.
 //
-// Each loader reads the named resource, decodes it with the decoder of its format and replaces
-// what the picture held. A name that the module lacks fails with "Resource NAME not found"; data
-// that the decoder cannot read fails with the decoder's message. Both throw PictureError.
+// Each loader reads the named resource of the module and decodes it with the decoder of its
+// format. A name that the module lacks fails with "Resource NAME not found"; data that the
+// decoder cannot read fails with the decoder's message. Both throw PictureError.
 
 #include <QImage>
 #include <QString>
@@ -29,15 +29,17 @@ public:
 using PictureModule = const Bildpak*;
 
 // A JPEG picture as an opaque image.
-void LoadJpegResource(QImage& picture, std::string_view name, PictureModule module);
+QImage LoadJpegResource(std::string_view name, PictureModule module = nullptr);
 // A PNG picture, keeping its transparency.
-void LoadPngResource(QImage& picture, std::string_view name, PictureModule module);
+QImage LoadPngResource(std::string_view name, PictureModule module = nullptr);
 // An SVG picture as a vector picture whose size starts as the document's own.
-void LoadGraphicResource(PictureModule module, std::string_view name, VectorPicture& picture);
+VectorPicture LoadGraphicResource(std::string_view name, PictureModule module = nullptr);
 // One of the library's own bitmaps (the moon symbols, the push-button glyphs, the menu arrow).
 // Bitmaps have no alpha channel: the colour of the bottom-left pixel is their transparent
 // colour, and every pixel of exactly that colour comes out fully transparent.
-void LoadBitmapResource(QImage& picture, std::string_view name);
+QImage LoadBitmapResource(std::string_view name);
+// The same, or a null picture when it cannot be had: for glyphs that are decoration only.
+QImage OptionalBitmapResource(std::string_view name) noexcept;
 
 // Decodes picture data with the named format's decoder only; PictureError with the decoder's
 // message when it cannot.

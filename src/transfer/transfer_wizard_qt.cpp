@@ -141,9 +141,7 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
     setWindowTitle(QStringLiteral("Veiviser"));
     SetTitle(QStringLiteral("Import && Eksport"));
     SetHint(QString());
-    QImage icon;
-    LoadPngResource(icon, "PNGICON_TRANSFER", nullptr);
-    FrameHead1().SetIcon(icon);
+    FrameHead1().SetIcon(LoadPngResource("PNGICON_TRANSFER"));
     importDone_ = 0;
     restorePause_ = [this] { WaitAMoment(); };
     LoadPictures();
@@ -178,13 +176,12 @@ void TfrmWizImportExport::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    VectorPicture separator;
-    LoadGraphicResource(bildpak.get(), "SKILLE", separator);
+    const VectorPicture separator = LoadGraphicResource("SKILLE", bildpak.get());
     for (QLabel* line :
          {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4, ui_->imgSkille5})
         // Drawn at twice the size so that the line stays sharp on a high-density screen.
         line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size() * 2)));
-    LoadJpegResource(wizardPicture_, "WIZARD", bildpak.get());
+    wizardPicture_ = LoadJpegResource("WIZARD", bildpak.get());
 }
 
 bool TfrmWizImportExport::eventFilter(QObject* watched, QEvent* event)
@@ -508,9 +505,7 @@ void TfrmWizImportExport::FinishRun()
     close.SetModalResult(kCloseResult);
     close.setText(QStringLiteral("&Lukk"));
     // Nothing is left to cancel: the door, not the red cross.
-    QImage door;
-    LoadBitmapResource(door, "BBCLOSE");
-    close.SetGlyph(door);
+    close.SetGlyph(LoadBitmapResource("BBCLOSE"));
     close.SetNumGlyphs(2);
     close.setEnabled(true);
     close.setFocus();

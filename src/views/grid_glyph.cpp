@@ -87,17 +87,11 @@ std::optional<GlyphKind> MoonGlyphOf(int phaseCode) noexcept
 GridGlyph LoadGridGlyph(GlyphKind kind, bool vector)
 {
     const GlyphSource& source = kGlyphSources[static_cast<std::size_t>(kind)];
-    if (vector) {
-        VectorPicture picture;
-        LoadGraphicResource(nullptr, source.vector, picture);
-        return GridGlyph::Vector(std::move(picture));
-    }
-    QImage image;
-    if (source.format == RasterFormat::kPng)
-        LoadPngResource(image, source.raster, nullptr);
-    else
-        LoadBitmapResource(image, source.raster);
-    return GridGlyph::Raster(std::move(image));
+    if (vector)
+        return GridGlyph::Vector(LoadGraphicResource(source.vector));
+    return GridGlyph::Raster(source.format == RasterFormat::kPng
+                                 ? LoadPngResource(source.raster)
+                                 : LoadBitmapResource(source.raster));
 }
 
 const GridGlyph& GlyphCache::Get(GlyphKind kind, bool vector)

@@ -39,7 +39,7 @@ TmurRondavikYear::TmurRondavikYear(QWidget* parent, const NotesSource& notes)
     fonts_.holiday = platformFont;
     year_ = DecodeDate(Today()).year;
     createdAt_ = Now();
-    LoadPngResource(tools_.flagGlyph, "PNGGLYPH_FLAGG16", nullptr);
+    tools_.flagGlyph = LoadPngResource("PNGGLYPH_FLAGG16");
     BuildHeadings();
     BuildDayNumbers();
     BuildDayInfo();
@@ -120,7 +120,7 @@ void TmurRondavikYear::RecolourDays()
 void TmurRondavikYear::RefreshShifts()
 {
     RecolourDays();
-    LoadPngResource(tools_.todayPicture, "PNGGLYPH_TODAY32", nullptr);
+    tools_.todayPicture = LoadPngResource("PNGGLYPH_TODAY32");
     cells_.SetText(0, 0, QString());
     update();
 }

@@ -395,7 +395,7 @@ void TCalDesktopWallpaper::DrawList(WallpaperCanvas& canvas, PixelRect list)
                                               "PNGGLYPH_MERKEDAG"};
     std::array<QImage, 3> icons;
     for (int kind = 0; kind < 3; ++kind)
-        LoadPngResource(icons[static_cast<std::size_t>(kind)], kIcons[kind], nullptr);
+        icons[static_cast<std::size_t>(kind)] = LoadPngResource(kIcons[kind]);
 
     const std::vector<ListEntryPlace> places = LayoutList(list, n, lineHeight, dayWidth);
     for (int i = 0; i < n; ++i) {
@@ -488,12 +488,12 @@ void TCalDesktopWallpaper::DrawCell(WallpaperCanvas& canvas, int column, int row
         if (settings_.ShowMoonIcons()) {
             const std::optional<int> code = MoonCodeOf(moonList_, day);
             if (code && *code >= 0 && *code <= 6 && *code % 2 == 0) {
-                LoadBitmapResource(icon_, "MOON" + std::to_string(*code));
+                icon_ = LoadBitmapResource("MOON" + std::to_string(*code));
                 canvas.DrawImage(r.left + 2, r.bottom - 2 - icon_.height(), icon_);
             }
         }
         if (settings_.ShowFlagIcons() && dated && FlagDayOf(date) != 0) {
-            LoadPngResource(icon_, "PNGGLYPH_FLAGG16", nullptr);
+            icon_ = LoadPngResource("PNGGLYPH_FLAGG16");
             canvas.DrawImage(r.left + 1, r.bottom - icon_.height(), icon_);
         }
         canvas.font = dated && IsRedDay(date) ? settings_.HolidayFont() : settings_.DayFont();

@@ -250,20 +250,15 @@ void TfrmWizardWallpaper::SetScreenSize(QSize screen, QRect workArea)
 void TfrmWizardWallpaper::LoadPictures()
 {
     Ui::TfrmWizardWallpaper& p = *pages_;
-    QImage icon;
-    LoadPngResource(icon, "PNGPROGRAMICON", nullptr);
-    FrameHead1().SetIcon(icon);
-    QImage info;
-    LoadPngResource(info, "PNGGLYPH_INFO24", nullptr);
-    p.imgInfo->setPixmap(QPixmap::fromImage(info));
+    FrameHead1().SetIcon(LoadPngResource("PNGPROGRAMICON"));
+    p.imgInfo->setPixmap(QPixmap::fromImage(LoadPngResource("PNGGLYPH_INFO24")));
 
     // The maker's pictures are optional: without bildpak the lines and the side picture stay
     // empty.
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    VectorPicture separator;
-    LoadGraphicResource(bildpak.get(), "SKILLE", separator);
+    const VectorPicture separator = LoadGraphicResource("SKILLE", bildpak.get());
     const qreal ratio = devicePixelRatioF();
     QImage line = separator.ToImage((QSizeF(400, kSeparatorHeight) * ratio).toSize());
     line.setDevicePixelRatio(ratio);
@@ -272,9 +267,8 @@ void TfrmWizardWallpaper::LoadPictures()
          {&TemplateLabel("imgSkille1"), p.imgSkille2, p.imgSkille3, p.imgSkille4, p.imgSkille5,
           p.imgSkille6, p.imgSkille7, p.imgSkille8, p.imgSkille9, p.imgSkille10})
         l->setPixmap(linePixmap);
-    QImage side;
-    LoadJpegResource(side, "WIZARD", bildpak.get());
-    TemplateLabel("imgWiz").setPixmap(QPixmap::fromImage(side));
+    TemplateLabel("imgWiz").setPixmap(
+        QPixmap::fromImage(LoadJpegResource("WIZARD", bildpak.get())));
 }
 
 void TfrmWizardWallpaper::Connect()

@@ -22,11 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const char* name : {"SKILLE", "WIZARD", "PRINT_LOGO_MY", "A"}) {
         try {
-            QImage picture;
-            rv::LoadPngResource(picture, name, bildpak.get());
-            rv::LoadJpegResource(picture, name, bildpak.get());
-            rv::VectorPicture vector;
-            rv::LoadGraphicResource(bildpak.get(), name, vector);
+            rv::LoadPngResource(name, bildpak.get());
+            rv::LoadJpegResource(name, bildpak.get());
+            rv::LoadGraphicResource(name, bildpak.get());
         } catch (const rv::PictureError&) {
         }
     }

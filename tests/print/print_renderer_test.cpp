@@ -224,8 +224,7 @@ TEST_F(PrintRendererTest, TranslucentPicturesLookOnPaperAsOnScreen)
     // The month head's fading ends, left of the month's name.
     const auto bildpak = rv::OpenBildpak(printtest::BinFolder());
     ASSERT_TRUE(bildpak);
-    rv::VectorPicture head;
-    rv::LoadGraphicResource(bildpak.get(), "PRINT_MONTH_HEAD", head);
+    const rv::VectorPicture head = rv::LoadGraphicResource("PRINT_MONTH_HEAD", bildpak.get());
     const QRect band = calendar.band.ToQRect();
     const QImage picture = head.ToImage(band.size());
     QImage onWhite(band.size(), QImage::Format_RGB32);

@@ -118,8 +118,7 @@ TEST(OwnPictures, PngsHaveTheirSizeAndTransparency)
 {
     for (const Raster& r : OwnPngs()) {
         SCOPED_TRACE(r.name);
-        QImage image;
-        LoadPngResource(image, r.name, nullptr);
+        const QImage image = LoadPngResource(r.name);
         EXPECT_EQ(image.size(), QSize(r.width, r.height));
         EXPECT_TRUE(image.hasAlphaChannel());
         EXPECT_GT(CoveredPixels(image), r.width * r.height / 8) << "next to nothing drawn";
@@ -130,8 +129,7 @@ TEST(OwnPictures, VectorsDrawAtElevenAndSixtyFourPixels)
 {
     for (const char* name : kOwnVectors) {
         SCOPED_TRACE(name);
-        VectorPicture picture;
-        LoadGraphicResource(nullptr, name, picture);
+        const VectorPicture picture = LoadGraphicResource(name);
         ASSERT_FALSE(picture.IsEmpty());
         EXPECT_EQ(picture.Size(), picture.DefaultSize());
         const QImage small = picture.ToImage(QSize(11, 11));
@@ -146,8 +144,7 @@ TEST(OwnPictures, VectorsDrawAtElevenAndSixtyFourPixels)
 
 TEST(OwnPictures, VectorDrawnAtAPointFillsItsOwnSize)
 {
-    VectorPicture flag;
-    LoadGraphicResource(nullptr, "FLAGG_V", flag);
+    VectorPicture flag = LoadGraphicResource("FLAGG_V");
     flag.SetSize(QSize(20, 16));
     QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -169,8 +166,7 @@ TEST(OwnPictures, BitmapsTakeTheirBottomLeftColourAsTransparent)
 {
     for (const Raster& r : kOwnBitmaps) {
         SCOPED_TRACE(r.name);
-        QImage image;
-        LoadBitmapResource(image, r.name);
+        const QImage image = LoadBitmapResource(r.name);
         ASSERT_EQ(image.size(), QSize(r.width, r.height));
         EXPECT_EQ(qAlpha(image.pixel(0, r.height - 1)), 0);
         EXPECT_TRUE(HasOpaqueAndTransparent(image));
@@ -186,8 +182,7 @@ TEST(OwnPictures, BitmapsTakeTheirBottomLeftColourAsTransparent)
 
 TEST(OwnPictures, ButtonGlyphsHoldAnEnabledAndAGreyDisabledImage)
 {
-    QImage glyph;
-    LoadBitmapResource(glyph, "BBOK");
+    const QImage glyph = LoadBitmapResource("BBOK");
     ASSERT_EQ(glyph.width() / glyph.height(), 2);
     const QImage enabled = glyph.copy(0, 0, 16, 16);
     const QImage disabled = glyph.copy(16, 0, 16, 16);
@@ -208,8 +203,7 @@ TEST(OwnPictures, ButtonGlyphsHoldAnEnabledAndAGreyDisabledImage)
 
 TEST(OwnPictures, FlagIsTheNorwegianFlag)
 {
-    QImage flag;
-    LoadPngResource(flag, "PNGGLYPH_FLAGG16", nullptr);
+    const QImage flag = LoadPngResource("PNGGLYPH_FLAGG16");
     const auto near = [](QRgb p, QColor c) {
         return std::abs(qRed(p) - c.red()) < 48 && std::abs(qGreen(p) - c.green()) < 48 &&
                std::abs(qBlue(p) - c.blue()) < 48;
@@ -248,8 +242,7 @@ TEST(OwnPictures, LogoFramesTurnEvenlyAndLoop)
     constexpr int kFrames = 20;
     std::vector<QImage> frames;
     for (int i = 0; i < kFrames; ++i) {
-        QImage frame;
-        LoadPngResource(frame, (i < 10 ? "PNGLOGO0" : "PNGLOGO") + std::to_string(i), nullptr);
+        const QImage frame = LoadPngResource((i < 10 ? "PNGLOGO0" : "PNGLOGO") + std::to_string(i));
         frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     const auto turned = [](const QImage& frame, double degrees) {
@@ -283,41 +276,12 @@ struct Failure {
 TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
 {
     const std::vector<Failure> cases = {
-        {"png",
-         [] {
-             QImage i;
-             LoadPngResource(i, "NOPE", nullptr);
-         },
-         "Resource NOPE not found"},
-        {"jpeg",
-         [] {
-             QImage i;
-             LoadJpegResource(i, "WIZARD", nullptr);
-         },
-         "Resource WIZARD not found"},
-        {"vector",
-         [] {
-             VectorPicture p;
-             LoadGraphicResource(nullptr, "SKILLE", p);
-         },
-         "Resource SKILLE not found"},
-        {"bitmap",
-         [] {
-             QImage i;
-             LoadBitmapResource(i, "MOON1");
-         },
-         "Resource MOON1 not found"},
-        {"empty name",
-         [] {
-             QImage i;
-             LoadPngResource(i, "", nullptr);
-         },
-         "Resource  not found"},
-        {"path in the name",
-         [] {
-             QImage i;
-             LoadPngResource(i, "../rvwiz/PNGGLYPH_FLAGG16", nullptr);
-         },
+        {"png", [] { LoadPngResource("NOPE"); }, "Resource NOPE not found"},
+        {"jpeg", [] { LoadJpegResource("WIZARD"); }, "Resource WIZARD not found"},
+        {"vector", [] { LoadGraphicResource("SKILLE"); }, "Resource SKILLE not found"},
+        {"bitmap", [] { LoadBitmapResource("MOON1"); }, "Resource MOON1 not found"},
+        {"empty name", [] { LoadPngResource(""); }, "Resource  not found"},
+        {"path in the name", [] { LoadPngResource("../rvwiz/PNGGLYPH_FLAGG16"); },
          "Resource ../rvwiz/PNGGLYPH_FLAGG16 not found"},
     };
     for (const Failure& c : cases) {
@@ -334,30 +298,10 @@ TEST(OwnPictures, MissingNamesFailWithResourceNotFound)
 TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
 {
     const std::vector<Failure> cases = {
-        {"PNG read as JPEG",
-         [] {
-             QImage i;
-             LoadJpegResource(i, "PNGGLYPH_FLAGG16", nullptr);
-         },
-         ""},
-        {"SVG read as PNG",
-         [] {
-             QImage i;
-             LoadPngResource(i, "MOON0_V", nullptr);
-         },
-         ""},
-        {"PNG read as SVG",
-         [] {
-             VectorPicture p;
-             LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", p);
-         },
-         ""},
-        {"PNG read as bitmap",
-         [] {
-             QImage i;
-             LoadBitmapResource(i, "PNGGLYPH_INFO16");
-         },
-         ""},
+        {"PNG read as JPEG", [] { LoadJpegResource("PNGGLYPH_FLAGG16"); }, ""},
+        {"SVG read as PNG", [] { LoadPngResource("MOON0_V"); }, ""},
+        {"PNG read as SVG", [] { LoadGraphicResource("PNGGLYPH_INFO16"); }, ""},
+        {"PNG read as bitmap", [] { LoadBitmapResource("PNGGLYPH_INFO16"); }, ""},
     };
     for (const Failure& c : cases) {
         SCOPED_TRACE(c.what);
@@ -372,12 +316,11 @@ TEST(OwnPictures, DataOfAnotherFormatFailsWithTheDecodersMessage)
     }
 }
 
-TEST(OwnPictures, AFailedLoadLeavesTheVectorPictureEmpty)
+TEST(OwnPictures, AFailedLoadLeavesThePictureHeld)
 {
-    VectorPicture picture;
-    LoadGraphicResource(nullptr, "MOON4_V", picture);
-    EXPECT_THROW(LoadGraphicResource(nullptr, "PNGGLYPH_INFO16", picture), PictureError);
-    EXPECT_TRUE(picture.IsEmpty());
+    VectorPicture picture = LoadGraphicResource("MOON4_V");
+    EXPECT_THROW(picture = LoadGraphicResource("PNGGLYPH_INFO16"), PictureError);
+    EXPECT_FALSE(picture.IsEmpty());
 }
 
 // The pictures are compiled into every binary that links the library code; the shared library
@@ -468,20 +411,17 @@ TEST(Bildpak, HoldsTheMakersPictures)
     const auto bildpak = rv::OpenBildpak(BinFolder());
     ASSERT_NE(bildpak, nullptr);
 
-    QImage watermark;
-    LoadPngResource(watermark, "PNGDEFAULT", bildpak.get());
+    const QImage watermark = LoadPngResource("PNGDEFAULT", bildpak.get());
     EXPECT_EQ(watermark.size(), QSize(105, 105));
     EXPECT_TRUE(watermark.hasAlphaChannel());
 
-    QImage wizard;
-    LoadJpegResource(wizard, "WIZARD", bildpak.get());
+    const QImage wizard = LoadJpegResource("WIZARD", bildpak.get());
     EXPECT_EQ(wizard.size(), QSize(145, 254));
     EXPECT_FALSE(wizard.hasAlphaChannel());
 
     for (const char* name : kBildpakVectors) {
         SCOPED_TRACE(name);
-        VectorPicture picture;
-        LoadGraphicResource(bildpak.get(), name, picture);
+        const VectorPicture picture = LoadGraphicResource(name, bildpak.get());
         EXPECT_GT(CoveredPixels(picture.ToImage(QSize(120, 40))), 120 * 40 / 10);
     }
 }
@@ -490,14 +430,13 @@ TEST(Bildpak, ModulesKeepTheirOwnNames)
 {
     const auto bildpak = rv::OpenBildpak(BinFolder());
     ASSERT_NE(bildpak, nullptr);
-    QImage image;
     try {
-        LoadPngResource(image, "PNGGLYPH_FLAGG16", bildpak.get());
+        LoadPngResource("PNGGLYPH_FLAGG16", bildpak.get());
         ADD_FAILURE() << "the library's own picture was found in bildpak";
     } catch (const PictureError& e) {
         EXPECT_STREQ(e.what(), "Resource PNGGLYPH_FLAGG16 not found");
     }
-    EXPECT_THROW(LoadPngResource(image, "PNGDEFAULT", nullptr), PictureError);
+    EXPECT_THROW(LoadPngResource("PNGDEFAULT"), PictureError);
 }
 
 TEST(Bildpak, ClosingUnregistersOnlyThatModule)
@@ -512,8 +451,7 @@ TEST(Bildpak, ClosingUnregistersOnlyThatModule)
 
     first.reset();
     EXPECT_FALSE(QFile::exists(firstPath));
-    QImage wizard;
-    LoadJpegResource(wizard, "WIZARD", second.get());
+    const QImage wizard = LoadJpegResource("WIZARD", second.get());
     EXPECT_FALSE(wizard.isNull());
 }
 
@@ -542,18 +480,15 @@ TEST(ContactSheet, ShowsEveryPicture)
     };
     std::vector<Item> items;
     for (const Raster& r : OwnPngs()) {
-        QImage image;
-        LoadPngResource(image, r.name, nullptr);
+        const QImage image = LoadPngResource(r.name);
         items.push_back({r.name, image});
     }
     for (const Raster& r : kOwnBitmaps) {
-        QImage image;
-        LoadBitmapResource(image, r.name);
+        const QImage image = LoadBitmapResource(r.name);
         items.push_back({r.name, image});
     }
     for (const char* name : kOwnVectors) {
-        VectorPicture picture;
-        LoadGraphicResource(nullptr, name, picture);
+        const VectorPicture picture = LoadGraphicResource(name);
         for (const QSize size : {QSize(11, 11), QSize(16, 16), QSize(64, 64)}) {
             // The flag is drawn 4 wider than high.
             const QSize s = QString(name) == "FLAGG_V" ? size + QSize(4, 0) : size;
@@ -561,14 +496,10 @@ TEST(ContactSheet, ShowsEveryPicture)
                 {QStringLiteral("%1 %2").arg(name).arg(s.height()), picture.ToImage(s)});
         }
     }
-    QImage image;
-    LoadPngResource(image, "PNGDEFAULT", bildpak.get());
-    items.push_back({"PNGDEFAULT", image});
-    LoadJpegResource(image, "WIZARD", bildpak.get());
-    items.push_back({"WIZARD", image});
+    items.push_back({"PNGDEFAULT", LoadPngResource("PNGDEFAULT", bildpak.get())});
+    items.push_back({"WIZARD", LoadJpegResource("WIZARD", bildpak.get())});
     for (const char* name : kBildpakVectors) {
-        VectorPicture picture;
-        LoadGraphicResource(bildpak.get(), name, picture);
+        const VectorPicture picture = LoadGraphicResource(name, bildpak.get());
         const QString n(name);
         const QSize size = n == "SKILLE"             ? QSize(360, 5)
                            : n == "PRINT_MONTH_HEAD" ? QSize(340, 23)

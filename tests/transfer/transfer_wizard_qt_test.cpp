@@ -261,9 +261,8 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
 
         auto& cancel = *static_cast<TMURButton*>(named("btnAvbryt"));
         EXPECT_EQ(cancel.text(), QStringLiteral("&Lukk"));
-        QImage door;
-        LoadBitmapResource(door, "BBCLOSE");
-        EXPECT_EQ(cancel.Glyph(), door) << "Lukk carries the door, not Avbryt's red cross";
+        EXPECT_EQ(cancel.Glyph(), LoadBitmapResource("BBCLOSE"))
+            << "Lukk carries the door, not Avbryt's red cross";
         EXPECT_TRUE(cancel.isEnabled());
         QTest::mouseClick(&cancel, Qt::LeftButton);
         EXPECT_EQ(wizard.result(), 1);

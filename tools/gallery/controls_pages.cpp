@@ -26,13 +26,11 @@ using rv::TMURStyleLabel;
 
 QImage Picture(const char* name)
 {
-    QImage image;
     try {
-        rv::LoadPngResource(image, name, nullptr);
+        return rv::LoadPngResource(name);
     } catch (const rv::PictureError&) {
-        image = QImage();
+        return {};
     }
-    return image;
 }
 
 template <typename W, typename Setup>

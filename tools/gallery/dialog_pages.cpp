@@ -15,13 +15,11 @@ namespace gallery {
 
 QImage ProgramIcon()
 {
-    QImage icon;
     try {
-        rv::LoadPngResource(icon, "PNGPROGRAMICON", nullptr);
+        return rv::LoadPngResource("PNGPROGRAMICON");
     } catch (const rv::PictureError&) {
-        icon = QImage();
+        return {};
     }
-    return icon;
 }
 
 namespace {
