@@ -21,6 +21,7 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/tdatetime.h"
+#include "dialogs/divider_line.h"
 #include "dialogs/frame_head.h"
 #include "dialogs/message_dialog_qt.h"
 #include "platform/xdg_open.h"
@@ -149,10 +150,9 @@ void TfrmWizardPrint::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    const VectorPicture separator = LoadGraphicResource(kSeparatorPicture, bildpak.get());
-    for (QLabel* line : {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4,
-                         ui_->imgSkille5, ui_->imgSkille6, ui_->imgSkille7, ui_->imgSkille8})
-        line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size())));
+    ShowDividerLines(bildpak.get(),
+                     {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4,
+                      ui_->imgSkille5, ui_->imgSkille6, ui_->imgSkille7, ui_->imgSkille8});
     Controls().imgWiz->setPixmap(QPixmap::fromImage(LoadJpegResource("WIZARD", bildpak.get())));
 }
 

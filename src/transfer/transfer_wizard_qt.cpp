@@ -26,6 +26,7 @@
 
 #include "calendar/tdatetime.h"
 #include "controls/mur_button.h"
+#include "dialogs/divider_line.h"
 #include "dialogs/frame_head.h"
 #include "dialogs/message_dialog_qt.h"
 #include "storage/bildpak_qt.h"
@@ -176,11 +177,8 @@ void TfrmWizImportExport::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    const VectorPicture separator = LoadGraphicResource("SKILLE", bildpak.get());
-    for (QLabel* line :
-         {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3, ui_->imgSkille4, ui_->imgSkille5})
-        // Drawn at twice the size so that the line stays sharp on a high-density screen.
-        line->setPixmap(QPixmap::fromImage(separator.ToImage(line->size() * 2)));
+    ShowDividerLines(bildpak.get(), {ui_->imgSkille1, ui_->imgSkille2, ui_->imgSkille3,
+                                     ui_->imgSkille4, ui_->imgSkille5});
     wizardPicture_ = LoadJpegResource("WIZARD", bildpak.get());
 }
 

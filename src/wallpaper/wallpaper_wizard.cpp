@@ -18,6 +18,7 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/tdatetime.h"
+#include "dialogs/divider_line.h"
 #include "dialogs/frame_head.h"
 #include "dialogs/message_dialog_qt.h"
 #include "platform/screen_size.h"
@@ -45,6 +46,7 @@ constexpr int kPreviewBoxHeight = 110;
 constexpr int kPreviewBoxMaxWidth = 200;
 constexpr int kLivePreviewWidth = 176;
 constexpr int kPreviewDelayMs = 120;
+constexpr int kSeparatorWidth = 400;
 constexpr int kSeparatorHeight = 5;
 constexpr ColorValue kWindowColor = kSystemColorBase + 5;
 // The pages that show the composed wallpaper, counted from 0.
@@ -258,15 +260,12 @@ void TfrmWizardWallpaper::LoadPictures()
     const auto bildpak = OpenBildpak();
     if (!bildpak)
         return;
-    const VectorPicture separator = LoadGraphicResource("SKILLE", bildpak.get());
-    const qreal ratio = devicePixelRatioF();
-    QImage line = separator.ToImage((QSizeF(400, kSeparatorHeight) * ratio).toSize());
-    line.setDevicePixelRatio(ratio);
-    const QPixmap linePixmap = QPixmap::fromImage(line);
-    for (QLabel* l :
-         {&TemplateLabel("imgSkille1"), p.imgSkille2, p.imgSkille3, p.imgSkille4, p.imgSkille5,
-          p.imgSkille6, p.imgSkille7, p.imgSkille8, p.imgSkille9, p.imgSkille10})
-        l->setPixmap(linePixmap);
+    // The lines take the width of their page's layout, which is not known yet.
+    ShowDividerLines(
+        bildpak.get(),
+        {&TemplateLabel("imgSkille1"), p.imgSkille2, p.imgSkille3, p.imgSkille4, p.imgSkille5,
+         p.imgSkille6, p.imgSkille7, p.imgSkille8, p.imgSkille9, p.imgSkille10},
+        QSize(kSeparatorWidth, kSeparatorHeight));
     TemplateLabel("imgWiz").setPixmap(
         QPixmap::fromImage(LoadJpegResource("WIZARD", bildpak.get())));
 }
