@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/property_setter.h"
+
 namespace rv {
 
 namespace {
@@ -44,6 +46,9 @@ TMURBmpAnimator::TMURBmpAnimator(QWidget* parent) : QWidget(parent)
 
 TMURBmpAnimator::~TMURBmpAnimator() = default;
 
+// The setters that follow assign without comparing: each write recomputes the frames and
+// repaints, also of the value held, as the animator's published rules ask; Active, Speed and
+// Direction act on a change only.
 void TMURBmpAnimator::SetImages(const QList<QImage>& value)
 {
     images_ = value;
@@ -66,9 +71,8 @@ void TMURBmpAnimator::SetNumFrames(int value)
 
 void TMURBmpAnimator::SetActive(bool value)
 {
-    if (value == active_)
+    if (!Assign(active_, value))
         return;
-    active_ = value;
     Restart();
     if (active_)
         timer_.start();
@@ -86,17 +90,15 @@ void TMURBmpAnimator::Restart()
 
 void TMURBmpAnimator::SetSpeed(int value)
 {
-    if (value == speed_)
+    if (!Assign(speed_, value))
         return;
-    speed_ = value;
     timer_.setInterval(1000 / std::max(1, value));
 }
 
 void TMURBmpAnimator::SetDirection(TMURAnimateDirection value)
 {
-    if (value == direction_)
+    if (!Assign(direction_, value))
         return;
-    direction_ = value;
     if (direction_ == tdFwdBack || direction_ == tdForward)
         frame_.upward = true;
     else if (direction_ == tdBackFwd || direction_ == tdBack)

@@ -12,6 +12,7 @@
 
 #include "controls/glyph_image.h"
 #include "storage/picture_loader_qt.h"
+#include "views/property_setter.h"
 
 namespace rv {
 
@@ -68,9 +69,8 @@ void TMURButton::ApplyDialogLook()
 void TMURButton::SetAlignment(Qt::Alignment value)
 {
     value &= Qt::AlignHorizontal_Mask;
-    if (value == alignment_)
+    if (!Assign(alignment_, value))
         return;
-    alignment_ = value;
     update();
 }
 
@@ -136,17 +136,15 @@ QColor TMURButton::Color() const
 
 void TMURButton::SetColor(const QColor& value)
 {
-    if (value == color_)
+    if (!Assign(color_, value))
         return;
-    color_ = value;
     update();
 }
 
 void TMURButton::SetColorWhenDown(const QColor& value)
 {
-    if (value == colorWhenDown_)
+    if (!Assign(colorWhenDown_, value))
         return;
-    colorWhenDown_ = value;
     update();
 }
 
@@ -161,9 +159,8 @@ void TMURButton::SetDown(bool value)
 
 void TMURButton::SetFlat(bool value)
 {
-    if (value == flat_)
+    if (!Assign(flat_, value))
         return;
-    flat_ = value;
     update();
 }
 
@@ -184,9 +181,8 @@ void TMURButton::SetGlyph(const QImage& value)
 
 void TMURButton::SetHotTrackColor(const QColor& value)
 {
-    if (value == hotTrackColor_)
+    if (!Assign(hotTrackColor_, value))
         return;
-    hotTrackColor_ = value;
     update();
 }
 
@@ -211,18 +207,16 @@ void TMURButton::SetKind(TMURButtonKind value)
 
 void TMURButton::SetLayout(TMURButtonLayout value)
 {
-    if (value == layout_)
+    if (!Assign(layout_, value))
         return;
-    layout_ = value;
     updateGeometry();
     update();
 }
 
 void TMURButton::SetLightColor(const QColor& value)
 {
-    if (value == lightColor_)
+    if (!Assign(lightColor_, value))
         return;
-    lightColor_ = value;
     update();
 }
 
@@ -235,26 +229,23 @@ void TMURButton::SetModalResult(int value)
 void TMURButton::SetNumGlyphs(int value)
 {
     value = std::max(0, value);
-    if (value == numGlyphs_)
+    if (!Assign(numGlyphs_, value))
         return;
-    numGlyphs_ = value;
     updateGeometry();
     update();
 }
 
 void TMURButton::SetShadowColor(const QColor& value)
 {
-    if (value == shadowColor_)
+    if (!Assign(shadowColor_, value))
         return;
-    shadowColor_ = value;
     update();
 }
 
 void TMURButton::SetStyle(TMURButtonStyle value)
 {
-    if (value == style_)
+    if (!Assign(style_, value))
         return;
-    style_ = value;
     update();
 }
 

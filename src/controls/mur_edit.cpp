@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "storage/str_convert.h"
+#include "views/property_setter.h"
 
 namespace rv {
 
@@ -56,6 +57,8 @@ void TMURCustomEdit::SetAlignment(Qt::Alignment value)
     setAlignment((value & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
+// The switch and the colours are stored on every write, with no compare: nothing depends on
+// them but the next key press or paint. Transparent and AllowedContent act on a change only.
 void TMURCustomEdit::SetEnterAsTab(bool value)
 {
     enterAsTab_ = value;
@@ -77,17 +80,15 @@ void TMURCustomEdit::SetValue(int value)
 
 void TMURCustomEdit::SetTransparent(bool value)
 {
-    if (value == transparent_)
+    if (!Assign(transparent_, value))
         return;
-    transparent_ = value;
     ApplyColors();
 }
 
 void TMURCustomEdit::SetAllowed(TAllowedContent value)
 {
-    if (value == allowed_)
+    if (!Assign(allowed_, value))
         return;
-    allowed_ = value;
     int number = 0;
     if (allowed_ == acNumber && !ToNumber(text(), number))
         clear();

@@ -18,6 +18,7 @@ TMURGlyphLabel::TMURGlyphLabel(QWidget* parent) : TMURCustomLabel(parent)
 
 TMURGlyphLabel::~TMURGlyphLabel() = default;
 
+// A picture compares by identity at best, so every write takes it and repaints.
 void TMURGlyphLabel::SetGlyph(const QImage& value)
 {
     glyph_ = value;

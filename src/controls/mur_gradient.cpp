@@ -9,6 +9,7 @@
 
 #include "controls/glyph_image.h"
 #include "storage/key_color_qt.h"
+#include "views/property_setter.h"
 
 namespace rv {
 
@@ -40,9 +41,8 @@ QColor TmurGradient::BandColor(const QColor& from, const QColor& to, int band)
 
 void TmurGradient::SetColorFrom(const QColor& value)
 {
-    if (value == colorFrom_)
+    if (!Assign(colorFrom_, value))
         return;
-    colorFrom_ = value;
     update();
 }
 
@@ -53,41 +53,36 @@ QColor TmurGradient::ColorTo() const
 
 void TmurGradient::SetColorTo(const QColor& value)
 {
-    if (value == colorTo_)
+    if (!Assign(colorTo_, value))
         return;
-    colorTo_ = value;
     update();
 }
 
 void TmurGradient::SetDirection(TmurDirection value)
 {
-    if (value == direction_)
+    if (!Assign(direction_, value))
         return;
-    direction_ = value;
     update();
 }
 
 void TmurGradient::SetBevelShape(TMURBevelShape value)
 {
-    if (value == bevelShape_)
+    if (!Assign(bevelShape_, value))
         return;
-    bevelShape_ = value;
     update();
 }
 
 void TmurGradient::SetBevelStyle(TMURBevelStyle value)
 {
-    if (value == bevelStyle_)
+    if (!Assign(bevelStyle_, value))
         return;
-    bevelStyle_ = value;
     update();
 }
 
 void TmurGradient::SetCaption(const QString& value)
 {
-    if (value == caption_)
+    if (!Assign(caption_, value))
         return;
-    caption_ = value;
     setAccessibleName(QString(value).remove(QLatin1Char('&')));
     UpdateShortcut();
     update();

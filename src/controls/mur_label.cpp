@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "views/property_setter.h"
+
 namespace rv {
 
 TMURCustomLabel::TMURCustomLabel(QWidget* parent) : TMURCustomLabel(QString(), parent)
@@ -28,18 +30,16 @@ void TMURCustomLabel::SetCaption(const QString& value)
 
 void TMURCustomLabel::SetBevelShape(TMURBevelShape value)
 {
-    if (value == bevelShape_)
+    if (!Assign(bevelShape_, value))
         return;
-    bevelShape_ = value;
     FitSize();
     update();
 }
 
 void TMURCustomLabel::SetBevelStyle(TMURBevelStyle value)
 {
-    if (value == bevelStyle_)
+    if (!Assign(bevelStyle_, value))
         return;
-    bevelStyle_ = value;
     update();
 }
 
@@ -52,26 +52,23 @@ QColor TMURCustomLabel::SingleBevelColor() const
 
 void TMURCustomLabel::SetSingleBevelColor(const QColor& value)
 {
-    if (value == singleBevelColor_)
+    if (!Assign(singleBevelColor_, value))
         return;
-    singleBevelColor_ = value;
     update();
 }
 
 void TMURCustomLabel::SetTextOffset(const QPoint& value)
 {
-    if (value == textOffset_)
+    if (!Assign(textOffset_, value))
         return;
-    textOffset_ = value;
     FitSize();
     update();
 }
 
 void TMURCustomLabel::SetAutoSize(bool value)
 {
-    if (value == autoSize_)
+    if (!Assign(autoSize_, value))
         return;
-    autoSize_ = value;
     FitSize();
 }
 

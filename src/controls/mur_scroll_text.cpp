@@ -73,6 +73,8 @@ void TmurScrollText::BuildPicture()
     }
 }
 
+// The scrolling text's setters act on every write: each rebuilds its text picture or restarts
+// its worker, which a write of the same value asks for too.
 void TmurScrollText::SetItems(const QStringList& value)
 {
     items_ = value;

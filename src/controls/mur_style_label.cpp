@@ -48,6 +48,8 @@ void TMURStyleLabel::Changed()
     update();
 }
 
+// The style label's setters act on every write, also of the value held: each re-sizes (with
+// AutoSize) or repaints, as every setter of the system's labels does.
 void TMURStyleLabel::SetCaption(const QString& value)
 {
     setText(value);

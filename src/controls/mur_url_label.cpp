@@ -50,6 +50,7 @@ QString TMURUrlLabel::FullUrl(const QString& url, TMURUrlType type, const QStrin
     return url;
 }
 
+// The link label's setters store and refresh on every write, as the system's labels do.
 void TMURUrlLabel::SetUrl(const QString& value)
 {
     url_ = value;
