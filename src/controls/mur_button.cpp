@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/button_content.h"
 #include "controls/glyph_image.h"
 #include "storage/picture_loader_qt.h"
 #include "views/property_setter.h"
@@ -453,63 +454,19 @@ void TMURButton::Paint(QPainter& painter)
     if (arrow)
         area.setRight(area.right() - arrow_.width() - kMargin);
     const QFontMetrics fm = fontMetrics();
-    const int flags = Qt::TextShowMnemonic | Qt::AlignCenter;
     const QString caption = text();
-    const QSize textSize = caption.isEmpty() ? QSize(0, 0) : fm.size(Qt::TextShowMnemonic, caption);
     const int frames = std::max(1, numGlyphs_);
     const bool hasGlyph = !glyphShown_.isNull();
     const QSize glyphSize =
         hasGlyph ? QSize(glyphShown_.width() / frames, glyphShown_.height()) : QSize(0, 0);
-    const bool horizontal = layout_ == blGlyphLeft || layout_ == blGlyphRight;
-    const int blank = hasGlyph && !caption.isEmpty() ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
-    const int gap = hasGlyph && !caption.isEmpty() ? 2 : 0;
-    QSize content;
-    if (horizontal)
-        content = QSize(glyphSize.width() + blank + textSize.width(),
-                        std::max(glyphSize.height(), textSize.height()));
-    else
-        content = QSize(std::max(glyphSize.width(), textSize.width()),
-                        glyphSize.height() + gap + textSize.height());
-    int x = area.left() + (area.width() - content.width()) / 2;
-    if (alignment_ & Qt::AlignLeft)
-        x = area.left();
-    else if (alignment_ & Qt::AlignRight)
-        x = area.right() + 1 - content.width();
-    const int y = area.top() + (area.height() - content.height()) / 2;
-    QRect contentRect(QPoint(x, y), content);
-    if (pressed)
-        contentRect.translate(1, 1);
-
-    QRect glyphRect;
-    QRect textRect;
-    switch (layout_) {
-    case blGlyphLeft:
-        glyphRect = QRect(contentRect.left(), 0, glyphSize.width(), glyphSize.height());
-        textRect = QRect(contentRect.right() + 1 - textSize.width(), contentRect.top(),
-                         textSize.width(), contentRect.height());
-        glyphRect.moveTop(contentRect.top() + (contentRect.height() - glyphSize.height()) / 2);
-        break;
-    case blGlyphRight:
-        glyphRect = QRect(contentRect.right() + 1 - glyphSize.width(), 0, glyphSize.width(),
-                          glyphSize.height());
-        textRect =
-            QRect(contentRect.left(), contentRect.top(), textSize.width(), contentRect.height());
-        glyphRect.moveTop(contentRect.top() + (contentRect.height() - glyphSize.height()) / 2);
-        break;
-    case blGlyphTop:
-        glyphRect = QRect(contentRect.left() + (contentRect.width() - glyphSize.width()) / 2,
-                          contentRect.top(), glyphSize.width(), glyphSize.height());
-        textRect = QRect(contentRect.left(), contentRect.bottom() + 1 - textSize.height(),
-                         contentRect.width(), textSize.height());
-        break;
-    case blGlyphBottom:
-        glyphRect = QRect(contentRect.left() + (contentRect.width() - glyphSize.width()) / 2,
-                          contentRect.bottom() + 1 - glyphSize.height(), glyphSize.width(),
-                          glyphSize.height());
-        textRect =
-            QRect(contentRect.left(), contentRect.top(), contentRect.width(), textSize.height());
-        break;
-    }
+    ButtonContentInput place{
+        area,    std::nullopt, std::nullopt, fm.horizontalAdvance(QLatin1Char(' ')),
+        layout_, alignment_,   pressed};
+    if (hasGlyph)
+        place.glyph = glyphSize;
+    if (!caption.isEmpty())
+        place.caption = fm.size(Qt::TextShowMnemonic, caption);
+    const ButtonContent content = PlaceButtonContent(place);
 
     if (hasGlyph) {
         const int frame = !enabled && frames > 1 ? 1 : 0;
@@ -518,13 +475,13 @@ void TMURButton::Paint(QPainter& painter)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         if (!enabled && frames < 2)
             painter.setOpacity(0.4);
-        painter.drawImage(glyphRect, glyphShown_, source);
+        painter.drawImage(content.glyph, glyphShown_, source);
         painter.restore();
     }
     if (!caption.isEmpty()) {
         painter.setPen(
             palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(textRect, flags, caption);
+        painter.drawText(content.caption, Qt::TextShowMnemonic | Qt::AlignCenter, caption);
     }
 
     if (arrow) {
