@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -90,6 +91,9 @@ Taps ComputeTaps(int srcLen, int dstLen)
     return t;
 }
 
+// Rows 0 up to `rows` in chunks, one chunk on this thread and the others on threads of their
+// own. A thread that cannot be started leaves its chunk to this thread: the picture is the same,
+// only slower. The threads are joined however this ends.
 template <typename Fn>
 void ParallelRows(int rows, Fn&& fn)
 {
@@ -99,17 +103,23 @@ void ParallelRows(int rows, Fn&& fn)
         fn(0, rows);
         return;
     }
-    std::vector<std::thread> threads;
     const int chunk = (rows + workers - 1) / workers;
+    std::vector<std::pair<int, int>> left;
+    std::vector<std::jthread> threads;
     for (int i = 1; i < workers; ++i) {
         const int a = i * chunk;
         const int b = std::min(rows, a + chunk);
-        if (a < b)
+        if (a >= b)
+            continue;
+        try {
             threads.emplace_back([&fn, a, b] { fn(a, b); });
+        } catch (const std::system_error&) {
+            left.emplace_back(a, b);
+        }
     }
     fn(0, std::min(rows, chunk));
-    for (std::thread& th : threads)
-        th.join();
+    for (const auto& [a, b] : left)
+        fn(a, b);
 }
 
 inline std::uint8_t ClampByte(std::int32_t v) noexcept
