@@ -1,8 +1,9 @@
 #pragma once
 
 // WallpaperPreview: a small picture of the composed wallpaper, for the wizard's pages. A request
-// hands over a composer that is fully set up (on the GUI thread, where the settings and the moon
-// list are read); it renders on a worker thread of its own and the result, scaled down to the
+// hands over a composer whose choices and moon list were set on the GUI thread; it renders on a
+// worker thread of its own, where the composer reads the picture file and the legend's colours
+// from Data.rvd (in a settings read scope of that thread), and the result, scaled down to the
 // widget, is shown when it arrives. Requests that come while one renders replace each other:
 // only the latest is rendered next, so dragging through choices never queues up work.
 
