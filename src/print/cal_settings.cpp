@@ -4,7 +4,6 @@
 #include "storage/desktop_dpi.h"
 #include "storage/font_record_qt.h"
 #include "storage/ini_file.h"
-#include "views/shift_color_settings.h"
 
 namespace rv {
 
@@ -22,6 +21,20 @@ std::int32_t PointSizeOf(const QFont& font)
 
 }  // namespace
 
+ShiftColors ShiftColorsOf(const TMURCalComponent& calendar) noexcept
+{
+    return {calendar.ColorFormiddag, calendar.ColorEttermiddag, calendar.ColorNatt,
+            calendar.ColorFri};
+}
+
+void SetShiftColors(TMURCalComponent& calendar, const ShiftColors& colors) noexcept
+{
+    calendar.ColorFormiddag = colors.morning;
+    calendar.ColorEttermiddag = colors.afternoon;
+    calendar.ColorNatt = colors.night;
+    calendar.ColorFri = colors.dayOff;
+}
+
 TMURCalSettings WizardCalSettings()
 {
     const SettingsReadScope scope;
@@ -36,11 +49,7 @@ TMURCalSettings WizardCalSettings()
     s.MoonGlyphSize = 12;
     s.TwelveHourGlyphSize = 16;
 
-    const ShiftColors colors = ReadShiftColorSettings();
-    s.ColorFormiddag = colors.morning;
-    s.ColorEttermiddag = colors.afternoon;
-    s.ColorNatt = colors.night;
-    s.ColorFri = colors.dayOff;
+    SetShiftColors(s, ReadShiftColorSettings());
 
     QFont font;
     QColor color = Qt::black;

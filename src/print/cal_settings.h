@@ -15,6 +15,7 @@
 #include "shiftplan/rotation.h"
 #include "shiftplan/schedule.h"
 #include "storage/color_value.h"
+#include "views/shift_color_settings.h"
 
 namespace rv {
 
@@ -99,6 +100,10 @@ struct TMURCalSettings : TMURCalComponent {
     std::uint8_t Copies = 0;
     bool Landscape = false;
 };
+
+// The four shift colours of the record as one value, and back.
+ShiftColors ShiftColorsOf(const TMURCalComponent& calendar) noexcept;
+void SetShiftColors(TMURCalComponent& calendar, const ShiftColors& colors) noexcept;
 
 // The record as the print wizard starts it before the user's choices go in: the fixed values
 // (week numbers on, grid lines 1, white background and second colour, notes off, glyph sizes

@@ -5,8 +5,6 @@
 
 #include "print/page_canvas.h"
 #include "print/print_renderer.h"
-#include "storage/data_folder.h"
-#include "storage/font_record_qt.h"
 #include "views/month_grid.h"
 #include "views/year_view.h"
 #include "views/year_view_sheet.h"
@@ -40,21 +38,17 @@ void SetUpPrintedMonth(TmurRondavik& grid, const TMURCalSettings& s, QSize size,
     grid.SetShowFlags(s.ShowFlags && glyphs);
     grid.SetFlaggGlyphSize(s.FlagGlyphSize);
     grid.SetShownDate(month);
-    grid.SetColorFormiddag(s.ColorFormiddag);
-    grid.SetColorEttermiddag(s.ColorEttermiddag);
-    grid.SetColorFri(s.ColorFri);
-    grid.SetColorNatt(s.ColorNatt);
     grid.SetMarkeringAlphaBlend(false);
 
+    // The sheet's colours, and the user's day and holiday fonts at the sheet's size.
     const int points = s.Months < 3 ? 15 : 10;
-    GridFont days = grid.Font();
-    ReadFontSetting(days.font, days.color, "SkriftType", "Days", DataFileKind::Data);
-    days.font.setPointSize(points);
-    grid.SetFont(days);
-    GridFont holiday = grid.HelligdagFont();
-    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", DataFileKind::Data);
-    holiday.font.setPointSize(points);
-    grid.SetHelligdagFont(holiday);
+    ViewLook look = grid.Look();
+    look.shiftColors = ShiftColorsOf(s);
+    look.fonts.day = UserFont(look.fonts.day, "Days");
+    look.fonts.day.font.setPointSize(points);
+    look.fonts.holiday = UserFont(look.fonts.holiday, "Holiday");
+    look.fonts.holiday.font.setPointSize(points);
+    grid.SetLook(look);
 }
 
 void TMURRondavikUtskrift::DrawMonthGrid(PageCanvas& canvas, const PixelRect& rect, TDateTime month)
@@ -73,10 +67,7 @@ void SetUpPrintedYear(TmurRondavikYear& view, const TMURCalSettings& s, QSize si
     view.SetYear(s.Year);
     view.SetSkift(s.Crew);
     view.SetSchedule(s.PersonalSchedule);
-    view.SetColorFormiddag(s.ColorFormiddag);
-    view.SetColorEttermiddag(s.ColorEttermiddag);
-    view.SetColorFri(s.ColorFri);
-    view.SetColorNatt(s.ColorNatt);
+    view.SetShiftColors(ShiftColorsOf(s));
     SetUpYearSheet(view, s.BackColor);
 }
 

@@ -14,7 +14,6 @@
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/moon_phases.h"
-#include "storage/color_value_qt.h"
 #include "views/guarded.h"
 #include "views/property_setter.h"
 
@@ -27,24 +26,11 @@ constexpr int kWheelNotch = 120;
 
 }  // namespace
 
-template <typename F>
-void TmurRondavik::Guarded(F&& body) noexcept
-{
-    rv::Guarded(std::forward<F>(body), [this](const std::exception_ptr& failure) {
-        Q_EMIT OnFailure(FailureText(failure));
-    });
-}
-
 TmurRondavik::TmurRondavik(QWidget* parent, const NotesSource& notes)
-    : QWidget(parent), notes_(&notes)
+    : CalendarView(parent), notes_(&notes)
 {
-    // Every cell paints its whole rectangle, so Qt need not erase the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    const GridFont platformFont{font(), palette().color(QPalette::WindowText)};
-    look_.shiftTextFont = platformFont;
-    look_.holidayFont = platformFont;
-    look_.headerFont = platformFont;
+    look_.fonts = PlatformFonts();
     shownDate_ = Today();
     RebuildMonth();
     ReloadGlyphs();
@@ -79,31 +65,6 @@ void TmurRondavik::SetStil(TStil value)
     RebuildMonth();
 }
 
-// The four shift colours rebuild the month on every write, also of the colour they hold.
-void TmurRondavik::SetColorFormiddag(ColorValue value)
-{
-    look_.shiftColors.morning = value;
-    RebuildMonth();
-}
-
-void TmurRondavik::SetColorEttermiddag(ColorValue value)
-{
-    look_.shiftColors.afternoon = value;
-    RebuildMonth();
-}
-
-void TmurRondavik::SetColorNatt(ColorValue value)
-{
-    look_.shiftColors.night = value;
-    RebuildMonth();
-}
-
-void TmurRondavik::SetColorFri(ColorValue value)
-{
-    look_.shiftColors.dayOff = value;
-    RebuildMonth();
-}
-
 // Repaints on every write.
 void TmurRondavik::SetAlwaysTextStilText(bool value)
 {
@@ -111,37 +72,42 @@ void TmurRondavik::SetAlwaysTextStilText(bool value)
     update();
 }
 
-GridFont TmurRondavik::Font() const
+// The shift colours, the proportional switch and the fonts act on every write, also of the value
+// they hold: the colours and the holiday font rebuild the month, the control's own font repaints,
+// the proportional switch rebuilds the background.
+bool TmurRondavik::ActsOnEveryWrite(LookPart part) const
 {
-    return {font(), palette().color(QPalette::WindowText)};
+    return part != LookPart::Background;
 }
 
-// The fonts copy the given font on every write; the control's own font repaints, the others
-// rebuild the month.
-void TmurRondavik::SetFont(const GridFont& value)
+void TmurRondavik::LookChanged(LookPart part)
 {
-    setFont(value.font);
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, value.color);
-    setPalette(colors);
-    update();
+    switch (part) {
+    case LookPart::ShiftColors:
+    case LookPart::HolidayFont: RebuildMonth(); break;
+    case LookPart::DayFont: update(); break;
+    case LookPart::Background:
+    case LookPart::BackgroundProportional:
+        RebuildBackground();
+        update();
+        break;
+    case LookPart::All:
+        RebuildBackground();
+        RebuildMonth();
+        break;
+    }
 }
 
+// The grid's own fonts copy the given font and rebuild the month on every write.
 void TmurRondavik::SetStilTekstFont(const GridFont& value)
 {
-    look_.shiftTextFont = value;
-    RebuildMonth();
-}
-
-void TmurRondavik::SetHelligdagFont(const GridFont& value)
-{
-    look_.holidayFont = value;
+    look_.fonts.shiftText = value;
     RebuildMonth();
 }
 
 void TmurRondavik::SetHeaderFont(const GridFont& value)
 {
-    look_.headerFont = value;
+    look_.fonts.heading = value;
     RebuildMonth();
 }
 
@@ -300,14 +266,12 @@ const MonthGridLayout& TmurRondavik::Layout()
 void TmurRondavik::RebuildBackground()
 {
     const GridMetrics& m = layout_.Metrics();
-    GridBackground background = background_;
-    background.color = ToQColor(color_);
     BackgroundPlacement place;
     place.size = QSize(m.width, m.height);
     place.headerHeight = heightHeader_;
     place.weekNumbers = look_.weekNumbers;
     place.weekColumnWidth = widthWeekColumn_;
-    tools_.background.Rebuild(background, place);
+    tools_.background.Rebuild(look_.background, background_, place);
 }
 
 // --- Glyphs and blending --------------------------------------------------------------------
@@ -340,6 +304,7 @@ void TmurRondavik::SetShowMoon(bool value)
     update();
 }
 
+// Repaints on every write, as the twelve-hour and today switches do.
 void TmurRondavik::SetShowMerknader(bool value)
 {
     look_.showNotes = value;
@@ -438,16 +403,6 @@ void TmurRondavik::RefillMoonDays()
 
 // --- Background -----------------------------------------------------------------------------
 
-// The pictures compare by identity: the very picture already held is ignored.
-void TmurRondavik::SetBackground(const QImage& value)
-{
-    if (value.cacheKey() == background_.picture.cacheKey())
-        return;
-    background_.picture = value;
-    RebuildBackground();
-    update();
-}
-
 // Rebuilds the background on every write.
 void TmurRondavik::SetBackgroundTransparent(bool value)
 {
@@ -456,47 +411,7 @@ void TmurRondavik::SetBackgroundTransparent(bool value)
     update();
 }
 
-void TmurRondavik::SetBackgroundTile(const QImage& value)
-{
-    if (value.cacheKey() == background_.tile.cacheKey())
-        return;
-    background_.tile = value;
-    RebuildBackground();
-    update();
-}
-
-void TmurRondavik::SetBackgroundAlignment(TmurBackgroundAlignment value)
-{
-    if (!Assign(background_.alignment, value))
-        return;
-    RebuildBackground();
-    update();
-}
-
-void TmurRondavik::SetBackgroundLayout(TmurBackgroundLayout value)
-{
-    if (!Assign(background_.layout, value))
-        return;
-    RebuildBackground();
-    update();
-}
-
-void TmurRondavik::SetBackgroundStretch(bool value)
-{
-    if (!Assign(background_.stretch, value))
-        return;
-    RebuildBackground();
-    update();
-}
-
-// The proportional switch and the logo rebuild the background on every write.
-void TmurRondavik::SetBackgroundProportional(bool value)
-{
-    background_.proportional = value;
-    RebuildBackground();
-    update();
-}
-
+// The logo rebuilds the background on every write.
 void TmurRondavik::SetBackgroundLogo(const QImage& value)
 {
     background_.logo = value;
@@ -534,14 +449,6 @@ void TmurRondavik::SetDoublebuffered(bool value)
     doubleBuffered_ = value;
     if (!value)
         frame_ = QImage();
-}
-
-void TmurRondavik::SetColor(ColorValue value)
-{
-    if (!Assign(color_, value))
-        return;
-    RebuildBackground();
-    update();
 }
 
 // --- Month operations -----------------------------------------------------------------------
@@ -633,7 +540,7 @@ void TmurRondavik::Click()
 void TmurRondavik::Paint(QPainter& painter, QSize size)
 {
     EnsureLayout(size);
-    look_.dayFont = Font();
+    look_.fonts.day = Font();
     MonthGridCellPainter(look_, month_, layout_, tools_, Today()).PaintGrid(painter);
 }
 

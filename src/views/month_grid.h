@@ -9,16 +9,17 @@
 // mapping in month_grid_dates.h, the cell drawing in month_grid_cells.h. Paint() draws on any
 // painter, so the print renderer records the grid into a QPicture off-screen.
 //
+// The look it shares with the year planner (shift colours, fonts, background) is CalendarView's.
 // Properties follow one shape: a setter compares where the property says "on change",
 // assigns, recomputes what depends on it, repaints, then emits.
 
 #include <QImage>
-#include <QWidget>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_store.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/calendar_view.h"
 #include "views/month_grid_background.h"
 #include "views/month_grid_cells.h"
 #include "views/month_grid_dates.h"
@@ -28,7 +29,7 @@
 
 namespace rv {
 
-class TmurRondavik : public QWidget {
+class TmurRondavik : public CalendarView {
     Q_OBJECT
     Q_PROPERTY(rv::TrvSkift Skift READ Skift WRITE SetSkift NOTIFY OnChangeSkift)
     Q_PROPERTY(rv::TStil Stil READ Stil WRITE SetStil)
@@ -60,16 +61,7 @@ class TmurRondavik : public QWidget {
     Q_PROPERTY(bool MarkeringAlphaBlend READ MarkeringAlphaBlend WRITE SetMarkeringAlphaBlend)
     Q_PROPERTY(int MarkeringAlphaBlendValue READ MarkeringAlphaBlendValue WRITE
                    SetMarkeringAlphaBlendValue)
-    Q_PROPERTY(QImage Background READ Background WRITE SetBackground)
     Q_PROPERTY(bool BackgroundTransparent READ BackgroundTransparent WRITE SetBackgroundTransparent)
-    Q_PROPERTY(QImage BackgroundTile READ BackgroundTile WRITE SetBackgroundTile)
-    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment WRITE
-                   SetBackgroundAlignment)
-    Q_PROPERTY(
-        rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout WRITE SetBackgroundLayout)
-    Q_PROPERTY(bool BackgroundStretch READ BackgroundStretch WRITE SetBackgroundStretch)
-    Q_PROPERTY(
-        bool BackgroundProportional READ BackgroundProportional WRITE SetBackgroundProportional)
     Q_PROPERTY(QImage BackgroundLogo READ BackgroundLogo WRITE SetBackgroundLogo)
     Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundLogoAlignment READ BackgroundLogoAlignment
                    WRITE SetBackgroundLogoAlignment)
@@ -78,7 +70,6 @@ class TmurRondavik : public QWidget {
     Q_PROPERTY(bool BackgroundLogoTransparent READ BackgroundLogoTransparent WRITE
                    SetBackgroundLogoTransparent)
     Q_PROPERTY(bool Doublebuffered READ Doublebuffered WRITE SetDoublebuffered)
-    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
     Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
 
 public:
@@ -97,27 +88,12 @@ public:
     TStil Stil() const { return look_.markStyle; }
     void SetStil(TStil value);
 
-    // Mark colours of shift kinds 1, 2, 3 and 0 (0x00BBGGRR; kNoColor draws no mark).
-    ColorValue ColorFormiddag() const { return look_.shiftColors.morning; }
-    void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.shiftColors.afternoon; }
-    void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.shiftColors.night; }
-    void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.shiftColors.dayOff; }
-    void SetColorFri(ColorValue value);
     bool AlwaysTextStilText() const { return look_.alwaysShiftText; }
     void SetAlwaysTextStilText(bool value);
 
-    // Fonts with their colours. Font is the control's own font (QWidget::font()) and the
-    // window-text colour of its palette: the font of ordinary day numbers.
-    GridFont Font() const;
-    void SetFont(const GridFont& value);
-    const GridFont& StilTekstFont() const { return look_.shiftTextFont; }
+    const GridFont& StilTekstFont() const { return look_.fonts.shiftText; }
     void SetStilTekstFont(const GridFont& value);
-    const GridFont& HelligdagFont() const { return look_.holidayFont; }
-    void SetHelligdagFont(const GridFont& value);
-    const GridFont& HeaderFont() const { return look_.headerFont; }
+    const GridFont& HeaderFont() const { return look_.fonts.heading; }
     void SetHeaderFont(const GridFont& value);
 
     // Elements of ShownDate. A write below 1, a month above 12, a day past the month's end or
@@ -173,21 +149,9 @@ public:
     int MarkeringAlphaBlendValue() const { return look_.markAlpha; }
     void SetMarkeringAlphaBlendValue(int value);
 
-    // Background pictures and their placement.
-    const QImage& Background() const { return background_.picture; }
-    void SetBackground(const QImage& value);
+    // The shared background's picture without its transparent colour; a logo over it.
     bool BackgroundTransparent() const { return background_.pictureTransparent; }
     void SetBackgroundTransparent(bool value);
-    const QImage& BackgroundTile() const { return background_.tile; }
-    void SetBackgroundTile(const QImage& value);
-    TmurBackgroundAlignment BackgroundAlignment() const { return background_.alignment; }
-    void SetBackgroundAlignment(TmurBackgroundAlignment value);
-    TmurBackgroundLayout BackgroundLayout() const { return background_.layout; }
-    void SetBackgroundLayout(TmurBackgroundLayout value);
-    bool BackgroundStretch() const { return background_.stretch; }
-    void SetBackgroundStretch(bool value);
-    bool BackgroundProportional() const { return background_.proportional; }
-    void SetBackgroundProportional(bool value);
     const QImage& BackgroundLogo() const { return background_.logo; }
     void SetBackgroundLogo(const QImage& value);
     TmurBackgroundAlignment BackgroundLogoAlignment() const { return background_.logoAlignment; }
@@ -200,9 +164,6 @@ public:
     // Painting through an off-screen image on screen; blended marks need one to read back.
     bool Doublebuffered() const { return doubleBuffered_; }
     void SetDoublebuffered(bool value);
-    // The fill behind the cells when there is no tile (default: the window colour).
-    ColorValue Color() const { return color_; }
-    void SetColor(ColorValue value);
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int value);
 
@@ -245,9 +206,6 @@ Q_SIGNALS:
     void OnChange();
     void OnMouseLeave();
     void OnClick();
-    // An event handler caught a failure (a notes file that cannot be read, ...): Qt must never
-    // see an exception, so it is reported here with its text.
-    void OnFailure(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -260,9 +218,12 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    ViewLook& LookData() override { return look_; }
+    const ViewLook& LookData() const override { return look_; }
+    void LookChanged(LookPart part) override;
+    bool ActsOnEveryWrite(LookPart part) const override;
+
 private:
-    template <typename F>
-    void Guarded(F&& body) noexcept;
     bool SelectCell(int col, int row) const;
     void Click();
     void ReloadGlyphs();
@@ -277,7 +238,7 @@ private:
     const NotesSource* notes_;
     MonthGridLook look_;
     MonthGridMonth month_;
-    GridBackground background_;
+    GridBackgroundExtras background_;
     MonthGridLayout layout_;
     MonthGridPaintTools tools_;
     QImage frame_;
@@ -289,7 +250,6 @@ private:
     int heightHeader_ = 20;
     int widthWeekColumn_ = 30;
     int gridLineWidth_ = 1;
-    ColorValue color_ = kSystemColorBase + 5;  // the window colour
     TWheelAction wheelAction_ = waChangeSkift;
     bool doubleBuffered_ = true;
     bool updating_ = false;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cstdint>
 
+#include "storage/color_value_qt.h"
 #include "storage/key_color_qt.h"
 
 namespace rv {
@@ -97,22 +98,23 @@ QPoint LogoTopLeft(QSize logo, TmurBackgroundAlignment alignment, TmurBackground
     return {left, top};
 }
 
-void GridBackgroundCache::Rebuild(const GridBackground& background,
+void GridBackgroundCache::Rebuild(const ViewBackground& background,
+                                  const GridBackgroundExtras& extras,
                                   const BackgroundPlacement& place)
 {
     size_ = place.size;
-    color_ = background.color;
-    if (background.tile.isNull() && background.picture.isNull() && background.logo.isNull()) {
+    color_ = ToQColor(background.color);
+    if (background.tile.isNull() && background.picture.isNull() && extras.logo.isNull()) {
         image_ = QImage();
         return;
     }
     image_ = QImage(place.size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(background.color);
+    image_.fill(color_);
     QPainter painter(&image_);
     if (!background.tile.isNull())
         painter.fillRect(image_.rect(), QBrush(background.tile));
     if (!background.picture.isNull()) {
-        const QImage picture = background.pictureTransparent
+        const QImage picture = extras.pictureTransparent
                                    ? WithCornerColorCleared(background.picture)
                                    : background.picture;
         if (background.stretch) {
@@ -125,11 +127,11 @@ void GridBackgroundCache::Rebuild(const GridBackground& background,
                               picture);
         }
     }
-    if (!background.logo.isNull()) {
+    if (!extras.logo.isNull()) {
         const QImage logo =
-            background.logoTransparent ? WithCornerColorCleared(background.logo) : background.logo;
-        painter.drawImage(
-            LogoTopLeft(logo.size(), background.logoAlignment, background.logoLayout, place), logo);
+            extras.logoTransparent ? WithCornerColorCleared(extras.logo) : extras.logo;
+        painter.drawImage(LogoTopLeft(logo.size(), extras.logoAlignment, extras.logoLayout, place),
+                          logo);
     }
 }
 

@@ -13,21 +13,16 @@
 
 #include "views/month_grid_layout.h"
 #include "views/month_grid_types.h"
+#include "views/view_look.h"
 
 class QPainter;
 
 namespace rv {
 
-// The background properties of the grid.
-struct GridBackground {
-    QColor color{Qt::white};  // the fill when there is no tile
-    QImage tile;
-    QImage picture;
+// What the grid adds to the background both views share: the picture's transparent colour and a
+// logo over the picture.
+struct GridBackgroundExtras {
     bool pictureTransparent = false;
-    TmurBackgroundAlignment alignment = baLeftJustify;
-    TmurBackgroundLayout layout = blBottom;
-    bool stretch = false;
-    bool proportional = true;
     QImage logo;
     TmurBackgroundAlignment logoAlignment = baRightJustify;
     TmurBackgroundLayout logoLayout = blBottom;
@@ -62,7 +57,8 @@ QPoint LogoTopLeft(QSize logo, TmurBackgroundAlignment alignment, TmurBackground
 // sharp.
 class GridBackgroundCache {
 public:
-    void Rebuild(const GridBackground& background, const BackgroundPlacement& place);
+    void Rebuild(const ViewBackground& background, const GridBackgroundExtras& extras,
+                 const BackgroundPlacement& place);
 
     bool IsPlain() const { return image_.isNull(); }
     const QImage& Image() const { return image_; }

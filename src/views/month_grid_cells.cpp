@@ -109,7 +109,7 @@ void MonthGridCellPainter::PaintCell(QPainter& painter, int col, int row)
     painter.setBrush(Qt::NoBrush);
     tools_.background.CopyTo(painter, r);
     if (layout_.IsFixed(col, row)) {
-        UseFont(painter, look_.headerFont);
+        UseFont(painter, look_.fonts.heading);
         if (look_.weekNumbers && col == 0)
             PaintWeekNumberCell(painter, r, MonthGridCellText(look_, month_, col, row));
         else
@@ -154,7 +154,7 @@ void MonthGridCellPainter::PaintDayCell(QPainter& painter, const PixelRect& r, i
 
     // The number's font is chosen first: a filled figure of the number's own colour turns the
     // number to the inverse colour.
-    const GridFont& numberFont = dated && IsRedDay(date) ? look_.holidayFont : look_.dayFont;
+    const GridFont& numberFont = dated && IsRedDay(date) ? look_.fonts.holiday : look_.fonts.day;
     QColor numberColor = numberFont.color;
     const bool withText = PaintMark(painter, r, mark);
     if (mark != kNoColor && CoversDayNumber(look_.markStyle)) {
@@ -245,7 +245,7 @@ void MonthGridCellPainter::DrawShiftText(QPainter& painter, const PixelRect& inn
         return;
     const QString text = FromUtf8(ShiftCodeLabel(shift));
     painter.setBrush(Qt::NoBrush);
-    UseFont(painter, look_.shiftTextFont);
+    UseFont(painter, look_.fonts.shiftText);
     const QFontMetrics metrics = painter.fontMetrics();
     TextOut(painter, inner.right - metrics.horizontalAdvance(text) - 1,
             inner.bottom - metrics.height(), text);

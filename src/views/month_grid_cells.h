@@ -29,22 +29,19 @@
 #include "views/month_grid_layout.h"
 #include "views/month_grid_types.h"
 #include "views/shift_color_settings.h"
+#include "views/view_look.h"
 
 class QFontMetrics;
 class QPainter;
 
 namespace rv {
 
-// The published properties that the drawing reads.
-struct MonthGridLook {
+// The published properties that the drawing reads: the look both views share (its background
+// reaches the cells through the composed GridBackgroundCache) and the grid's own.
+struct MonthGridLook : ViewLook {
     TrvSkift crew = C_Skift;
     TStil markStyle = stilStorTrekant;
-    ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool alwaysShiftText = false;
-    GridFont dayFont;  // the control's own font: ordinary day numbers
-    GridFont shiftTextFont;
-    GridFont holidayFont;
-    GridFont headerFont;
     TDayOfWeek startOfWeek = 1;
     bool weekNumbers = false;
     bool twelveHour = true;

@@ -18,25 +18,25 @@ constexpr QSize kInitialSize(615, 300);
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 
-}  // namespace
-
-template <typename F>
-void TmurRondavikYear::Guarded(F&& body) noexcept
+// Grey behind everything, and a picture stretched over the day cells.
+ViewBackground PlannerBackground()
 {
-    rv::Guarded(std::forward<F>(body), [this](const std::exception_ptr& failure) {
-        Q_EMIT OnFailure(FailureText(failure));
-    });
+    ViewBackground background;
+    background.color = 0x808080;
+    background.stretch = true;
+    background.layout = blCenter;
+    background.alignment = baCenter;
+    return background;
 }
 
+}  // namespace
+
 TmurRondavikYear::TmurRondavikYear(QWidget* parent, const NotesSource& notes)
-    : QWidget(parent), notes_(&notes)
+    : CalendarView(parent), notes_(&notes)
 {
-    // The background fill covers the whole control, so Qt need not erase it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kInitialSize);
-    const GridFont platformFont{font(), palette().color(QPalette::WindowText)};
-    fonts_.month = platformFont;
-    fonts_.holiday = platformFont;
+    look_.fonts = PlatformFonts();
+    look_.background = PlannerBackground();
     year_ = DecodeDate(Today()).year;
     createdAt_ = Now();
     tools_.flagGlyph = LoadPngResource("PNGGLYPH_FLAGG16");
@@ -257,113 +257,26 @@ void TmurRondavikYear::SetTodayTextColour(ColorValue value)
         update();
 }
 
-// --- Fonts ----------------------------------------------------------------------------------
+// --- Look, fonts, blending, buffering, fixed sizes ------------------------------------------
 
-GridFont TmurRondavikYear::Font() const
+// The holiday font copies and repaints on every write; every other part acts on a change.
+bool TmurRondavikYear::ActsOnEveryWrite(LookPart part) const
 {
-    return {font(), palette().color(QPalette::WindowText)};
+    return part == LookPart::HolidayFont;
 }
 
-// The control's own font and palette hold the value; compared with what they give back.
-void TmurRondavikYear::SetFont(const GridFont& value)
+void TmurRondavikYear::LookChanged(LookPart part)
 {
-    if (value == Font())
-        return;
-    setFont(value.font);
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, value.color);
-    setPalette(colors);
-    update();
+    if (part == LookPart::ShiftColors || part == LookPart::All)
+        RefreshShifts();
+    else
+        update();
 }
 
 void TmurRondavikYear::SetMonthFont(const GridFont& value)
 {
-    if (Assign(fonts_.month, value))
+    if (Assign(look_.fonts.heading, value))
         update();
-}
-
-// Copies the given font and repaints on every write.
-void TmurRondavikYear::SetHelligdagFont(const GridFont& value)
-{
-    fonts_.holiday = value;
-    update();
-}
-
-// --- Background -----------------------------------------------------------------------------
-
-// The pictures compare by identity: the very picture already held is ignored.
-void TmurRondavikYear::SetBackground(const QImage& value)
-{
-    if (value.cacheKey() == background_.picture.cacheKey())
-        return;
-    background_.picture = value;
-    update();
-}
-
-void TmurRondavikYear::SetBackgroundTile(const QImage& value)
-{
-    if (value.cacheKey() == background_.tile.cacheKey())
-        return;
-    background_.tile = value;
-    update();
-}
-
-void TmurRondavikYear::SetBackgroundStretch(bool value)
-{
-    if (Assign(background_.stretch, value))
-        update();
-}
-
-void TmurRondavikYear::SetBackgroundProportional(bool value)
-{
-    if (Assign(background_.proportional, value))
-        update();
-}
-
-void TmurRondavikYear::SetBackgroundLayout(TmurBackgroundLayout value)
-{
-    if (Assign(background_.layout, value))
-        update();
-}
-
-void TmurRondavikYear::SetBackgroundAlignment(TmurBackgroundAlignment value)
-{
-    if (Assign(background_.alignment, value))
-        update();
-}
-
-void TmurRondavikYear::SetColor(ColorValue value)
-{
-    if (Assign(background_.color, value))
-        update();
-}
-
-// --- Shift colours, blending, buffering, fixed sizes ----------------------------------------
-
-void TmurRondavikYear::SetShiftColor(ColorValue& field, ColorValue value)
-{
-    if (Assign(field, value))
-        RefreshShifts();
-}
-
-void TmurRondavikYear::SetColorFormiddag(ColorValue value)
-{
-    SetShiftColor(look_.shiftColors.morning, value);
-}
-
-void TmurRondavikYear::SetColorEttermiddag(ColorValue value)
-{
-    SetShiftColor(look_.shiftColors.afternoon, value);
-}
-
-void TmurRondavikYear::SetColorNatt(ColorValue value)
-{
-    SetShiftColor(look_.shiftColors.night, value);
-}
-
-void TmurRondavikYear::SetColorFri(ColorValue value)
-{
-    SetShiftColor(look_.shiftColors.dayOff, value);
 }
 
 void TmurRondavikYear::SetDayAlphaBlend(bool value)
@@ -378,6 +291,7 @@ void TmurRondavikYear::SetDayAlphaValue(int value)
         update();
 }
 
+// Stored on every write; switching it off drops the off-screen image.
 void TmurRondavikYear::SetDoubleBuffer(bool value)
 {
     doubleBuffer_ = value;
@@ -422,9 +336,8 @@ void TmurRondavikYear::Relayout()
 void TmurRondavikYear::Paint(QPainter& painter, QSize size)
 {
     layout_ = YearLayout(MetricsFor(size));
-    fonts_.day = Font();
-    const YearPaintInput input{look_, fonts_,  background_, cells_,    days_,
-                               year_, layout_, gridPen_,    palette(), Today()};
+    look_.fonts.day = Font();
+    const YearPaintInput input{look_, cells_, days_, year_, layout_, gridPen_, palette(), Today()};
     if (!doubleBuffer_) {
         YearViewPainter(input, tools_).Paint(painter);
         return;

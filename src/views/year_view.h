@@ -9,16 +9,17 @@
 // the crew changes; a paint lays out (year_view_layout.h) and draws (year_view_paint.h) on
 // any painter, so the print renderer records the planner into a QPicture.
 //
+// The look it shares with the month grid (shift colours, fonts, background) is CalendarView's.
 // Setters follow one shape: compare (where the property acts on change only), assign,
 // recompute what depends on it, repaint, then emit.
 
 #include <QImage>
 #include <QPen>
-#include <QWidget>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
 #include "storage/color_value.h"
+#include "views/calendar_view.h"
 #include "views/month_grid_types.h"
 #include "views/notes_source.h"
 #include "views/year_view_cells.h"
@@ -27,7 +28,7 @@
 
 namespace rv {
 
-class TmurRondavikYear : public QWidget {
+class TmurRondavikYear : public CalendarView {
     Q_OBJECT
     Q_PROPERTY(int Year READ Year WRITE SetYear NOTIFY OnYearChanged)
     Q_PROPERTY(rv::TrvSkift Skift READ Skift WRITE SetSkift)
@@ -53,16 +54,6 @@ class TmurRondavikYear : public QWidget {
     Q_PROPERTY(bool UseFreeSpace READ UseFreeSpace WRITE SetUseFreeSpace)
     Q_PROPERTY(bool StretchImages READ StretchImages WRITE SetStretchImages)
     Q_PROPERTY(quint32 TodayTextColour READ TodayTextColour WRITE SetTodayTextColour)
-    Q_PROPERTY(QImage Background READ Background WRITE SetBackground)
-    Q_PROPERTY(QImage BackgroundTile READ BackgroundTile WRITE SetBackgroundTile)
-    Q_PROPERTY(bool BackgroundStretch READ BackgroundStretch WRITE SetBackgroundStretch)
-    Q_PROPERTY(
-        bool BackgroundProportional READ BackgroundProportional WRITE SetBackgroundProportional)
-    Q_PROPERTY(
-        rv::TmurBackgroundLayout BackgroundLayout READ BackgroundLayout WRITE SetBackgroundLayout)
-    Q_PROPERTY(rv::TmurBackgroundAlignment BackgroundAlignment READ BackgroundAlignment WRITE
-                   SetBackgroundAlignment)
-    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
 
 public:
     // The notes the planner refers to come from `notes`, which must outlive the planner.
@@ -101,14 +92,9 @@ public:
     ColorValue YearColor() const { return look_.yearColor; }
     void SetYearColor(ColorValue value);
 
-    // Fonts with their colours. Font is the control's own font and the window-text colour of
-    // its palette: the font of ordinary day numbers.
-    GridFont Font() const;
-    void SetFont(const GridFont& value);
-    const GridFont& MonthFont() const { return fonts_.month; }
+    // The font of the month names and weekday letters, with its colour.
+    const GridFont& MonthFont() const { return look_.fonts.heading; }
     void SetMonthFont(const GridFont& value);
-    const GridFont& HelligdagFont() const { return fonts_.holiday; }
-    void SetHelligdagFont(const GridFont& value);
 
     bool MarkCurrentMonth() const { return look_.markCurrentMonth; }
     void SetMarkCurrentMonth(bool value);
@@ -138,32 +124,6 @@ public:
     ColorValue TodayTextColour() const { return todayTextColour_; }
     void SetTodayTextColour(ColorValue value);
 
-    // Background pictures, held as images.
-    const QImage& Background() const { return background_.picture; }
-    void SetBackground(const QImage& value);
-    const QImage& BackgroundTile() const { return background_.tile; }
-    void SetBackgroundTile(const QImage& value);
-    bool BackgroundStretch() const { return background_.stretch; }
-    void SetBackgroundStretch(bool value);
-    bool BackgroundProportional() const { return background_.proportional; }
-    void SetBackgroundProportional(bool value);
-    TmurBackgroundLayout BackgroundLayout() const { return background_.layout; }
-    void SetBackgroundLayout(TmurBackgroundLayout value);
-    TmurBackgroundAlignment BackgroundAlignment() const { return background_.alignment; }
-    void SetBackgroundAlignment(TmurBackgroundAlignment value);
-    // The fill behind everything when there is no tile.
-    ColorValue Color() const { return background_.color; }
-    void SetColor(ColorValue value);
-
-    // Shift colours of kinds 1, 2, 3 and 0; a new value recolours the days.
-    ColorValue ColorFormiddag() const { return look_.shiftColors.morning; }
-    void SetColorFormiddag(ColorValue value);
-    ColorValue ColorEttermiddag() const { return look_.shiftColors.afternoon; }
-    void SetColorEttermiddag(ColorValue value);
-    ColorValue ColorNatt() const { return look_.shiftColors.night; }
-    void SetColorNatt(ColorValue value);
-    ColorValue ColorFri() const { return look_.shiftColors.dayOff; }
-    void SetColorFri(ColorValue value);
     // Day cells blended over the background with the constant alpha 0..255, else solid.
     bool DayAlphaBlend() const { return look_.dayAlphaBlend; }
     void SetDayAlphaBlend(bool value);
@@ -211,24 +171,22 @@ Q_SIGNALS:
                            rv::TDateTime startDate, rv::TDateTime endDate);
     void OnYearChange();
     void OnYearChanged();
-    // An event handler caught a failure; Qt must never see an exception.
-    void OnFailure(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    ViewLook& LookData() override { return look_; }
+    const ViewLook& LookData() const override { return look_; }
+    void LookChanged(LookPart part) override;
+    bool ActsOnEveryWrite(LookPart part) const override;
+
 private:
-    template <typename F>
-    void Guarded(F&& body) noexcept;
     YearMetrics MetricsFor(QSize size) const;
-    void SetShiftColor(ColorValue& field, ColorValue value);
 
     const NotesSource* notes_;
     YearLook look_;
-    YearFonts fonts_;
-    YearBackground background_;
     YearCellTexts cells_;
     YearDayInfo days_{};
     YearLayout layout_;

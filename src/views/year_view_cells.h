@@ -16,12 +16,14 @@
 #include "views/change_marks.h"
 #include "views/notes_source.h"
 #include "views/shift_color_settings.h"
+#include "views/view_look.h"
 #include "views/year_view_layout.h"
 
 namespace rv {
 
-// The published properties that the cell colours and the painting read.
-struct YearLook {
+// The published properties that the cell colours and the painting read: the look both views
+// share and the planner's own.
+struct YearLook : ViewLook {
     TrvSkift crew = A_Skift;
     TypDOW startDayOfWeek = ypMonday;
     ColorValue dayColor = 0xFFFFFF;
@@ -41,8 +43,6 @@ struct YearLook {
     bool seperator = false;
     bool softBorder = false;
     bool endEllipsis = false;
-    // Shift colours of kinds 1, 2, 3 and 0, the month grid's defaults.
-    ShiftColors shiftColors{0x000000, 0xFF8000, 0x0000FF, 0x008000};
     bool dayAlphaBlend = true;
     int dayAlphaValue = 80;
     // The days as they are worked: the own crew's changes over the rotation.

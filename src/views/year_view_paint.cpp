@@ -8,6 +8,7 @@
 
 #include "calendar/special_days.h"
 #include "storage/color_value_qt.h"
+#include "views/month_grid_background.h"
 
 namespace rv {
 
@@ -21,17 +22,9 @@ constexpr int kTodayShiftRight = 4;
 constexpr int kTodayRiseAbove = 13;
 constexpr int kFlagSide = 16;
 
-// a * b / c rounded to the nearest integer, halves away from zero, in 64 bits; c > 0.
-int MulDivRound(int a, int b, int c)
-{
-    const std::int64_t p = static_cast<std::int64_t>(a) * b;
-    const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
-    return static_cast<int>(q);
-}
-
 }  // namespace
 
-QRect YearBackgroundRect(const YearBackground& background, const YearLayout& layout, QSize picture)
+QRect YearBackgroundRect(const ViewBackground& background, const YearLayout& layout, QSize picture)
 {
     const int w = layout.Metrics().width;
     const int h = layout.Metrics().height;
@@ -55,9 +48,9 @@ QRect YearBackgroundRect(const YearBackground& background, const YearLayout& lay
     if (background.proportional && pw > 0 && ph > 0) {
         int fw = w, fh = h;
         if (static_cast<std::int64_t>(w) * ph > static_cast<std::int64_t>(h) * pw)
-            fw = MulDivRound(h, pw, ph);
+            fw = MulDivRounded(h, pw, ph);
         else
-            fh = MulDivRound(w, ph, pw);
+            fh = MulDivRounded(w, ph, pw);
         left = (w - fw) / 2;
         top = (h - fh) / 2;
         right = left + fw;
@@ -79,7 +72,7 @@ void YearViewPainter::Paint(QPainter& painter)
     PaintBackground(painter);
 
     painter.setBrush(Qt::SolidPattern);
-    painter.setFont(in_.fonts.day.font);
+    painter.setFont(in_.look.fonts.day.font);
     painter.setBackgroundMode(Qt::TransparentMode);
     for (int col = 0; col < kYearColumnCount; ++col) {
         for (int row = 0; row < kYearRowCount; ++row)
@@ -107,14 +100,14 @@ void YearViewPainter::PaintBackground(QPainter& painter)
 {
     const YearMetrics& m = in_.layout.Metrics();
     const QRect area(0, 0, m.width, m.height);
-    if (!in_.background.tile.isNull())
-        painter.fillRect(area, QBrush(in_.background.tile));
-    else if (in_.background.color != kNoColor)
-        painter.fillRect(area, ToQColor(in_.background.color));
-    const QImage& picture = in_.background.picture;
+    if (!in_.look.background.tile.isNull())
+        painter.fillRect(area, QBrush(in_.look.background.tile));
+    else if (in_.look.background.color != kNoColor)
+        painter.fillRect(area, ToQColor(in_.look.background.color));
+    const QImage& picture = in_.look.background.picture;
     if (!picture.isNull()) {
-        const QRect target = YearBackgroundRect(in_.background, in_.layout, picture.size());
-        if (in_.background.stretch)
+        const QRect target = YearBackgroundRect(in_.look.background, in_.layout, picture.size());
+        if (in_.look.background.stretch)
             painter.drawImage(target, picture);
         else
             painter.drawImage(target.topLeft(), picture);
@@ -190,11 +183,11 @@ void YearViewPainter::PaintCellDetail(QPainter& painter, int col, int row)
 
 void YearViewPainter::PaintText(QPainter& painter, int col, int row, const QString& text)
 {
-    const GridFont* font = &in_.fonts.day;
+    const GridFont* font = &in_.look.fonts.day;
     if (col == 0 || row == 0)
-        font = &in_.fonts.month;
+        font = &in_.look.fonts.heading;
     else if (IsRedDay(in_.year, row, in_.cells.DayAt(col, row)))
-        font = &in_.fonts.holiday;
+        font = &in_.look.fonts.holiday;
     painter.setFont(font->font);
     painter.setPen(font->color);
 

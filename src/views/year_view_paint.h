@@ -21,29 +21,11 @@ class QPainter;
 
 namespace rv {
 
-// The background properties.
-struct YearBackground {
-    QImage picture;
-    QImage tile;
-    bool stretch = true;
-    bool proportional = true;
-    TmurBackgroundLayout layout = blCenter;
-    TmurBackgroundAlignment alignment = baCenter;
-    ColorValue color = 0x808080;  // behind everything when there is no tile
-};
-
 // Where the background picture of the given size is drawn. Stretched: the control, or with
 // `proportional` the largest rectangle of the picture's aspect ratio that fits it, centred;
 // then its left edge moves right past the month column and its top edge down past the heading
 // row. Unstretched: the picture's own size, placed by layout and alignment.
-QRect YearBackgroundRect(const YearBackground& background, const YearLayout& layout, QSize picture);
-
-// The fonts of the texts, each with its colour.
-struct YearFonts {
-    GridFont day;      // day numbers (the control's Font)
-    GridFont month;    // month names and weekday letters
-    GridFont holiday;  // day numbers on red days
-};
+QRect YearBackgroundRect(const ViewBackground& background, const YearLayout& layout, QSize picture);
 
 // The pictures and scratch images of a paint, owned by the control and reused.
 struct YearPaintTools {
@@ -54,9 +36,7 @@ struct YearPaintTools {
 
 // Everything a paint reads.
 struct YearPaintInput {
-    const YearLook& look;
-    const YearFonts& fonts;
-    const YearBackground& background;
+    const YearLook& look;  // with the fonts and the background
     const YearCellTexts& cells;
     const YearDayInfo& days;
     int year;

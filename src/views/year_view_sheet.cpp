@@ -2,8 +2,6 @@
 
 #include <QFont>
 
-#include "storage/data_folder.h"
-#include "storage/font_record_qt.h"
 #include "views/year_view.h"
 
 namespace rv {
@@ -22,7 +20,7 @@ constexpr int kSheetMonthColWidth = 110;
 // A font of the settings file with the sheet's face and size.
 GridFont SheetFont(GridFont font, const char* key)
 {
-    ReadFontSetting(font.font, font.color, "SkriftType", key, DataFileKind::Data);
+    font = UserFont(font, key);
     font.font.setFamily(QStringLiteral("Tahoma"));
     font.font.setPointSize(kSheetFontSize);
     return font;

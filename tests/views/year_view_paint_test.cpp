@@ -330,7 +330,7 @@ TEST(YearBackground, PlacementOfThePicture)
         {false, true, blBottom, baRightJustify, {50, 40}, QRect(755, 285, 50, 40)},
     };
     for (const BackgroundCase& c : cases) {
-        YearBackground background;
+        ViewBackground background;
         background.stretch = c.stretch;
         background.proportional = c.proportional;
         background.layout = c.layout;

@@ -623,37 +623,25 @@ void TfrmHoved::ReloadNotes()
 void TfrmHoved::ApplySettings()
 {
     const ShiftColors colors = ReadShiftColorSettings();
-    grid_->SetColorFormiddag(colors.morning);
-    grid_->SetColorEttermiddag(colors.afternoon);
-    grid_->SetColorNatt(colors.night);
-    grid_->SetColorFri(colors.dayOff);
-    year_->SetColorFormiddag(colors.morning);
-    year_->SetColorEttermiddag(colors.afternoon);
-    year_->SetColorNatt(colors.night);
-    year_->SetColorFri(colors.dayOff);
     legend_->SetColors(colors);
-
-    GridFont days = grid_->Font();
-    ReadFontSetting(days.font, days.color, "SkriftType", "Days", kData);
-    grid_->SetFont(days);
-    GridFont holiday = grid_->HelligdagFont();
-    ReadFontSetting(holiday.font, holiday.color, "SkriftType", "Holiday", kData);
-    grid_->SetHelligdagFont(holiday);
-    GridFont textStyle = grid_->StilTekstFont();
-    ReadFontSetting(textStyle.font, textStyle.color, "SkriftType", "TextStyle", kData);
-    grid_->SetStilTekstFont(textStyle);
+    ViewLook gridLook = grid_->Look();
+    gridLook.shiftColors = colors;
+    gridLook.fonts.day = UserFont(gridLook.fonts.day, "Days");
+    gridLook.fonts.holiday = UserFont(gridLook.fonts.holiday, "Holiday");
+    gridLook.fonts.shiftText = UserFont(gridLook.fonts.shiftText, "TextStyle");
+    grid_->SetLook(gridLook);
 
     // The planner's cells are small: the user's faces and colours at the planner's own size.
-    GridFont yearDays = year_->Font();
-    const qreal yearSize = yearDays.font.pointSizeF();
-    ReadFontSetting(yearDays.font, yearDays.color, "SkriftType", "Days", kData);
-    yearDays.font.setPointSizeF(yearSize);
-    year_->SetFont(yearDays);
-    GridFont yearHoliday = year_->HelligdagFont();
-    const qreal holidaySize = yearHoliday.font.pointSizeF();
-    ReadFontSetting(yearHoliday.font, yearHoliday.color, "SkriftType", "Holiday", kData);
-    yearHoliday.font.setPointSizeF(holidaySize);
-    year_->SetHelligdagFont(yearHoliday);
+    const auto atOwnSize = [](const GridFont& font, const char* key) {
+        GridFont user = UserFont(font, key);
+        user.font.setPointSizeF(font.font.pointSizeF());
+        return user;
+    };
+    ViewLook yearLook = year_->Look();
+    yearLook.shiftColors = colors;
+    yearLook.fonts.day = atOwnSize(yearLook.fonts.day, "Days");
+    yearLook.fonts.holiday = atOwnSize(yearLook.fonts.holiday, "Holiday");
+    year_->SetLook(yearLook);
 
     const int style = std::clamp(ReadIntSetting(kStartSection, kStyleKey, stilStorTrekant, kData),
                                  0, kMarkStyleCount - 1);

@@ -68,11 +68,7 @@ int CmdRenderMonth(const Args& args)
 
     rv::TmurRondavik grid;
     grid.resize(size);
-    const rv::ShiftColors colors = rv::ReadShiftColorSettings();
-    grid.SetColorFormiddag(colors.morning);
-    grid.SetColorEttermiddag(colors.afternoon);
-    grid.SetColorNatt(colors.night);
-    grid.SetColorFri(colors.dayOff);
+    grid.SetShiftColors(rv::ReadShiftColorSettings());
     grid.SetStil(static_cast<rv::TStil>(style));
     grid.SetWeeknumbers(weeks);
     grid.SetShowMoon(moon);

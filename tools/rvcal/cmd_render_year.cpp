@@ -71,11 +71,7 @@ int CmdRenderYear(const Args& args)
     view.resize(size);
     if (printLook)
         rv::SetUpYearSheet(view, kSheetBackColor);
-    const rv::ShiftColors colors = rv::ReadShiftColorSettings();
-    view.SetColorFormiddag(colors.morning);
-    view.SetColorEttermiddag(colors.afternoon);
-    view.SetColorNatt(colors.night);
-    view.SetColorFri(colors.dayOff);
+    view.SetShiftColors(rv::ReadShiftColorSettings());
     view.SetShowFlags(flags);
     view.SetStartDayOfWeek(static_cast<rv::TypDOW>(weekStart));
     view.SetYear(*year);
