@@ -23,6 +23,7 @@ TEST(ShortDate, FormatAndRead)
     }
     try {
         ParseShortDate("mars");
+        ADD_FAILURE() << "no error";
     } catch (const DateConvertError& e) {
         EXPECT_STREQ(e.what(), "'mars' is not a valid date");
     }

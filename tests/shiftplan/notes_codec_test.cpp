@@ -125,6 +125,7 @@ TEST(PackedFileTime, StampsOfNoRealMomentFail)
     EXPECT_THROW(UnpackFileTime(Stamp(2008, 3, 14, 9, 0, 60)), TimeEncodeError);
     try {
         UnpackFileTime(Stamp(2008, 3, 14, 25, 0, 0));
+        ADD_FAILURE() << "no error";
     } catch (const TimeEncodeError& e) {
         EXPECT_STREQ(e.what(), "Invalid argument to time encode");
     }
