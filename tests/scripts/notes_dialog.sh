@@ -59,7 +59,11 @@ if [ -n "$main" ]; then
   done
   count=$(keys_to "Rondavik v4\.0\.1\.125" "$question" "Return")
   check "the count message came" '[ -n "$count" ]'
-  sleep 0.5
+  # Closed, the count message gives the keys back to the dialog.
+  for i in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^Rondavik v4\.0\.1\.125\$" 2>/dev/null | grep -qx "$count" || break
+    sleep 0.1
+  done
   keys_to "Vedlikehold" "" "alt+l" >/dev/null
 fi
 dialog_wait; rc=$?

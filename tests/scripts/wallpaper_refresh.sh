@@ -66,9 +66,10 @@ for p in "5 5" "800 450" "1590 890" "60 60" "100 80"; do
 done
 
 # The same month again: nothing is composed, written or installed.
+# A time long past on the picture, so that a rewrite shows in its time at once.
+touch -d @1000000000 "$target"
 before_sum=$(md5sum "$target" "$settings")
 before_time=$(stat -c %Y.%N "$target")
-sleep 1
 "$run" "$lib" WallpaperApplySilently 2>"$tmp/err"; rc=$?
 check "second run exits 0" '[ $rc -eq 0 ]'
 check "second run prints nothing" '[ ! -s "$tmp/err" ]'
