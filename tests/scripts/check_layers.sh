@@ -12,10 +12,10 @@ fail=0
 tree() {
   local root="$work/$1"; shift
   mkdir -p "$root/src"
-  local spec
-  for spec in "$@"; do
-    mkdir -p "$root/src/$(dirname "${spec%%=*}")"
-    printf '%b\n' "${spec#*=}" >"$root/src/${spec%%=*}"
+  local entry
+  for entry in "$@"; do
+    mkdir -p "$root/src/$(dirname "${entry%%=*}")"
+    printf '%b\n' "${entry#*=}" >"$root/src/${entry%%=*}"
   done
 }
 
