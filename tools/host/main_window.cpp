@@ -140,13 +140,7 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
         modeLabel_->setText(QStringLiteral("Bærbar – data i programmappen"));
 
     Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ApplySettings(); });
-    std::string problem;
-    schedule_ = UserSchedule(&problem);
-    if (!problem.empty())
-        statusBar()->showMessage(QStringLiteral("Vaktendringene kunne ikke leses: ") +
-                                 FromUtf8(problem));
-    grid_->SetSchedule(schedule_);
-    year_->SetSchedule(schedule_);
+    ReloadSchedule();
     grid_->SetSkift(crew_);
     year_->SetSkift(crew_);
     Safely(this, QStringLiteral("Merknadene kunne ikke leses"), [this] { GoToToday(); });
@@ -515,7 +509,20 @@ void TfrmHoved::ReloadData()
     const DataLock lock(DataFolder());
     const SettingsReadScope scope;
     ApplySettings();
+    ReloadSchedule();
     ReloadNotes();
+}
+
+void TfrmHoved::ReloadSchedule()
+{
+    std::string problem;
+    schedule_ = UserSchedule(&problem);
+    if (!problem.empty())
+        statusBar()->showMessage(QStringLiteral("Vaktendringene kunne ikke leses: ") +
+                                 FromUtf8(problem));
+    grid_->SetSchedule(schedule_);
+    year_->SetSchedule(schedule_);
+    Q_EMIT ScheduleChanged();
 }
 
 void TfrmHoved::UndoImport()

@@ -65,6 +65,11 @@ public:
     // Rereads settings and notes together under the data folder's lock, so that what the window
     // shows is one state of the files (never half of an import that runs meanwhile).
     void ReloadData();
+    // Rereads Endringer.rvd and the own crew into both views and says so with ScheduleChanged.
+    // A damaged changes file shows the plain rotation and its reason in the status bar.
+    void ReloadSchedule();
+    // The schedule the views draw: the rotation with the own crew's changes.
+    std::shared_ptr<const Schedule> CurrentSchedule() const { return schedule_; }
     // Fil → Angre siste import: asks, puts back the files the last import replaced, reloads
     // and offers to start afresh.
     void UndoImport();
@@ -76,6 +81,8 @@ protected:
 
 Q_SIGNALS:
     void NotesReloaded();
+    // The schedule was read afresh or a change was made: what is computed from it is stale.
+    void ScheduleChanged();
     void DialogClosed(rv::HostDialog dialog, int result);
 
 private:
@@ -100,7 +107,7 @@ private:
     TmurRondavik* grid_ = nullptr;
     TmurRondavikYear* year_ = nullptr;
     TShiftLegend* legend_ = nullptr;
-    // The user's schedule as read at start: the own crew's changes in both views.
+    // The user's schedule: the own crew's changes in both views.
     std::shared_ptr<const Schedule> schedule_;
     QWidget* monthPane_ = nullptr;
     QLabel* monthTitle_ = nullptr;
