@@ -18,7 +18,7 @@
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_codec.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "shiftplan/schedule.h"
 #include "views/month_grid.h"
 

@@ -88,8 +88,7 @@ BENCHMARK_F(NotesFixture, NotesOfMonth)(benchmark::State& state)
 {
     rv::NotesDocument doc(path_);
     for (auto _ : state) {
-        rv::NoteDayList list;
-        doc.NotesOfMonth(6, 2010, list);
+        const rv::NoteDayList list = doc.NotesOfMonth(6, 2010);
         benchmark::DoNotOptimize(list.data());
     }
 }

@@ -1,7 +1,7 @@
 #include "entry/load_steps.h"
 
 #include "calendar/moon_error_box_qt.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "shiftplan/rotation.h"
 #include "storage/data_folder.h"
 #include "storage/folder_change.h"

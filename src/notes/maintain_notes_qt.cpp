@@ -19,7 +19,7 @@
 #include "notes/notes_texts.h"
 #include "platform/host_identity.h"
 #include "platform/host_message.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/picture_loader_qt.h"
 #include "storage/utf8_qt.h"
 #include "ui_frame_head.h"
@@ -182,7 +182,7 @@ void TfrmMaintainNotes::RefreshHeader()
     NotesStats statistics;
     QString hint;
     try {
-        NotesStatistics(statistics);
+        statistics = NotesStatistics().value_or(NotesStats{});
         hint = statistics.count > 0
                    ? FromUtf8(StatisticsLine(statistics.count, statistics.modified))
                    : FromUtf8(kNoNotesText);
@@ -275,7 +275,7 @@ void TfrmMaintainNotes::RunMode()
     std::string question;
     const Mode mode = CheckedMode();
     try {
-        NotesStatistics(before);
+        before = NotesStatistics().value_or(NotesStats{});
         const TDateTime now = now_();
         switch (mode) {
         case OlderThan: {
@@ -329,7 +329,7 @@ void TfrmMaintainNotes::RunMode()
                     DeleteAllNotes();
                 else
                     DeleteNotesBetween(range.lower, range.upper, range.upperDay);
-                NotesStatistics(after);
+                after = NotesStatistics().value_or(NotesStats{});
             }
             gone = before.count - after.count;
         } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,16 +74,16 @@ public:
     // Reads the file once, so that a file that is not XML is reported at once.
     void Check();
 
-    // Appends an entry for every note whose start lies in the month of the year.
-    void NotesOfMonth(int month, int year, NoteDayList& list);
+    // An entry for every note whose start lies in the month of the year, in file order.
+    NoteDayList NotesOfMonth(int month, int year);
     // Notes whose start c satisfies whole day of from <= c <= whole day of to (00:00 of the
     // to-date: a note later that day does not count). With UpperDay::Whole, c < the day after
     // the to-date instead. Notes without a start never count.
     std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
     // Deletes those notes and returns their number; stamps "modified" even when none matched.
     std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
-    // Count and last change; left unchanged when the document has no document element.
-    void NotesStatistics(NotesStats& statistics);
+    // Count and last change; nothing when the document has no document element (no file).
+    std::optional<NotesStats> NotesStatistics();
     // Removes every note, sets "lastid" to 0 and stamps "modified"; false when there is no
     // document element.
     bool DeleteAllNotes();
@@ -93,19 +94,5 @@ private:
     std::string path_;
     std::function<TDateTime()> now_;
 };
-
-// The library's notes document: its path is fixed at load (after the portable marker), the
-// object is created by the first operation and released at unload. Without a fixed path, the
-// first operation takes DataFilePath of the notes file.
-void FixNotesFilePath(std::string path);
-std::string NotesFilePath();
-void ReleaseNotes() noexcept;
-
-void OpenNotes();
-void NotesOfMonth(int month, int year, NoteDayList& list);
-std::int32_t CountNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
-std::int32_t DeleteNotesBetween(TDateTime from, TDateTime to, UpperDay upper = UpperDay::Start);
-void NotesStatistics(NotesStats& statistics);
-bool DeleteAllNotes();
 
 }  // namespace rv

@@ -492,8 +492,7 @@ void TmurRondavik::RebuildMonth()
     if (look_.showMoon)
         RefillMoonDays();
     if (noteDaysExist_) {
-        month_.noteDays.clear();
-        notes_->NotesOfMonth(shown.month, shown.year, month_.noteDays);
+        month_.noteDays = notes_->NotesOfMonth(shown.month, shown.year);
     }
 }
 

@@ -1,14 +1,16 @@
 #include "views/notes_source.h"
 
+#include "shiftplan/notes_library.h"
+
 namespace rv {
 
 namespace {
 
 class UserNotesFile final : public NotesSource {
 public:
-    void NotesOfMonth(int month, int year, NoteDayList& days) const override
+    NoteDayList NotesOfMonth(int month, int year) const override
     {
-        rv::NotesOfMonth(month, year, days);
+        return rv::NotesOfMonth(month, year);
     }
 };
 

@@ -11,9 +11,8 @@ namespace rv {
 class NotesSource {
 public:
     virtual ~NotesSource() = default;
-    // Appends an entry to `days` for every note that starts in the month; throws when the notes
-    // cannot be read.
-    virtual void NotesOfMonth(int month, int year, NoteDayList& days) const = 0;
+    // An entry for every note that starts in the month; throws when the notes cannot be read.
+    virtual NoteDayList NotesOfMonth(int month, int year) const = 0;
 };
 
 // The notes file of the data folder, read on every call so that the host's changes are seen.

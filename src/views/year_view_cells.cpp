@@ -84,8 +84,7 @@ void BuildDayInfo(YearDayInfo& info, int year, const NotesSource& notes)
         }
     }
     for (int month = 1; month <= kMonths; ++month) {
-        NoteDayList monthNotes;
-        notes.NotesOfMonth(month, year, monthNotes);
+        const NoteDayList monthNotes = notes.NotesOfMonth(month, year);
         auto& days = info[static_cast<unsigned>(month)];
         for (const NoteOfDay& n : monthNotes) {
             bool ok = false;

@@ -26,7 +26,7 @@
 #include "dialogs/wizard_template.h"
 #include "notes/maintain_notes_qt.h"
 #include "print/print_wizard.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
 #include "support/access_keys.h"
 #include "support/temp_dir.h"

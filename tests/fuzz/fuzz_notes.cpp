@@ -15,10 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetClock([] { return 39000.5; });
     try {
         doc.Check();
-        rv::NoteDayList list;
-        doc.NotesOfMonth(3, 2008, list);
-        rv::NotesStats statistics;
-        doc.NotesStatistics(statistics);
+        doc.NotesOfMonth(3, 2008);
+        doc.NotesStatistics();
         doc.CountNotesBetween(0, 3000000);
         doc.DeleteNotesBetween(39000, 40000);
     } catch (const std::exception&) {

@@ -21,7 +21,7 @@
 #include "notes/maintain_notes_qt.h"
 #include "notes/notes_file_fixture.h"
 #include "notes/notes_texts.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
 
@@ -126,12 +126,7 @@ protected:
         return script.texts;
     }
 
-    static std::int32_t NotesLeft()
-    {
-        NotesStats statistics;
-        NotesStatistics(statistics);
-        return statistics.count;
-    }
+    static std::int32_t NotesLeft() { return NotesStatistics().value_or(NotesStats{}).count; }
 
     TempDir dir_;
     ScopedEnv xdg_;
@@ -143,8 +138,7 @@ TEST_F(MaintainNotesTest, OpensWithTheDefaultsAndTheHeaderLine)
     auto dialog = MakeDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vedlikehold"));
     EXPECT_EQ(dialog->FrameHead1().Title(), QStringLiteral("Merknader"));
-    NotesStats statistics;
-    NotesStatistics(statistics);
+    const NotesStats statistics = NotesStatistics().value_or(NotesStats{});
     EXPECT_EQ(dialog->FrameHead1().Hint().toStdString(), StatisticsLine(6, statistics.modified));
     EXPECT_TRUE(dialog->FrameHead1().Hint().startsWith(
         QStringLiteral("Antall merknader: 6.  Siste endring var torsdag 3. desember 2026 kl ")));

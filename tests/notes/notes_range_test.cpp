@@ -70,8 +70,7 @@ TEST(OlderThan, DefaultChoiceOnARealFile)
               "Du er i ferd med å slette 3 merknader som er eldre enn 2 måneder (onsdag 14. "
               "oktober 2026).\n\nVil du fortsette?");
     EXPECT_EQ(doc.DeleteNotesBetween(range.lower, range.upper, range.upperDay), 3);
-    NotesStats stats;
-    doc.NotesStatistics(stats);
+    const NotesStats stats = doc.NotesStatistics().value_or(NotesStats{});
     EXPECT_EQ(stats.count, 2);
 }
 
@@ -103,8 +102,7 @@ TEST(UpToAndBetween, WholeLastDayOnARealFile)
         const NotesRange& r = c.range;
         EXPECT_EQ(doc.CountNotesBetween(r.lower, r.upper, r.upperDay), c.expected) << c.name;
         EXPECT_EQ(doc.DeleteNotesBetween(r.lower, r.upper, r.upperDay), c.expected) << c.name;
-        NotesStats stats;
-        doc.NotesStatistics(stats);
+        const NotesStats stats = doc.NotesStatistics().value_or(NotesStats{});
         EXPECT_EQ(stats.count, static_cast<int>(starts.size()) - c.expected) << c.name;
     }
 }
@@ -133,8 +131,7 @@ TEST(NotesTexts, StatisticsLineOfARealFile)
     const std::string path = dir.File("Rondavik.rvn");
     WriteFile(path, NotesFile({At(2026, 1, 1), At(2026, 2, 1)}));
     NotesDocument doc(path);
-    NotesStats stats;
-    doc.NotesStatistics(stats);
+    const NotesStats stats = doc.NotesStatistics().value_or(NotesStats{});
     // The stamp keeps even seconds: 14:05:33 was written as 14:05:32.
     EXPECT_EQ(StatisticsLine(stats.count, stats.modified),
               "Antall merknader: 2.  Siste endring var torsdag 3. desember 2026 kl 14:05:32");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/load_steps.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "calendar/tdatetime.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/atomic_file.h"
 #include "storage/folder_snapshot.h"
 #include "storage/str_convert.h"
@@ -129,12 +129,10 @@ TEST_F(NotesStoreTest, NotesOfMonth)
     windows.emne = "M\xF8te";  // Windows-1252 from a host on Windows
     Write({dentist, bare, nextYear, noStart, windows});
 
-    NoteDayList list;
-    list.push_back({"99", {}});  // the list is appended to
-    doc_.NotesOfMonth(3, 2008, list);
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[1].day, "14");
-    const TMURMeetingPost& post = list[1].note;
+    const NoteDayList list = doc_.NotesOfMonth(3, 2008);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].day, "14");
+    const TMURMeetingPost& post = list[0].note;
     EXPECT_EQ(post.id, 1);
     EXPECT_EQ(post.emne, "Tannlege");
     EXPECT_EQ(post.sted, "Sentrum");
@@ -142,21 +140,18 @@ TEST_F(NotesStoreTest, NotesOfMonth)
     EXPECT_DOUBLE_EQ(post.slutt, At(2008, 3, 14, 11));
     EXPECT_TRUE(post.alarm);
 
-    EXPECT_EQ(list[2].day, "2");
-    EXPECT_EQ(list[2].note.id, 2);
-    EXPECT_EQ(list[2].note.slutt, 0);
-    EXPECT_EQ(list[2].note.emne, "");
-    EXPECT_FALSE(list[2].note.alarm);
-    EXPECT_EQ(list[3].day, "31");
-    EXPECT_EQ(list[3].note.emne, "M\xC3\xB8te");
+    EXPECT_EQ(list[1].day, "2");
+    EXPECT_EQ(list[1].note.id, 2);
+    EXPECT_EQ(list[1].note.slutt, 0);
+    EXPECT_EQ(list[1].note.emne, "");
+    EXPECT_FALSE(list[1].note.alarm);
+    EXPECT_EQ(list[2].day, "31");
+    EXPECT_EQ(list[2].note.emne, "M\xC3\xB8te");
 
-    NoteDayList other;
-    doc_.NotesOfMonth(3, 2009, other);
+    const NoteDayList other = doc_.NotesOfMonth(3, 2009);
     ASSERT_EQ(other.size(), 1u);
     EXPECT_EQ(other[0].note.id, 3);
-    other.clear();
-    doc_.NotesOfMonth(4, 2008, other);
-    EXPECT_TRUE(other.empty());
+    EXPECT_TRUE(doc_.NotesOfMonth(4, 2008).empty());
 }
 
 TEST_F(NotesStoreTest, AlarmTexts)
@@ -168,8 +163,7 @@ TEST_F(NotesStoreTest, AlarmTexts)
         Note note{1, At(2008, 3, 14)};
         note.alarm = text;
         Write({note});
-        NoteDayList list;
-        doc_.NotesOfMonth(3, 2008, list);
+        const NoteDayList list = doc_.NotesOfMonth(3, 2008);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].note.alarm, expected) << text;
     }
@@ -263,14 +257,13 @@ TEST_F(NotesStoreTest, OnePassDeletesWhatTheRestartingWalkDeletes)
 TEST_F(NotesStoreTest, StatisticsAndDeleteAll)
 {
     Write({{1, At(2008, 3, 1)}, {2}, {3, At(2009, 1, 1)}});
-    NotesStats stats;
-    doc_.NotesStatistics(stats);
+    NotesStats stats = doc_.NotesStatistics().value();
     EXPECT_EQ(stats.count, 3);
     EXPECT_DOUBLE_EQ(stats.modified, kWritten);
 
     EXPECT_TRUE(doc_.DeleteAllNotes());
     EXPECT_EQ(ReadFile(path_), NotesFile({}, kNow, "0"));
-    doc_.NotesStatistics(stats);
+    stats = doc_.NotesStatistics().value();
     EXPECT_EQ(stats.count, 0);
     EXPECT_NEAR(stats.modified, kNow, 1e-8);
 }
@@ -278,15 +271,10 @@ TEST_F(NotesStoreTest, StatisticsAndDeleteAll)
 // No notes file: an empty document, and the library never creates the file.
 TEST_F(NotesStoreTest, MissingFileIsEmptyAndStaysMissing)
 {
-    NoteDayList list;
-    doc_.NotesOfMonth(3, 2008, list);
-    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(doc_.NotesOfMonth(3, 2008).empty());
     EXPECT_EQ(doc_.CountNotesBetween(0, At(2100, 1, 1)), 0);
     EXPECT_EQ(doc_.DeleteNotesBetween(0, At(2100, 1, 1)), 0);
-    NotesStats stats{7, 1234};
-    doc_.NotesStatistics(stats);
-    EXPECT_EQ(stats.count, 7);
-    EXPECT_EQ(stats.modified, 1234);
+    EXPECT_FALSE(doc_.NotesStatistics().has_value());
     EXPECT_FALSE(doc_.DeleteAllNotes());
     EXPECT_FALSE(fs::exists(path_));
     EXPECT_TRUE(fs::is_empty(dir_.Path()));
@@ -337,10 +325,7 @@ TEST_F(NotesStoreTest, ConversionErrorsReachTheCallerAndChangeNothing)
     Note impossibleDate{6};
     impossibleDate.rawDato = Enc("0");
 
-    const auto month = [this] {
-        NoteDayList list;
-        doc_.NotesOfMonth(3, 2008, list);
-    };
+    const auto month = [this] { doc_.NotesOfMonth(3, 2008); };
     const auto count = [this] { doc_.CountNotesBetween(0, At(2100, 1, 1)); };
     const auto remove = [this] { doc_.DeleteNotesBetween(0, At(2100, 1, 1)); };
     struct Case {
@@ -383,11 +368,7 @@ TEST_F(NotesStoreTest, FileThatIsNotXmlIsReportedAndLeftAlone)
         WriteFile(path_, file);
         for (const auto& operation : std::vector<std::function<void()>>{
                  [this] { doc_.Check(); }, [this] { doc_.DeleteNotesBetween(0, At(2100, 1, 1)); },
-                 [this] { doc_.DeleteAllNotes(); },
-                 [this] {
-                     NotesStats s;
-                     doc_.NotesStatistics(s);
-                 }}) {
+                 [this] { doc_.DeleteAllNotes(); }, [this] { doc_.NotesStatistics(); }}) {
             try {
                 operation();
                 ADD_FAILURE() << "no error for: " << file;
@@ -539,16 +520,11 @@ TEST_F(NotesStoreTest, TheLibrarysDocument)
     EXPECT_EQ(NotesFilePath(), path_);
     OpenNotes();
     EXPECT_EQ(CountNotesBetween(At(2008, 3, 1), At(2008, 3, 1)), 1);
-    NoteDayList list;
-    NotesOfMonth(3, 2008, list);
-    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(NotesOfMonth(3, 2008).size(), 2u);
     EXPECT_EQ(DeleteNotesBetween(At(2008, 3, 1), At(2008, 3, 1)), 1);
-    NotesStats stats;
-    NotesStatistics(stats);
-    EXPECT_EQ(stats.count, 1);
+    EXPECT_EQ(NotesStatistics().value().count, 1);
     EXPECT_TRUE(DeleteAllNotes());
-    NotesStatistics(stats);
-    EXPECT_EQ(stats.count, 0);
+    EXPECT_EQ(NotesStatistics().value().count, 0);
     ReleaseNotes();
     EXPECT_EQ(NotesFilePath(), "");
 

@@ -11,7 +11,7 @@
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_codec.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
 #include "support/temp_dir.h"
 #include "views/month_grid.h"

@@ -19,12 +19,12 @@ using namespace rv;
 // Notes on 4 and 17 March 2026 (ids 7 and 9), none in any other month.
 class MarchNotes final : public NotesSource {
 public:
-    void NotesOfMonth(int month, int year, NoteDayList& days) const override
+    NoteDayList NotesOfMonth(int month, int year) const override
     {
         if (month != 3 || year != 2026)
-            return;
-        days.push_back({"4", TMURMeetingPost{7, "a", "", EncodeDate(2026, 3, 4), 0, false}});
-        days.push_back({"17", TMURMeetingPost{9, "b", "", EncodeDate(2026, 3, 17), 0, false}});
+            return {};
+        return {{"4", TMURMeetingPost{7, "a", "", EncodeDate(2026, 3, 4), 0, false}},
+                {"17", TMURMeetingPost{9, "b", "", EncodeDate(2026, 3, 17), 0, false}}};
     }
 };
 

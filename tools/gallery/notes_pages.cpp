@@ -21,7 +21,7 @@
 #include "gallery.h"
 #include "notes/maintain_notes_qt.h"
 #include "shiftplan/notes_codec.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 
 namespace gallery {
 

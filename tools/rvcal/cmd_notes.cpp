@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "shiftplan/notes_store.h"
+#include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
 
 namespace rvcal {
@@ -33,8 +33,7 @@ int CmdNotes(const Args& args)
     if (action == "stats") {
         if (args.size() != 1)
             throw UsageError("stats takes no arguments");
-        rv::NotesStats statistics;
-        rv::NotesStatistics(statistics);
+        const rv::NotesStats statistics = rv::NotesStatistics().value_or(rv::NotesStats{});
         std::printf("%d\n%s\n", statistics.count, IsoDateTime(statistics.modified).c_str());
         return 0;
     }
