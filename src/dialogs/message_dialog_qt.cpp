@@ -221,72 +221,75 @@ MessageLayout LayOutMessage(QSize iconSize, QSize textSize, int buttonCount, QSi
     return layout;
 }
 
-std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& caption,
-                                           const MessageFlags& flags, bool checked,
-                                           bool withCheckBox, QWidget* owner)
+namespace {
+
+// The owner's background colour (the button face without an owner) and the owner's title when
+// the caption is empty.
+void PaintLikeOwner(MessageForm& form, const QString& caption, const QWidget* owner)
 {
-    auto form = std::make_unique<MessageForm>(owner);
-    form->setWindowTitle(caption.isEmpty() && owner ? owner->windowTitle() : caption);
-    QPalette palette = form->palette();
+    form.setWindowTitle(caption.isEmpty() && owner ? owner->windowTitle() : caption);
+    QPalette palette = form.palette();
     palette.setColor(QPalette::Window, owner ? owner->palette().color(QPalette::Window)
                                              : QApplication::palette().color(QPalette::Button));
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
-    const QColor background = palette.color(QPalette::Window);
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+}
 
-    QSize iconSize;
-    QLabel* icon = nullptr;
-    if (flags.icon != MessageIcon::None) {
-        // The style's icon at its message-box size, or at the largest size it has below that.
-        const int extent =
-            form->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, form.get());
-        const QPixmap pixmap = form->style()
-                                   ->standardIcon(PixmapOf(flags.icon), nullptr, form.get())
-                                   .pixmap(QSize(extent, extent), form->devicePixelRatioF());
-        iconSize = pixmap.deviceIndependentSize().toSize();
-        QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        // Pure white becomes the dialog's colour.
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (picture.pixel(x, y) == 0xFFFFFFFFu)
-                    picture.setPixel(x, y, background.rgb());
-        icon = new QLabel(form.get());
-        icon->setObjectName(QStringLiteral("imgIcon"));
-        icon->setPixmap(QPixmap::fromImage(picture));
-    }
+// The style's icon at its message-box size, or at the largest size it has below that, with pure
+// white in the dialog's colour.
+QLabel* AddIcon(MessageForm& form, MessageIcon kind)
+{
+    const int extent = form.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &form);
+    const QPixmap pixmap = form.style()
+                               ->standardIcon(PixmapOf(kind), nullptr, &form)
+                               .pixmap(QSize(extent, extent), form.devicePixelRatioF());
+    QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = form.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == 0xFFFFFFFFu)
+                picture.setPixel(x, y, background);
+    auto* icon = new QLabel(&form);
+    icon->setObjectName(QStringLiteral("imgIcon"));
+    icon->setPixmap(QPixmap::fromImage(picture));
+    icon->resize(pixmap.deviceIndependentSize().toSize());
+    return icon;
+}
 
-    auto* label = new QLabel(text, form.get());
+// The message as plain text, wrapped when its longest line is wider than kMaxTextWidth.
+QLabel* AddText(MessageForm& form, const QString& text)
+{
+    auto* label = new QLabel(text, &form);
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setTextFormat(Qt::PlainText);
-    QSize textSize = label->sizeHint();
-    if (textSize.width() > kMaxTextWidth) {
+    QSize size = label->sizeHint();
+    if (size.width() > kMaxTextWidth) {
         label->setWordWrap(true);
-        textSize = QSize(kMaxTextWidth, label->heightForWidth(kMaxTextWidth));
+        size = QSize(kMaxTextWidth, label->heightForWidth(kMaxTextWidth));
     }
+    label->resize(size);
+    return label;
+}
 
-    QCheckBox* box = nullptr;
-    QSize boxSize;
-    if (withCheckBox) {
-        box = new QCheckBox(QStringLiteral("Ikke &vis senere"), form.get());
-        box->setObjectName(QStringLiteral("cbIkkeVis"));
-        box->setChecked(checked);
-        boxSize = box->sizeHint() + QSize(16, 0);
-    }
+QCheckBox* AddCheckBox(MessageForm& form, bool checked)
+{
+    auto* box = new QCheckBox(QStringLiteral("Ikke &vis senere"), &form);
+    box->setObjectName(QStringLiteral("cbIkkeVis"));
+    box->setChecked(checked);
+    box->resize(box->sizeHint() + QSize(16, 0));
+    return box;
+}
 
-    const std::vector<MessageResult> results = ButtonsOf(flags.buttonSet);
-    const MessageLayout layout =
-        LayOutMessage(iconSize, textSize, static_cast<int>(results.size()), kButtonSize, boxSize);
-    if (icon)
-        icon->setGeometry(layout.icon);
-    label->setGeometry(layout.text);
-    if (box)
-        box->setGeometry(layout.checkBox);
-
+// One button a result, in the places the layout gives; Enter answers OK or Yes, Escape Cancel
+// or No. The first button has the focus.
+void AddButtons(MessageForm& form, const std::vector<MessageResult>& results,
+                const std::vector<QRect>& places)
+{
     TMURButton* first = nullptr;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const MessageResult result = results[i];
         const ButtonLook look = LookOf(result);
-        auto* button = new TMURButton(form.get());
+        auto* button = new TMURButton(&form);
         button->ApplyDialogLook();
         // A button without its picture still answers.
         const QImage glyph = OptionalBitmapResource(look.glyph);
@@ -294,17 +297,41 @@ std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& c
             button->SetGlyph(glyph);
         button->setText(QString::fromLatin1(look.caption));
         button->SetModalResult(result);
-        button->setGeometry(layout.buttons[i]);
+        button->setGeometry(places[i]);
         if (!first)
             first = button;
-        if ((result == mrOk || result == mrYes) && form->enterResult == 0)
-            form->enterResult = result;
-        if (result == mrCancel || (result == mrNo && form->escapeResult == 0))
-            form->escapeResult = result;
+        if ((result == mrOk || result == mrYes) && form.enterResult == 0)
+            form.enterResult = result;
+        if (result == mrCancel || (result == mrNo && form.escapeResult == 0))
+            form.escapeResult = result;
     }
-    form->setFixedSize(layout.client);
     if (first)
         first->setFocus();
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> CreateMessageForm(const QString& text, const QString& caption,
+                                           const MessageFlags& flags, bool checked,
+                                           bool withCheckBox, QWidget* owner)
+{
+    auto form = std::make_unique<MessageForm>(owner);
+    PaintLikeOwner(*form, caption, owner);
+    QLabel* icon = flags.icon != MessageIcon::None ? AddIcon(*form, flags.icon) : nullptr;
+    QLabel* label = AddText(*form, text);
+    QCheckBox* box = withCheckBox ? AddCheckBox(*form, checked) : nullptr;
+
+    const std::vector<MessageResult> results = ButtonsOf(flags.buttonSet);
+    const MessageLayout layout =
+        LayOutMessage(icon ? icon->size() : QSize(), label->size(),
+                      static_cast<int>(results.size()), kButtonSize, box ? box->size() : QSize());
+    if (icon)
+        icon->setGeometry(layout.icon);
+    label->setGeometry(layout.text);
+    if (box)
+        box->setGeometry(layout.checkBox);
+    AddButtons(*form, results, layout.buttons);
+    form->setFixedSize(layout.client);
     return form;
 }
 
