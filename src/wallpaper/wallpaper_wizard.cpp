@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -35,6 +34,7 @@
 #include "wallpaper/cal_desktop_wallpaper.h"
 #include "wallpaper/picture_file.h"
 #include "wallpaper/silent_refresh.h"
+#include "wallpaper/wallpaper_files.h"
 #include "wallpaper/wallpaper_finish.h"
 #include "wallpaper/wallpaper_preview.h"
 
@@ -66,39 +66,6 @@ bool FileExists(const QString& name)
     return !name.isEmpty() && std::filesystem::is_regular_file(ToUtf8(name), ec);
 }
 
-// Puts a file in a file dialog as its proposal: the dialog lists the nearest folder of it that
-// exists, and its name box holds only the file name. Given a whole path in a folder that does
-// not exist (the data folder before the first wallpaper is saved), QFileDialog::selectFile keeps
-// listing the folder it was in and puts the path, relative to that folder, in the name box; the
-// name then follows the user into every folder opened, and is saved below it.
-void ProposeFile(QFileDialog& dialog, const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    QString folder = file.absolutePath();
-    while (!QFileInfo(folder).isDir()) {
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (parent == folder)
-            break;
-        folder = parent;
-    }
-    dialog.setDirectory(folder);
-    dialog.selectFile(file.fileName());
-}
-
-// The picture formats the composer reads and this Qt offers, for the open dialog's filter.
-QString PictureFilter()
-{
-    QString patterns = QStringLiteral("*.bmp *.jpg *.jpeg");
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    if (formats.contains("png"))
-        patterns += QStringLiteral(" *.png");
-    if (formats.contains("webp"))
-        patterns += QStringLiteral(" *.webp");
-    return QStringLiteral("Bakgrunn bildefiler (%1)").arg(patterns);
-}
-
 int FieldValue(const TMUREdit& edit)
 {
     return std::clamp(edit.Value(), 0, TfrmWizardWallpaper::kMaxField);
@@ -110,17 +77,6 @@ void SetIndex(QComboBox& list, int index)
 }
 
 }  // namespace
-
-QString WithBmpExtension(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash)
-        return path + QStringLiteral(".bmp");
-    if (path.mid(dot).toUpper() == QStringLiteral(".BMP"))
-        return path;
-    return path.left(dot) + QStringLiteral(".bmp");
-}
 
 TfrmWizardWallpaper::TfrmWizardWallpaper(QWidget* parent)
     : TfrmWizardMal(parent), pages_(std::make_unique<Ui::TfrmWizardWallpaper>()),

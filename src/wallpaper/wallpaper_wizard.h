@@ -36,10 +36,6 @@ class WallpaperPreview;
 // The field colour of a name that names no file (0x008B83F5).
 inline const QColor kInvalidNameColor(0xF5, 0x83, 0x8B);
 
-// The target name as the save dialog hands it on: a name whose extension is not ".bmp" in any
-// letter case gets ".bmp" in its place, or added when it has none.
-QString WithBmpExtension(const QString& path);
-
 class TfrmWizardWallpaper : public TfrmWizardMal {
     Q_OBJECT
 public:

@@ -35,6 +35,7 @@
 #include "support/temp_dir.h"
 #include "wallpaper/silent_refresh.h"
 #include "wallpaper/stored_wallpaper.h"
+#include "wallpaper/wallpaper_files.h"
 #include "wallpaper/wallpaper_finish.h"
 #include "wallpaper/wallpaper_preview.h"
 #include "wallpaper/wallpaper_wizard.h"
