@@ -189,8 +189,12 @@ TEST_F(ButtonInDialog, SpaceEnterAndTheAcceleratorClick)
 
     // A disabled button answers nothing.
     button_->setEnabled(false);
+    other_->setText(QStringLiteral("&Other"));
     QTest::keyClick(other_, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200);
+    // An accelerator clicks after a short delay; a click of the disabled button would come
+    // before the other button's, whose accelerator is pressed later.
+    QTest::keyClick(other_, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(otherClicks.count(), 1);
     EXPECT_EQ(clicks.count(), 4);
 }
 

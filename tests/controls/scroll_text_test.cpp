@@ -98,11 +98,23 @@ TEST(ScrollText, WorkerStepsPauseAndUnpause)
     QTRY_VERIFY(text.CurrentPos() > start + 5);
     QTRY_VERIFY(draws.count() > 0);
 
+    // A second text that keeps running is the clock: the paused one stays where it is while
+    // this one moves on.
+    TmurScrollText clock;
+    clock.resize(200, 60);
+    clock.SetItems(kLines);
+    clock.SetDelay(1);
+    clock.show();
+    QSignalSpy ticks(&clock, &TmurScrollText::OnDraw);
+    clock.SetActive(true);
+
     text.Pause();
     EXPECT_FALSE(text.Active());
-    QTest::qWait(30);  // a step handed over before the pause may still run
+    // A step handed over before the pause may still run.
+    QTRY_VERIFY(ticks.count() > 3);
     const int paused = text.CurrentPos();
-    QTest::qWait(100);
+    const auto later = ticks.count();
+    QTRY_VERIFY(ticks.count() > later + 10);
     EXPECT_EQ(text.CurrentPos(), paused);
 
     text.Unpause();

@@ -5,6 +5,7 @@
 # as a guard against the hang this tests; the four run side by side.
 set -uo pipefail
 build="$(cd "$1" && pwd)"
+source "$(dirname "$0")/lib/wait_for.sh"
 tmp=$(mktemp -d)
 listener=""
 trap '[ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -77,10 +78,13 @@ until grep -qx 'loaded\|unloaded' "$tmp/unload.out" 2>/dev/null; do
   sleep 0.05
 done
 check "the library stays loaded after the host unloads it" 'grep -qx loaded "$tmp/unload.out"'
+# The waiting thread now gets its refusal and returns into the library, then ends: the
+# program's threads become fewer.
+program=$(pgrep -P "$unloader" | head -n 1)
+threads() { awk '/^Threads:/ {print $2}' "/proc/$program/status" 2>/dev/null || echo 0; }
+before=$(threads)
 kill "$listener" 2>/dev/null; wait "$listener" 2>/dev/null; listener=""
-# The waiting thread now gets its refusal and returns; nothing outside shows when it has, so
-# the program is given a moment before its input ends.
-sleep 1
+wait_for 20 '[ "$(threads)" -lt "$before" ]'
 exec 9>&-
 wait $unloader; rc=$?
 check "the program lives on after the waiting thread returned (rc $rc)" '[ $rc -eq 0 ]'

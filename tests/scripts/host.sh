@@ -13,6 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 host="$build/bin/Rondavik"
 tmp=$(mktemp -d)
 source "$here/lib/own_xvfb.sh"
+source "$here/lib/wait_for.sh"
 trap 'stop_own_xvfb; kill $(jobs -p) 2>/dev/null; rm -rf "$tmp"' EXIT
 fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
@@ -37,7 +38,8 @@ pid=$!
 win=$(timeout 30 xdotool search --sync --class '^TfrmHoved$' | head -n1)
 check "window of class TfrmHoved" '[ -n "$win" ]'
 [ -n "$win" ] || { cat "$tmp/err"; exit 1; }
-sleep 1
+# The first start writes Data.rvd before the window is made; the title comes with the window.
+wait_for 10 'xprop -id "$win" _NET_WM_NAME 2>/dev/null | grep -q Rondavik'
 check "WM_CLASS" '[ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"Rondavik\", \"TfrmHoved\"" ]'
 check "title" \
   '[ "$(xprop -id "$win" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"Rondavik 4.0.1.120  © 2004-2008 Tindvik\"" ]'
@@ -47,12 +49,14 @@ check "first start: shift colours marked" 'grep -qx "bf=1" "$data" && grep -qx "
 check "first start: dialogs fade in" 'grep -qx "FormFade=1" "$data"'
 
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+# Each step is kept in Data.rvd as it is made (Skift=0 for A ... 4 for E).
+wait_for 10 'xwininfo -id "$win" | grep -q IsViewable'
+shown=0
 for crew in A B C D E; do
-  sleep 0.5
+  [ $crew = A ] || wait_for 10 'grep -qx "Skift=$shown" "$data"'
   import -window root "$build/tests/host_crew_$crew.png"
-  [ $crew = E ] || xdotool key ctrl+Down
+  [ $crew = E ] || { xdotool key ctrl+Down; shown=$((shown + 1)); }
 done
-sleep 0.5
 check "the crew choice is kept" 'grep -qx "Skift=4" "$data"'
 xdotool key ctrl+q
 timeout 20 tail --pid=$pid -f /dev/null
@@ -74,7 +78,8 @@ pid=$!
 win=$(timeout 30 xdotool search --sync --class '^TfrmHoved$' | head -n1)
 check "a window at 200 %" '[ -n "$win" ]'
 [ -n "$win" ] || { cat "$tmp/err"; exit 1; }
-sleep 1
+# The window is placed before it is shown.
+wait_for 10 'xwininfo -id "$win" | grep -q IsViewable'
 read -r x y w h <<< "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}')"
 check "at 200 % the window (${w}x${h}+${x}+${y}) lies in the work area (1920x1016+0+64)" \

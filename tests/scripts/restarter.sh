@@ -76,7 +76,10 @@ close_window
 rm -f "$app/started"
 show_window --class TfrmHoved --title "$title"
 t0=$EPOCHREALTIME
-"$app/restarter" /portable; rc=$?
+# Followed with strace -f, which returns only when every process the restarter started has
+# ended: afterwards a host it started would have left its mark. (The leak checker does not
+# work under a tracer.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=none -o /dev/null "$app/restarter" /portable; rc=$?
 t1=$EPOCHREALTIME
 waited=$(ms_between "$t0" "$t1")
 echo "gave up after ${waited} ms"
@@ -84,7 +87,6 @@ check "give up: exit 0" '[ $rc -eq 0 ]'
 check "give up: a little after 5000 ms" '[ "$waited" -gt 5000 ] && [ "$waited" -lt 7000 ]'
 for _ in $(seq 1 20); do [ -s "$tmp/bells" ] && break; sleep 0.05; done
 check "give up: one bell" '[ "$(cat "$tmp/bells" 2>/dev/null)" = "bell" ]'
-sleep 0.3
 check "give up: host not started" '[ ! -f "$app/started" ]'
 close_window
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -33,6 +34,7 @@
 // Xlib last: its macros (Bool, Status, None) clash with Qt's and GoogleTest's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include "restarter/host_window.h"
 
@@ -125,17 +127,47 @@ TEST_F(HostWindowX11, CarriesTheHostClassAndTitleWhileItIsOpen)
     EXPECT_FALSE(HostWindowPresent(display_, kHostWindowClass, kHostWindowTitle));
 }
 
+// Counts the client messages that reach a window. Installed after the host's own filter, it
+// sees each message just before the host handles it, in the same dispatch: once it has counted
+// a message, the host is done with every message before it.
+class ClientMessageCounter : public QAbstractNativeEventFilter {
+public:
+    explicit ClientMessageCounter(xcb_window_t window) : window_(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ClientMessageCounter() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+            static_cast<const xcb_client_message_event_t*>(message)->window == window_)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    xcb_window_t window_;
+};
+
 TEST_F(HostWindowX11, ReloadsTheNotesOnTheNotesMessageOnly)
 {
     QSignalSpy reloads(window_.get(), &TfrmHoved::NotesReloaded);
+    const ClientMessageCounter seen(static_cast<xcb_window_t>(Id()));
     Send(Id(), kHostMessageAtom, 0x0447);
     Send(Id(), "_OTHER_MESSAGE", kNotesChangedMessage);
-    QTest::qWait(200);
-    EXPECT_EQ(reloads.count(), 0) << "another number or another type is no notes message";
-
     Send(Id(), kHostMessageAtom, kNotesChangedMessage);
-    EXPECT_TRUE(reloads.wait(3000));
-    EXPECT_EQ(reloads.count(), 1);
+    // The messages arrive in the order sent; the third is counted just before it is handled.
+    QTRY_COMPARE_WITH_TIMEOUT(seen.count, 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reloads.count(), 1) << "another number or another type is no notes message";
 }
 
 TEST_F(HostWindowX11, SwitchesOffEveryDialogTheLibraryDoesNotOffer)

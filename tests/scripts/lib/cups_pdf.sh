@@ -5,12 +5,13 @@
 #
 #   cups_pdf_start QUEUE [DESCRIPTION]  starts the scheduler, adds the queue as the default;
 #                                        sets CUPS_SERVER and cups_pdf_out (where PDFs land)
-#   cups_pdf_mark                        remembers the last job and the time, before a print
+#   cups_pdf_mark                        remembers the last job and the PDFs there, before a print
 #   cups_pdf_wait NAME                   waits for the job after the mark and its PDF; sets
 #                                        $pdf (empty on failure, with a FAILED line)
 #   cups_pdf_check NAME PAGES SIZE       checks that $pdf is a PDF of that many pages of that
 #                                        size ("595 x 842 pts (A4)") and not blank
 #   cups_pdf_stop                        ends the scheduler and removes the PDFs it wrote
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 cups_pdf_pid=""
 cups_pdf_made_out=""
@@ -96,7 +97,12 @@ cups_pdf_last_job() {
 
 cups_pdf_mark() {
   cups_pdf_before=$(cups_pdf_last_job); cups_pdf_before=${cups_pdf_before:-0}
-  touch "$tmp/marker"; sleep 1
+  # The PDFs there now, with their change times: the job's is one that is not in this list.
+  cups_pdf_listing > "$tmp/pdfs.before"
+}
+
+cups_pdf_listing() {
+  find "$cups_pdf_out" -maxdepth 1 -name '*.pdf' -printf '%p %T@\n' 2>/dev/null | sort
 }
 
 cups_pdf_wait() {
@@ -117,14 +123,15 @@ cups_pdf_wait() {
     grep "Job $job" "$tmp/log/error_log" | tail -n 20; return 1
   fi
   for i in $(seq 100); do
-    pdf=$(find "$cups_pdf_out" -maxdepth 1 -name '*.pdf' -newer "$tmp/marker" 2>/dev/null | head -n 1)
+    pdf=$(cups_pdf_listing | comm -13 "$tmp/pdfs.before" - | head -n 1 | sed 's/ [0-9.]*$//')
     [ -n "$pdf" ] && break
     sleep 0.1
   done
   if [ -z "$pdf" ]; then
     echo "FAILED: $name: job $job left no PDF in $cups_pdf_out"; return 1
   fi
-  sleep 0.5  # cups-pdf renames the finished file into place; let it settle
+  # cups-pdf renames the finished file into place: wait until it is a whole document.
+  wait_for 10 'pdfinfo "$pdf" >/dev/null 2>&1'
   cups_pdf_found+=("$pdf")
   echo "$name: job $job -> $pdf"
 }
