@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kCrlf = "\r\n";
 constexpr std::size_t kMaxLineOctets = 75;
-constexpr std::string_view kUidDomain = "rondavik.tindvik.no";
+constexpr std::string_view kUidDomain = kIcsUidDomain;
 
 // Europe/Oslo since 1996: summer time from the last Sunday of March, 02:00, to the last
 // Sunday of October, 03:00.
@@ -96,7 +96,7 @@ void AddAllDayEvent(std::string& out, TDateTime day, const std::string& uid,
 // extra or a taken shift is named by its change.
 void AddShiftEvent(std::string& out, const EffectiveDay& day, const WorkedShift& shift,
                    const std::string& crewName, const std::string& crewLetter,
-                   const std::string& stamp)
+                   const std::string& stamp, std::optional<int> alarmMinutes)
 {
     static constexpr std::string_view kKindCodes[] = {"fri", "fm", "em", "na"};
     const std::string date = CompactDate(day.day);
@@ -128,6 +128,13 @@ void AddShiftEvent(std::string& out, const EffectiveDay& day, const WorkedShift&
     if (!description.empty())
         AddLine(out, "DESCRIPTION:" + description);
     out += "TRANSP:OPAQUE\r\n";
+    if (alarmMinutes) {
+        out += "BEGIN:VALARM\r\n";
+        out += "ACTION:DISPLAY\r\n";
+        AddLine(out, "DESCRIPTION:" + EscapeIcsText(summary));
+        AddLine(out, "TRIGGER:-PT" + std::to_string(*alarmMinutes) + "M");
+        out += "END:VALARM\r\n";
+    }
     out += "END:VEVENT\r\n";
 }
 
@@ -180,21 +187,46 @@ std::string IcsUtcStampNow()
     return buffer;
 }
 
-std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
+std::string IcsCalendarHead(const std::string& calendarName, bool publishMethod)
 {
-    const std::string crewName(CrewName(options.crew));
-    const std::string crewLetter(CrewLetter(options.crew));
-    const std::string stamp = options.stamp.empty() ? IcsUtcStampNow() : options.stamp;
-
     std::string out;
     out += "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
     out += "PRODID:-//Tindvik//Rondavik rvwiz//NB\r\n";
     out += "CALSCALE:GREGORIAN\r\n";
-    out += "METHOD:PUBLISH\r\n";
-    AddLine(out, "X-WR-CALNAME:" + EscapeIcsText("Skiftplan " + crewName));
-    out += "X-WR-TIMEZONE:Europe/Oslo\r\n";
+    if (publishMethod)
+        out += "METHOD:PUBLISH\r\n";
+    if (!calendarName.empty()) {
+        AddLine(out, "X-WR-CALNAME:" + EscapeIcsText(calendarName));
+        out += "X-WR-TIMEZONE:Europe/Oslo\r\n";
+    }
     out += kOsloTimeZone;
+    return out;
+}
+
+std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
+{
+    std::string out = IcsCalendarHead("Skiftplan " + std::string(CrewName(options.crew)), true);
+    for (const IcsEvent& event : ShiftIcsEvents(options))
+        out += event.text;
+    out += kIcsCalendarTail;
+    return out;
+}
+
+std::vector<IcsEvent> ShiftIcsEvents(const ShiftIcsOptions& options)
+{
+    const std::string crewName(CrewName(options.crew));
+    const std::string crewLetter(CrewLetter(options.crew));
+    const std::string stamp = options.stamp.empty() ? IcsUtcStampNow() : options.stamp;
+
+    std::vector<IcsEvent> events;
+    std::string out;
+    // Each Add* appends one VEVENT to out; this moves it into the list under its UID.
+    const auto take = [&](TDateTime day) {
+        const std::size_t begin = out.find("UID:") + 4;
+        events.push_back({out.substr(begin, out.find("\r\n", begin) - begin), out, day});
+        out.clear();
+    };
 
     static const Schedule kPlainRotation;
     const Schedule& schedule = options.schedule ? *options.schedule : kPlainRotation;
@@ -202,17 +234,21 @@ std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
         const EffectiveDay effective = schedule.DayOf(options.crew, day);
         const WorkedShifts shifts = ShiftsOf(effective, options.times);
         const std::string date = CompactDate(day);
-        for (const WorkedShift& shift : shifts)
-            AddShiftEvent(out, effective, shift, crewName, crewLetter, stamp);
+        for (const WorkedShift& shift : shifts) {
+            AddShiftEvent(out, effective, shift, crewName, crewLetter, stamp, options.alarmMinutes);
+            take(day);
+        }
         if (effective.IsAbsence()) {
             const std::string name(ChangeKindName(effective.change->kind));
             AddAllDayEvent(out, day,
                            Uid(date, crewLetter,
                                "endring-" + std::string(ChangeKindToken(effective.change->kind))),
                            name, name, stamp, ChangeDescription(*effective.change));
+            take(day);
         } else if (shifts.empty() && !effective.HasChange() && options.daysOff) {
             AddAllDayEvent(out, day, Uid(date, crewLetter, "fri"), "Fri (" + crewName + ")", "Fri",
                            stamp);
+            take(day);
         }
         if (options.holidays) {
             // Public holidays and flag days by name; a plain Sunday is red but not an event.
@@ -243,11 +279,11 @@ std::string ShiftCalendarIcs(const ShiftIcsOptions& options)
                 AddLine(out, "CATEGORIES:" + category);
                 out += "TRANSP:TRANSPARENT\r\n";
                 out += "END:VEVENT\r\n";
+                take(day);
             }
         }
     }
-    out += "END:VCALENDAR\r\n";
-    return out;
+    return events;
 }
 
 }  // namespace rv

@@ -12,7 +12,10 @@
 // "YYYYMMDD-C-endring-KIND[-CODE]@…" (KIND the change's token, CODE the shift's), a holiday
 // "YYYYMMDD-dag@…".
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/rotation.h"
@@ -33,7 +36,29 @@ struct ShiftIcsOptions {
     WorkingTimes times = WorkingTimes::Defaults();
     // DTSTAMP of every event, UTC, as YYYYMMDDTHHMMSSZ.
     std::string stamp;
+    // A reminder this many minutes before each worked shift; none when empty.
+    std::optional<int> alarmMinutes;
 };
+
+// One VEVENT, BEGIN to END with their CRLF, and its UID.
+struct IcsEvent {
+    std::string uid;
+    std::string text;
+    // The day the UID names (its leading YYYYMMDD), the day the event belongs to.
+    TDateTime day = 0;
+};
+
+// The events of the file, day by day in the order the file holds them.
+std::vector<IcsEvent> ShiftIcsEvents(const ShiftIcsOptions& options);
+
+// The lines that open a calendar object, up to and including the Europe/Oslo VTIMEZONE. A file
+// to import says METHOD:PUBLISH and names its calendar; a resource on a calendar server must
+// not carry a METHOD and has no name of its own (calendarName empty).
+std::string IcsCalendarHead(const std::string& calendarName, bool publishMethod);
+inline constexpr std::string_view kIcsCalendarTail = "END:VCALENDAR\r\n";
+
+// The UID domain of the events this program writes: a UID ending in "@" and this is ours.
+inline constexpr std::string_view kIcsUidDomain = "rondavik.tindvik.no";
 
 // The whole file, CRLF line ends, lines folded at 75 octets.
 std::string ShiftCalendarIcs(const ShiftIcsOptions& options);

@@ -124,4 +124,25 @@ TEST(ShiftIcs, ChangesOfTheOwnCrew)
     EXPECT_NE(plain.find("UID:20040106-A-em@"), std::string::npos);
 }
 
+// An alarm belongs to worked shifts only: an all-day day off is no reason to wake anyone.
+TEST(ShiftIcs, AlarmOnShiftsOnly)
+{
+    ShiftIcsOptions o;
+    o.crew = A_Skift;
+    o.from = EncodeDate(2004, 1, 1);  // A: off, then Friday morning
+    o.to = EncodeDate(2004, 1, 2);
+    o.daysOff = true;
+    o.stamp = "20260101T000000Z";
+    o.alarmMinutes = 45;
+    const std::vector<IcsEvent> events = ShiftIcsEvents(o);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].uid, "20040101-A-fri@rondavik.tindvik.no");
+    EXPECT_EQ(events[0].text.find("VALARM"), std::string::npos);
+    EXPECT_EQ(events[1].day, EncodeDate(2004, 1, 2));
+    EXPECT_NE(events[1].text.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                                  "DESCRIPTION:Dag 12 t (A-Skift)\r\nTRIGGER:-PT45M\r\n"
+                                  "END:VALARM\r\nEND:VEVENT\r\n"),
+              std::string::npos);
+}
+
 }  // namespace
