@@ -17,6 +17,7 @@ BUILD_RUN=(
   gsettings-desktop-schemas tzdata file
   libjpeg62-turbo-dev
   qt6-l10n-tools scdoc xdg-utils
+  libcurl4-openssl-dev libcurl4
 )
 # The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
 # drive and photograph it, reference tools the results are compared with, a private CUPS
@@ -30,6 +31,7 @@ TESTS_BENCH=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   python3 python3-icalendar python3-ephem strace
   clang libclang-rt-14-dev python3-pil
+  radicale python3-caldav openssl curl
 )
 
 PACKAGES=("${BUILD_RUN[@]}")
