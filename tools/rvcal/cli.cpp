@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "calendar/iso_date.h"
@@ -95,6 +96,22 @@ const std::string& OptionValue(const Args& args, std::size_t& i)
     if (i + 1 >= args.size())
         throw UsageError("missing value after " + args[i]);
     return args[++i];
+}
+
+// The longest range one file covers: ten years from the first day. The length is compared, not
+// an end date, since ten years after a day near the calendar's end lie past year 9999.
+bool WithinTenYears(rv::TDateTime from, rv::TDateTime to)
+{
+    using namespace std::chrono;
+    const rv::CivilDate f = rv::DecodeDate(from);
+    const year_month_day first{year(f.year), month(static_cast<unsigned>(f.month)),
+                               day(static_cast<unsigned>(f.day))};
+    year_month_day last = first + years(10);
+    // 29 February ten years on does not exist: the limit is 28 February then.
+    if (!last.ok())
+        last = year_month_day{last.year() / last.month() / std::chrono::last};
+    const auto allowed = (sys_days(last) - sys_days(first)).count();
+    return to - from <= static_cast<double>(allowed);
 }
 
 }  // namespace rvcal

@@ -46,6 +46,9 @@ rv::Schedule ScheduleFor(rv::TrvSkift crew, bool plain);
 // default is used.
 rv::WorkRules ReadWorkRulesFor(const char* command);
 
+// The longest range one calendar file or publish covers: ten years from the first day.
+bool WithinTenYears(rv::TDateTime from, rv::TDateTime to);
+
 // The value following an option (args[i + 1]); throws UsageError when it is missing.
 const std::string& OptionValue(const Args& args, std::size_t& i);
 

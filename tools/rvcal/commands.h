@@ -32,5 +32,6 @@ int CmdExport(const Args& args);
 int CmdImport(const Args& args);
 int CmdChange(const Args& args);
 int CmdHours(const Args& args);
+int CmdPublish(const Args& args);
 
 }  // namespace rvcal

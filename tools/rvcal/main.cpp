@@ -64,6 +64,10 @@ constexpr Command kCommands[] = {
     {"change", "clear FROM [TO]", rvcal::CmdChange},
     {"change", "list [FROM TO]", rvcal::CmdChange},
     {"hours", "YEAR [--crew X] [--format table|csv|json]", rvcal::CmdHours},
+    {"publish",
+     "--url URL [--user USER] [--password-file FILE] [--crew X] [--from DATE] [--to DATE] "
+     "[--alarm MINUTES] [--holidays] [--days-off] [--ca-file FILE] [--list] [--create NAME]",
+     rvcal::CmdPublish},
 };
 
 void PrintUsage(std::FILE* out)
