@@ -5,7 +5,6 @@
 // only what changed, and prints "N nye, M endret, K slettet". URL is a calendar, or a server or
 // principal address: --list prints its calendars, --create NAME makes one and publishes into it.
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -14,31 +13,12 @@
 #include "password_input.h"
 #include "publish/calendar_discovery.h"
 #include "publish/calendar_sync.h"
+#include "publish/publish_range.h"
 #include "shiftplan/personal_schedule.h"
 
 namespace rvcal {
 
 namespace {
-
-using namespace std::chrono;
-
-// The default range: from the first of last month to the same day twelve months ahead.
-std::pair<rv::TDateTime, rv::TDateTime> DefaultRange()
-{
-    const rv::CivilDate today = rv::DecodeDate(rv::Today());
-    const year_month_day first =
-        year(today.year) / month(static_cast<unsigned>(today.month)) / day(1) - months(1);
-    year_month_day last = year(today.year) / month(static_cast<unsigned>(today.month)) /
-                              day(static_cast<unsigned>(today.day)) +
-                          years(1);
-    if (!last.ok())
-        last = last.year() / last.month() / std::chrono::last;
-    const auto encode = [](const year_month_day& d) {
-        return rv::EncodeDate(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),
-                              static_cast<int>(unsigned(d.day())));
-    };
-    return {encode(first), encode(last)};
-}
 
 // The calendar to publish into when the address is no calendar itself: the only one there.
 std::string OnlyCalendar(const rv::publish::Discovery& found)
@@ -97,9 +77,9 @@ int CmdPublish(const Args& args)
         throw UsageError("--create needs a name");
     if (passwordFile && !user)
         throw UsageError("--password-file needs --user");
-    const auto [defaultFrom, defaultTo] = DefaultRange();
-    options.from = from.value_or(defaultFrom);
-    options.to = to.value_or(defaultTo);
+    const rv::publish::PublishRange range = rv::publish::DefaultPublishRange(rv::Today());
+    options.from = from.value_or(range.from);
+    options.to = to.value_or(range.to);
     if (options.to < options.from)
         throw UsageError("--to lies before --from");
     if (!WithinTenYears(options.from, options.to))
