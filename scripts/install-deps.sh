@@ -17,7 +17,7 @@ BUILD_RUN=(
   gsettings-desktop-schemas tzdata file
   libjpeg62-turbo-dev
   qt6-l10n-tools scdoc xdg-utils
-  libcurl4-openssl-dev libcurl4
+  libcurl4-openssl-dev libcurl4 qtkeychain-qt6-dev libqt6keychain1
 )
 # The tests and benchmarks: GoogleTest and Google Benchmark, a virtual X server and tools to
 # drive and photograph it, reference tools the results are compared with, a private CUPS

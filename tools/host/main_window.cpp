@@ -31,6 +31,7 @@
 #include "host_files.h"
 #include "host_message.h"
 #include "platform/host_identity.h"
+#include "publish_hookup.h"
 #include "shift_legend.h"
 #include "shiftplan/mark_style.h"
 #include "storage/data_folder.h"
@@ -156,6 +157,7 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
             statusBar()->showMessage(QStringLiteral("Merknadene er lest inn på nytt."), 4000);
         });
     });
+    AttachCalendarPublisher(*this);
 }
 
 TfrmHoved::~TfrmHoved() = default;
