@@ -17,13 +17,16 @@ std::string WithSlash(std::string url)
     return url;
 }
 
-// A PROPFIND that must answer 207; other answers become the failure they stand for.
-std::vector<DavResource> Propfind(HttpSession& http, const std::string& url, const char* depth)
+// A PROPFIND that must answer 207; other answers become the failure they stand for. url
+// becomes the address that answered, after any redirects.
+std::vector<DavResource> Propfind(HttpSession& http, std::string& url, const char* depth)
 {
     const HttpResponse response = http.Send(
         "PROPFIND", url, {std::string("Depth: ") + depth, kXmlType}, DiscoveryPropfindBody());
-    if (response.status == 207)
+    if (response.status == 207) {
+        url = response.url;
         return ParseMultistatus(response.body);
+    }
     const PublishFailure failure = FailureOfStatus(response.status);
     throw PublishError(failure == PublishFailure::Server ? PublishFailure::NotCalDav : failure,
                        "PROPFIND " + url + ": HTTP " + std::to_string(response.status));
@@ -31,8 +34,9 @@ std::vector<DavResource> Propfind(HttpSession& http, const std::string& url, con
 
 }  // namespace
 
-Discovery Discover(HttpSession& http, const std::string& url)
+Discovery Discover(HttpSession& http, const std::string& address)
 {
+    std::string url = address;
     const std::vector<DavResource> found = Propfind(http, url, "0");
     if (found.empty())
         throw PublishError(PublishFailure::NotCalDav, url);
@@ -45,7 +49,7 @@ Discovery Discover(HttpSession& http, const std::string& url)
     }
     std::string home = self.calendarHomeSet;
     if (home.empty() && !self.currentUserPrincipal.empty()) {
-        const std::string principal = ResolveHref(url, self.currentUserPrincipal);
+        std::string principal = ResolveHref(url, self.currentUserPrincipal);
         const std::vector<DavResource> about = Propfind(http, principal, "0");
         if (!about.empty())
             home = ResolveHref(principal, about.front().calendarHomeSet);
@@ -64,9 +68,10 @@ Discovery Discover(HttpSession& http, const std::string& url)
 std::vector<CalendarInfo> ListCalendars(HttpSession& http, const std::string& homeUrl)
 {
     std::vector<CalendarInfo> calendars;
-    for (const DavResource& r : Propfind(http, homeUrl, "1"))
+    std::string url = homeUrl;
+    for (const DavResource& r : Propfind(http, url, "1"))
         if (r.calendar)
-            calendars.push_back({WithSlash(ResolveHref(homeUrl, r.href)), r.displayName});
+            calendars.push_back({WithSlash(ResolveHref(url, r.href)), r.displayName});
     std::sort(calendars.begin(), calendars.end(),
               [](const CalendarInfo& a, const CalendarInfo& b) { return a.url < b.url; });
     return calendars;

@@ -102,6 +102,14 @@ HttpResponse HttpSession::Send(const std::string& method, const std::string& url
 
     curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A server may move an address (a missing slash, /.well-known/caldav): it is followed with
+    // its method and body, never from HTTPS to plain HTTP; curl gives the credentials to the
+    // same host only.
+    curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl_, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     url.rfind("https://", 0) == 0 ? "https" : "http,https");
     curl_easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, method.c_str());
     curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, list.get());
     if (!body.empty() || method == "PUT") {
@@ -130,6 +138,9 @@ HttpResponse HttpSession::Send(const std::string& method, const std::string& url
     if (code != CURLE_OK)
         throw PublishError(FailureOfCurl(code), curl_easy_strerror(code));
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &response.status);
+    const char* effective = nullptr;
+    curl_easy_getinfo(curl_, CURLINFO_EFFECTIVE_URL, &effective);
+    response.url = effective ? effective : url;
     return response;
 }
 

@@ -27,6 +27,7 @@ struct HttpResponse {
     std::string etag;  // the ETag header, quotes kept
     std::string dav;   // the DAV header (compliance classes)
     std::string body;
+    std::string url;  // where the answer came from, after any redirects
 };
 
 class HttpSession {

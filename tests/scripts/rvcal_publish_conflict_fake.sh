@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # rvcal publish when every write meets 412 Precondition Failed, against a fake CalDAV server
 # (a real one cannot be made to lose the race on demand): the collection is read anew once,
-# the writes are tried again, and the run then fails with the conflict message, exit 1.
+# the writes are tried again, and the run then fails with the conflict message, exit 1. The same
+# fake moves /.well-known/caldav to the calendar, as servers do: the calendar is found there.
 set -uo pipefail
 rvcal="$1/bin/rvcal"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -19,16 +20,20 @@ EVENT = ("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:20260302-D-em@rondavik.tindvik.
          "X-RONDAVIK-FINGERPRINT:stale\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
 class Fake(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
-    def answer(self, status, body=b""):
+    def answer(self, status, body=b"", location=None):
         self.rfile.read(int(self.headers.get("Content-Length") or 0))
         with open(log, "a") as f:
             f.write(self.command + "\n")
         self.send_response(status)
+        if location:
+            self.send_header("Location", location)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Content-Type", "application/xml")
         self.end_headers()
         self.wfile.write(body)
     def do_PROPFIND(self):
+        if self.path.startswith("/.well-known/"):
+            return self.answer(301, location="/cal/")
         self.answer(207, b'<d:multistatus xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">'
             b'<d:response><d:href>/cal/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>'
             b'<c:calendar/></d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status>'
@@ -55,4 +60,7 @@ err=$("$rvcal" publish --url "http://127.0.0.1:$port/cal/" --crew D --from 2026-
 want=$'PROPFIND\nREPORT\nPUT\nPUT\nREPORT\nPUT\nPUT'
 got=$(cat "$tmp/requests")
 [ "$got" = "$want" ] || { echo "FAILED: requests:"; echo "$got"; fail=1; }
+
+out=$("$rvcal" publish --url "http://127.0.0.1:$port/.well-known/caldav" --list 2>&1)
+[ "$out" = "http://127.0.0.1:$port/cal/"$'\t' ] || { echo "FAILED: moved address: $out"; fail=1; }
 exit $fail
