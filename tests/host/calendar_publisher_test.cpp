@@ -20,6 +20,7 @@
 #include "storage/data_folder.h"
 #include "storage/settings.h"
 #include "support/make_change.h"
+#include "support/temp_dir.h"
 
 namespace rv {
 namespace {
@@ -96,6 +97,9 @@ TEST_F(CalendarPublisherTest, FolderFileFollowsEveryChange)
 
 TEST_F(CalendarPublisherTest, StatusBarSaysWhyNot)
 {
+    // No session bus: the secret store answers at once that it has nothing (and no bus is
+    // started for the test's display).
+    const rvtest::ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/rvwiz-bus"};
     struct Case {
         const char* user;
         const char* want;
@@ -112,7 +116,7 @@ TEST_F(CalendarPublisherTest, StatusBarSaysWhyNot)
         WritePublishChoices(choices);
         Open();
         EXPECT_TRUE(QTest::qWaitFor([this, &c] { return label_->text() == c.want; }, 30000))
-            << label_->text().toStdString();
+            << c.want << " / " << label_->text().toStdString();
         ASSERT_TRUE(Idle());
     }
 }

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include "calendar_publisher.h"
@@ -16,6 +18,9 @@
 namespace rv {
 
 namespace {
+
+// How long the first run waits for the secret store's answer.
+constexpr std::chrono::seconds kSecretStoreWait{5};
 
 // The password known in this session, for the one user and calendar it belongs to.
 struct KnownPassword {
@@ -94,7 +99,9 @@ TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
         });
     }
 
-    // At start: the password first, when a calendar with a user is set up.
+    // At start: the password first, when a calendar with a user is set up. A secret store that
+    // does not answer within a while must not keep Rondavik.ics from being written: the run then
+    // goes ahead without the password, and the answer, when it comes, starts another.
     Safely(*label, [&] {
         const PublishChoices choices = ReadPublishChoices();
         if (choices.calendarUrl.empty() || choices.user.empty()) {
@@ -106,6 +113,10 @@ TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
             known->key = key;
             known->password = std::move(pw);
             update();
+        });
+        QTimer::singleShot(kSecretStoreWait, publisher, [known, update] {
+            if (known->key.empty())
+                update();
         });
     });
     return publisher;
