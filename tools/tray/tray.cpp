@@ -146,10 +146,11 @@ void TTray::Refresh()
             const WorkingTimes times = ReadWorkRules().shifts;
             const EffectiveDay today = schedule->DayOf(*crew, shownDay_);
             letter_ = QString::fromStdString(PanelLetter(today, times));
-            const ColorValue value = ReadShiftColorSettings().OfKind(
-                KindOfShift(ShiftsOf(today, times).empty() ? ShiftCode::None
-                                                           : ShiftsOf(today, times).items[0].code),
-                kNoColor);
+            // The colour of the day's first worked shift (the icon's letter), not the marked
+            // one: a day given away shows as a day off, an extra shift on a day off as worked.
+            const WorkedShifts shifts = ShiftsOf(today, times);
+            const ShiftCode first = shifts.empty() ? ShiftCode::None : shifts.items[0].code;
+            const ColorValue value = ReadShiftColorSettings().OfKind(KindOfShift(first), kNoColor);
             color_ = value == kNoColor ? kNoShiftColor : ToQColor(value);
             icon_.setIcon(ShiftIcon(color_, letter_));
             icon_.setToolTip(
