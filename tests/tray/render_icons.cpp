@@ -1,20 +1,21 @@
 // tray-icons DIR
 //
 // Draws the panel icon of each shift kind in the default shift colours, at 22 and 64 pixels, to
-// DIR/NAME-SIZE.png, for looking at them.
+// DIR/NAME-SIZE.png, and the Påminnelser dialog to DIR/paminnelser.png, for looking at them.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 
 #include <cstdio>
 
+#include "reminder_dialog.h"
 #include "shift_icon.h"
 #include "storage/color_value_qt.h"
 #include "views/shift_color_settings.h"
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tray-icons DIR\n");
         return 2;
@@ -45,6 +46,13 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
+    }
+    rv::TfrmPaminnelser dialog;
+    dialog.adjustSize();
+    const QString path = QStringLiteral("%1/paminnelser.png").arg(QString::fromLocal8Bit(argv[1]));
+    if (!dialog.grab().save(path)) {
+        std::fprintf(stderr, "tray-icons: cannot write %s\n", qUtf8Printable(path));
+        return 1;
     }
     return 0;
 }
