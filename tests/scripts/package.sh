@@ -21,7 +21,7 @@ root="$tmp/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$tmp/install.log" 2>&1 \
   || { cat "$tmp/install.log"; echo "FAILED: cmake --install"; exit 1; }
 private="$root/usr/lib/rondavik"
-for f in Rondavik restarter rvwiz-run; do
+for f in Rondavik restarter rvwiz-run rondavik-tray; do
   check "installed $f is a program in the private folder" '[ -x "$private/$f" ]'
 done
 check "installed library, not executable" '[ -f "$private/librvwiz.so" ] && [ ! -x "$private/librvwiz.so" ]'
@@ -33,12 +33,18 @@ desktop="$root/usr/share/applications/rondavik.desktop"
 check "desktop entry valid" 'desktop-file-validate "$desktop"'
 check "desktop entry starts rondavik" 'grep -qx "Exec=rondavik" "$desktop"'
 check "desktop entry matches the window class" 'grep -qx "StartupWMClass=TfrmHoved" "$desktop"'
+check "rondavik-tray is a relative link to the panel program" \
+  '[ "$(readlink "$root/usr/bin/rondavik-tray")" = "../lib/rondavik/rondavik-tray" ]'
+tray_entry="$root/usr/share/applications/rondavik-tray.desktop"
+check "the panel program's entry valid" 'desktop-file-validate "$tray_entry"'
+check "the panel program's entry starts it, hidden from menus" \
+  'grep -qx "Exec=rondavik-tray" "$tray_entry" && grep -qx "NoDisplay=true" "$tray_entry"'
 check "scalable icon" '[ -s "$root/usr/share/icons/hicolor/scalable/apps/rondavik.svg" ]'
 check "48 pixel icon" \
   '[ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/48x48/apps/rondavik.png")" = 48x48 ]'
 
 man="$root/usr/share/man"
-for page in rondavik rvcal; do
+for page in rondavik rvcal rondavik-tray; do
   for file in "$man/man1/$page.1.gz" "$man/nb/man1/$page.1.gz"; do
     check "manual page ${file#$root}" '[ -s "$file" ]'
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
@@ -75,7 +81,9 @@ for f in ./usr/lib/rondavik/Rondavik ./usr/lib/rondavik/restarter ./usr/lib/rond
          ./usr/share/applications/rondavik.desktop ./usr/share/doc/rondavik/copyright \
          ./usr/share/icons/hicolor/scalable/apps/rondavik.svg ./usr/share/man/man1/rondavik.1.gz \
          ./usr/share/man/man1/rvcal.1.gz ./usr/share/man/nb/man1/rondavik.1.gz \
-         ./usr/share/man/nb/man1/rvcal.1.gz; do
+         ./usr/share/man/nb/man1/rvcal.1.gz ./usr/lib/rondavik/rondavik-tray \
+         ./usr/share/applications/rondavik-tray.desktop ./usr/share/man/man1/rondavik-tray.1.gz \
+         ./usr/share/man/nb/man1/rondavik-tray.1.gz; do
   check "package holds $f" 'grep -q "^$f\$" "$tmp/content"'
 done
 check "package links rondavik to the host" \

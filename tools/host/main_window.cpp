@@ -30,6 +30,7 @@
 #include "calendar/tdatetime.h"
 #include "host_files.h"
 #include "host_message.h"
+#include "panel_autostart.h"
 #include "platform/host_identity.h"
 #include "publish_hookup.h"
 #include "shift_legend.h"
@@ -341,6 +342,8 @@ void TfrmHoved::BuildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("V&erktøy"));
     tools->addAction(DialogAction(HostDialog::Wallpaper));
     tools->addAction(DialogAction(HostDialog::Notes));
+    tools->addSeparator();
+    tools->addAction(MakePanelAction(this));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjelp"));
     help->addAction(DialogAction(HostDialog::About));
