@@ -7,10 +7,12 @@
 set -euo pipefail
 
 # Building the library, the host and the tools (lrelease compiles the Norwegian texts of Qt's
-# dialogs, scdoc the manual pages), and running them on a desktop (xdg-open opens links).
+# dialogs, scdoc the manual pages; Qt Charts' CMake files need the OpenGL module's), and
+# running them on a desktop (xdg-open opens links).
 BUILD_RUN=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   qt6-qpa-plugins
   libzip-dev zlib1g-dev libpugixml-dev libx11-dev libxft-dev libglib2.0-dev libglib2.0-bin
   fonts-liberation fonts-dejavu fonts-dejavu-core fonts-dejavu-extra

@@ -10,17 +10,11 @@
 
 namespace rv {
 
-namespace {
-
-constexpr char kSection[] = "Oppstart";
-constexpr char kOwnCrewKey[] = "MinSkift";
-
-}  // namespace
-
 std::optional<TrvSkift> ReadOwnCrew()
 {
     TrvSkift crew = A_Skift;
-    if (!ParseCrewLetter(ReadStringSetting(kSection, kOwnCrewKey, "", DataFileKind::Data), crew))
+    if (!ParseCrewLetter(ReadStringSetting(kOwnCrewSection, kOwnCrewKey, "", DataFileKind::Data),
+                         crew))
         return std::nullopt;
     return crew;
 }
@@ -82,7 +76,7 @@ WorkRules ReadWorkRules(std::vector<std::string>* problems)
 
 void WriteOwnCrew(TrvSkift crew)
 {
-    WriteStringSetting(kSection, kOwnCrewKey, CrewLetter(crew), DataFileKind::Data);
+    WriteStringSetting(kOwnCrewSection, kOwnCrewKey, CrewLetter(crew), DataFileKind::Data);
 }
 
 std::string ChangesFilePath()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shiftplan/change_set.h"
@@ -15,6 +16,10 @@
 #include "shiftplan/work_rules.h"
 
 namespace rv {
+
+// Where Data.rvd keeps the own crew.
+inline constexpr std::string_view kOwnCrewSection = "Oppstart";
+inline constexpr std::string_view kOwnCrewKey = "MinSkift";
 
 // The own crew; nothing when the key is missing or holds anything but one letter A..E.
 std::optional<TrvSkift> ReadOwnCrew();

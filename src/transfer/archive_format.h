@@ -23,8 +23,8 @@ inline constexpr int kArchiveVersion = 1;
 
 // The data files an archive may hold, in the order the export adds them and the wizard lists
 // them.
-enum class DataMember : std::uint8_t { Settings, Friends, Notes, Countdowns, Wallpaper };
-inline constexpr std::size_t kDataMemberCount = 5;
+enum class DataMember : std::uint8_t { Settings, Friends, Notes, Countdowns, Wallpaper, Changes };
+inline constexpr std::size_t kDataMemberCount = 6;
 
 struct DataMemberInfo {
     DataMember member;
@@ -39,6 +39,7 @@ inline constexpr std::array<DataMemberInfo, kDataMemberCount> kDataMembers = {{
     {DataMember::Notes, "notes", "Merknader", DataFileKind::Notes},
     {DataMember::Countdowns, "countdowns", "Nedtellinger", DataFileKind::Countdowns},
     {DataMember::Wallpaper, "wallpaper", "Din siste skrivebordsveiviser", DataFileKind::Wallpaper},
+    {DataMember::Changes, "changes", "Vaktendringer", DataFileKind::Changes},
 }};
 
 // A choice of data members, bit i for kDataMembers[i].

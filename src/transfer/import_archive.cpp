@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shiftplan/changes_file.h"
 #include "storage/text_encoding.h"
 #include "transfer/transfer_error.h"
 
@@ -190,6 +191,18 @@ void ImportArchive::CheckDataMembers()
         const std::optional<std::uint64_t>& index = index_[IndexOf(info.member)];
         if (index && !CheckMember(*index, MemberName(info.member), kMaxDataMemberBytes))
             return;
+    }
+    // A changes file that does not parse would leave every view of the own crew on the plain
+    // rotation after the import, and the next change would be refused: the archive is
+    // refused now, with the file's line and reason.
+    if (const std::optional<std::uint64_t>& index = index_[IndexOf(DataMember::Changes)]) {
+        const MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes);
+        try {
+            ParseChangesFile(read.bytes, std::string(MemberName(DataMember::Changes)));
+        } catch (const ChangesFileError& e) {
+            Refuse(ArchiveFault::Damaged, e.what());
+            return;
+        }
     }
     check_.members = present;
 }

@@ -5,7 +5,7 @@
 //
 // An archive may be imported when its comment holds the marker, it has a version-info member
 // whose first line is the marker, whose "Version" is 1 and whose "Date" reads as a short date
-// and time, and it holds at least one of the five data files. Beyond that, because the file
+// and time, and it holds at least one of the data files. Beyond that, because the file
 // comes from outside, it is refused when it is not a regular file, when any member is named to
 // lead out of a folder ("../x", "/tmp/x"), when a member is stored twice (under the same name,
 // or the version-info member or a data member under two names that differ in letter case or
@@ -48,7 +48,7 @@ enum class ArchiveFault {
     VersionNotANumber,    // "Version" is not a whole number (a conversion message)
     OtherVersion,         // "Version" is not 1
     DateNotReadable,      // "Date" is not a date and time (a conversion message)
-    NoDataMember,         // none of the five data files
+    NoDataMember,         // none of the data files
     MemberTooLarge,       // a data member above kMaxDataMemberBytes
 };
 

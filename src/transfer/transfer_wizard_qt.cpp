@@ -97,10 +97,10 @@ TfrmWizImportExport::TfrmWizImportExport(QWidget* parent)
     delete holder;
     ui_->pages = nullptr;
 
-    exportBoxes_ = {ui_->cbExpInnstillinger, ui_->cbExpVenner, ui_->cbExpMerknader,
-                    ui_->cbExpNedtellinger, ui_->cbExpWallpaper};
-    importBoxes_ = {ui_->cbImportInnstillinger, ui_->cbImportVenner, ui_->cbImportMerknader,
-                    ui_->cbImportNedtellinger, ui_->cbImportWallpaper};
+    exportBoxes_ = {ui_->cbExpInnstillinger, ui_->cbExpVenner,    ui_->cbExpMerknader,
+                    ui_->cbExpNedtellinger,  ui_->cbExpWallpaper, ui_->cbExpVaktendringer};
+    importBoxes_ = {ui_->cbImportInnstillinger, ui_->cbImportVenner,    ui_->cbImportMerknader,
+                    ui_->cbImportNedtellinger,  ui_->cbImportWallpaper, ui_->cbImportVaktendringer};
     for (QCheckBox* box : exportBoxes_) {
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this,

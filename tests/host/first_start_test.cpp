@@ -1,15 +1,24 @@
 // The settings the host writes on its first start: only when Data.rvd is missing, the data
-// folder created, shift colours marked, holiday font red and bold, dialogs fading in.
+// folder created, shift colours marked, holiday font red and bold, dialogs fading in, and the
+// own crew the user is asked for.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "first_start.h"
+#include "own_crew_dialog.h"
 #include "shiftplan/mark_style.h"
+#include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
 #include "storage/font_record.h"
 #include "storage/font_record_qt.h"
@@ -107,6 +116,54 @@ TEST_F(FirstStartTest, WritesTheFileOnceWithTheSameBytes)
     ASSERT_TRUE(WriteFirstStartSettings());
     EXPECT_EQ(renames.Count("Data.rvd"), 1);
     EXPECT_EQ(rvtest::ReadFile(DataFilePath(DataFileKind::Data)), rvtest::ReadFile(expected));
+
+    // With the own crew answered: still one write, the crew as the own and the shown one.
+    std::filesystem::remove(DataFilePath(DataFileKind::Data));
+    WriteIniValue(expected, "Oppstart", "MinSkift", "D");
+    WriteIniValue(expected, "Oppstart", "Skift", "3");
+    rvtest::RenameCounter again(folder);
+    ASSERT_TRUE(IsFirstStart());
+    ASSERT_TRUE(WriteFirstStartSettings(D_Skift));
+    EXPECT_FALSE(IsFirstStart());
+    EXPECT_EQ(again.Count("Data.rvd"), 1);
+    EXPECT_EQ(rvtest::ReadFile(DataFilePath(DataFileKind::Data)), rvtest::ReadFile(expected));
+    EXPECT_EQ(ReadOwnCrew(), D_Skift);
+}
+
+// The question of the first start: the crew shown is offered, Enter takes the crew chosen,
+// Escape declines.
+TEST_F(FirstStartTest, AsksForTheOwnCrewWithTheShownOneOffered)
+{
+    struct Case {
+        TrvSkift shown;
+        std::vector<Qt::Key> keys;
+        std::optional<TrvSkift> answer;
+    };
+    const Case cases[] = {
+        {C_Skift, {Qt::Key_Return}, C_Skift},
+        {A_Skift, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, C_Skift},
+        {E_Skift, {Qt::Key_Escape}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QString offered;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<TfrmMinSkift*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cbMinSkift"));
+            offered = box->currentText();
+            for (const Qt::Key key : c.keys)
+                QTest::keyClick(box, key);
+        });
+        poll.start();
+        EXPECT_EQ(AskOwnCrew(c.shown), c.answer) << CrewName(c.shown);
+        EXPECT_EQ(offered, QString::fromUtf8(CrewName(c.shown).data(),
+                                             static_cast<qsizetype>(CrewName(c.shown).size())))
+            << CrewName(c.shown);
+    }
 }
 
 TEST_F(FirstStartTest, LeavesAnExistingSettingsFileAlone)

@@ -12,10 +12,16 @@ export folder="$XDG_DATA_HOME/Tindvik/Rondavik"
 py=/usr/bin/python3
 source "$(dirname "$0")/lib/expect.sh"
 
-names=(Data.rvd Buddy.rvb Rondavik.rvn Countdowns.rvd Wallpaper.rvd)
-fill() {  # FOLDER TAG: five data files of their own content
+names=(Data.rvd Buddy.rvb Rondavik.rvn Countdowns.rvd Wallpaper.rvd Endringer.rvd)
+fill() {  # FOLDER TAG: the six data files, each of its own content; the changes file one the
+          # import accepts (its format line, a change, comment lines)
   mkdir -p "$1"
   for f in "${names[@]}"; do
+    if [ "$f" = Endringer.rvd ]; then
+      { printf 'Rondavik-endringer 1\n2027-07-05..2027-07-25 ferie tekst="%s"\n' "$2"
+        for i in $(seq 1 50); do printf '# n%s=%s %s\n' "$i" "$2" "$RANDOM"; done; } > "$1/$f"
+      continue
+    fi
     { printf '[%s]\r\n' "$f"; for i in $(seq 1 50); do printf 'n%s=%s %s\r\n' "$i" "$2" "$RANDOM"; done; } > "$1/$f"
   done
 }
@@ -60,8 +66,8 @@ PY
 fill "$folder" original
 cp -r "$folder" "$tmp/original"
 
-# Export of all five, without a description, with one line and with two.
-lines_all=$'Kopierer ...Data.rvd\nKopierer ...Buddy.rvb\nKopierer ...Rondavik.rvn\nKopierer ...Countdowns.rvd\nKopierer ...Wallpaper.rvd\nLegger til versjonsinformasjon...\nStarter verifisering...\n...Alle 6 filer testet OK'
+# Export of all six, without a description, with one line and with two.
+lines_all=$'Kopierer ...Data.rvd\nKopierer ...Buddy.rvb\nKopierer ...Rondavik.rvn\nKopierer ...Countdowns.rvd\nKopierer ...Wallpaper.rvd\nKopierer ...Endringer.rvd\nLegger til versjonsinformasjon...\nStarter verifisering...\n...Alle 7 filer testet OK'
 expect_out "$lines_all" export "$tmp/all.iez"
 verify "$tmp/all.iez" "${names[*]} VersionInfo.rvi"
 expect_out "$lines_all" export "$tmp/one.iez" --description "Før jul, €"
@@ -98,13 +104,13 @@ for f in "${names[@]}"; do
   cmp -s "$folder/$f" "$want" || { echo "FAILED: $f after import --only"; fail=1; }
 done
 undone=$(snapshot "$folder")
-expect_out $'Gjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...5 filer ble gjenopprettet.' \
+expect_out $'Gjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nGjenoppretter ...Endringer.rvd\nFullført...\n ...6 filer ble gjenopprettet.' \
   import "$tmp/all.iez"
 [ "$(snapshot "$folder")" = "$(snapshot "$tmp/original")" ] || { echo "FAILED: import of all"; fail=1; }
 # The import kept what it replaced; --undo puts it back, all at once.
 [ "$(ls "$folder/Sikkerhetskopier" | grep -c '^før-import-.*\.iez$')" = 2 ] || { echo "FAILED: backups: $(ls "$folder/Sikkerhetskopier")"; fail=1; }
 backup=$(ls -t "$folder/Sikkerhetskopier" | grep '^før-import-' | head -1)
-expect_out "Angrer importen: $backup"$'\nGjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nFullført...\n ...5 filer ble gjenopprettet.' \
+expect_out "Angrer importen: $backup"$'\nGjenoppretter ...Data.rvd\nGjenoppretter ...Buddy.rvb\nGjenoppretter ...Rondavik.rvn\nGjenoppretter ...Countdowns.rvd\nGjenoppretter ...Wallpaper.rvd\nGjenoppretter ...Endringer.rvd\nFullført...\n ...6 filer ble gjenopprettet.' \
   import --undo
 [ "$(snapshot "$folder")" = "$undone" ] || { echo "FAILED: import --undo"; fail=1; }
 expect_rc 2 import --undo "$tmp/all.iez"
@@ -143,6 +149,8 @@ make("version2", [("VersionInfo.rvi", version.replace(b"Version=1", b"Version=2"
 make("isodate", [("VersionInfo.rvi", version.replace(b"14.12.2026 14:36:37", b"2026-12-14 14:36:37")),
                  ("Data.rvd", b"x")])
 make("noversion", [("Data.rvd", b"x")])
+make("badchanges", [("VersionInfo.rvi", version), ("Data.rvd", b"x"),
+                    ("Endringer.rvd", b"Rondavik-endringer 1\n2027-07-05 fferie\n")])
 make("nodata", [("VersionInfo.rvi", version), ("notes.txt", b"x")])
 # Names as other zip tools store them, and what a hostile archive may hold.
 make("folderpart", [("VersionInfo.rvi", version), ("backup/Countdowns.rvd", b"nedtelling")])
@@ -181,7 +189,7 @@ expect_out $'Gjenoppretter ...Countdowns.rvd\nFullført...\n ...1 filer ble gjen
 
 mkdir "$tmp/made/folder.iez" && mkfifo "$tmp/made/fifo.iez"
 before=$(snapshot "$tmp")
-for bad in dotdot absolute nocomment version2 isodate noversion nodata large crc truncated twins lzma link escape folder fifo; do
+for bad in dotdot absolute nocomment version2 isodate noversion badchanges nodata large crc truncated twins lzma link escape folder fifo; do
   err=$(timeout 60 "$rvcal" import "$tmp/made/$bad.iez" 2>&1 >/dev/null); rc=$?
   [ $rc -eq 1 ] || { echo "FAILED: import of $bad: rc=$rc"; fail=1; }
   [ -n "$err" ] || { echo "FAILED: import of $bad gave no reason"; fail=1; }
@@ -201,6 +209,7 @@ reason link '"Data.rvd" i arkivet er ikke en vanlig fil, men en symbolsk lenke'
 reason escape 'Arkivet har et medlem som peker ut av mappen sin: "../\x1b]2;title\x07\x1b[31mred"'
 reason folder "\"$tmp/made/folder.iez\" er ikke en vanlig fil"
 reason fifo "\"$tmp/made/fifo.iez\" er ikke en vanlig fil"
+reason badchanges "Endringer.rvd, linje 2: ukjent endring «fferie»"
 
 # Bad arguments.
 expect_rc 2 export

@@ -52,7 +52,7 @@ struct ExportFixture : ::testing::Test {
     }
 };
 
-TEST_F(ExportFixture, AllFiveInTableOrderDeflatedUnderTheMarker)
+TEST_F(ExportFixture, AllInTableOrderDeflatedUnderTheMarker)
 {
     const auto dataBefore = SnapshotFolder(dir.Path() / "data");
     Recorder rec;
@@ -60,24 +60,26 @@ TEST_F(ExportFixture, AllFiveInTableOrderDeflatedUnderTheMarker)
         ExportArchive(Request(All(), "Første linje\nAndre linje"), rec.Events());
 
     EXPECT_TRUE(result.Verified());
-    EXPECT_EQ(result.members, 6);
+    EXPECT_EQ(result.members, 7);
     EXPECT_TRUE(result.missing.empty());
-    EXPECT_EQ(rec.lines, (std::vector<std::string>{
-                             "Kopierer ...Data.rvd", "Kopierer ...Buddy.rvb",
-                             "Kopierer ...Rondavik.rvn", "Kopierer ...Countdowns.rvd",
-                             "Kopierer ...Wallpaper.rvd", "Legger til versjonsinformasjon...",
-                             "Starter verifisering...", "...Alle 6 filer testet OK"}));
+    EXPECT_EQ(rec.lines,
+              (std::vector<std::string>{"Kopierer ...Data.rvd", "Kopierer ...Buddy.rvb",
+                                        "Kopierer ...Rondavik.rvn", "Kopierer ...Countdowns.rvd",
+                                        "Kopierer ...Wallpaper.rvd", "Kopierer ...Endringer.rvd",
+                                        "Legger til versjonsinformasjon...",
+                                        "Starter verifisering...", "...Alle 7 filer testet OK"}));
 
     const ZipLook look = LookInto(target);
     ASSERT_TRUE(look.opened);
     EXPECT_EQ(look.comment, "Rondavik Export Archive");
-    ASSERT_EQ(look.members.size(), 6u);
+    ASSERT_EQ(look.members.size(), 7u);
     for (std::size_t i = 0; i < kDataMemberCount; ++i) {
         EXPECT_EQ(look.members[i].name, MemberName(kDataMembers[i].member));
         EXPECT_EQ(look.members[i].bytes, Contents(kDataMembers[i].member));
     }
-    EXPECT_EQ(look.members[5].name, "VersionInfo.rvi");
-    EXPECT_EQ(look.members[5].bytes, BuildVersionInfo(kMoment, "Første linje\nAndre linje"));
+    EXPECT_EQ(look.members[kDataMemberCount].name, "VersionInfo.rvi");
+    EXPECT_EQ(look.members[kDataMemberCount].bytes,
+              BuildVersionInfo(kMoment, "Første linje\nAndre linje"));
     for (const ZipMember& m : look.members)
         EXPECT_EQ(m.method, ZIP_CM_DEFLATE) << m.name;
 
@@ -136,7 +138,7 @@ TEST_F(ExportFixture, ChosenFilesOnlyAndMissingOnesLeftOut)
 TEST_F(ExportFixture, AnExistingArchiveIsReplacedWhole)
 {
     ExportArchive(Request(All()), {});
-    ASSERT_EQ(LookInto(target).members.size(), 6u);
+    ASSERT_EQ(LookInto(target).members.size(), 7u);
     ExportArchive(Request(Only({DataMember::Friends})), {});
     const ZipLook look = LookInto(target);
     ASSERT_EQ(look.members.size(), 2u);

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "shiftplan/changes_file.h"
 #include "storage/folder_snapshot.h"
+#include "support/make_change.h"
 #include "transfer/export_archive.h"
 #include "transfer/import_archive.h"
 #include "transfer/raw_zip.h"
@@ -110,6 +112,35 @@ TEST_F(ImportFixture, OnlyTheMembersTheArchiveHoldsAreOffered)
     EXPECT_EQ(rec.lines.front(), "Gjenoppretter ...Rondavik.rvn");
     EXPECT_THROW(archive.ReadData(DataMember::Settings), TransferError);
     EXPECT_FALSE(fs::exists(folder + "Data.rvd"));
+}
+
+// The changes file travels with the others and arrives as it left; an archive without one
+// leaves the folder's own alone.
+TEST_F(ImportFixture, ChangesTravelAndArchivesWithoutThemLeaveTheOwnAlone)
+{
+    ChangeSet changes;
+    changes.Set(MakeChange(WholeDays(EncodeDate(2027, 7, 5)), WholeDays(EncodeDate(2027, 7, 25)),
+                           ChangeKind::Vacation));
+    Change extra =
+        MakeChange(WholeDays(EncodeDate(2027, 3, 15)), WholeDays(EncodeDate(2027, 3, 15)),
+                   ChangeKind::Extra, ShiftCode::Night);
+    extra.text = "for Ola";
+    changes.Set(extra);
+    const ChangesDocument sent{changes, {"# fra jobben"}};
+    WriteFile(source + "Endringer.rvd", SerializeChangesFile(sent));
+
+    ImportArchive archive(Export(Only({DataMember::Settings, DataMember::Changes})));
+    ASSERT_TRUE(archive.Check().Valid()) << archive.Check().reason;
+    EXPECT_EQ(archive.Check().members, Only({DataMember::Settings, DataMember::Changes}));
+    Recorder rec;
+    EXPECT_EQ(RestoreMembers(archive, MemberSet().set(), folder, rec.Events()).restored, 2);
+    EXPECT_EQ(ParseChangesFile(ReadFile(folder + "Endringer.rvd"), "Endringer.rvd"), sent);
+
+    const std::string own = ReadFile(folder + "Endringer.rvd");
+    ImportArchive without(Export(Only({DataMember::Settings, DataMember::Notes})));
+    ASSERT_TRUE(without.Check().Valid()) << without.Check().reason;
+    EXPECT_EQ(RestoreMembers(without, MemberSet().set(), folder, rec.Events()).restored, 2);
+    EXPECT_EQ(ReadFile(folder + "Endringer.rvd"), own);
 }
 
 // Another writer: members stored or deflated, in any order, names in another letter case or
@@ -241,6 +272,11 @@ TEST_F(ImportFixture, HostileAndBrokenArchivesAreRefusedAndChangeNothing)
         {"inflates to 2 GiB, says 1000 bytes",
          RawZip({version, ZeroBomb("Rondavik.rvn", 2048, 1000)}, marker), ArchiveFault::Damaged,
          false, true},
+        {"a changes file that does not parse",
+         RawZip({version, settings,
+                 Deflated("Endringer.rvd", "Rondavik-endringer 1\n2027-07-05 fferie\n")},
+                marker),
+         ArchiveFault::Damaged, false, true},
         {"cut short", good.substr(0, good.size() / 2), ArchiveFault::NotZip},
         {"not a ZIP file", "[Col]\r\nbf=1\r\n", ArchiveFault::NotZip},
     };
@@ -307,6 +343,12 @@ TEST_F(ImportFixture, ReasonsNameTheFaultWithControlCharactersEscaped)
                                    }()},
                                   marker)),
          "\"Data.rvd\" bruker komprimeringsmetode 14, som ikke støttes"},
+        {"a changes file that does not parse",
+         Write("changes.iez",
+               RawZip({version, Stored("Endringer.rvd",
+                                       "Rondavik-endringer 1\n# ferien\n2027-07-05 fferie\n")},
+                      marker)),
+         "Endringer.rvd, linje 3: ukjent endring \u00ABfferie\u00BB"},
         {"a name that climbs out, with an escape sequence",
          Write("escape.iez",
                RawZip({version, settings, Stored("../\x1b]2;pwned\x07\xc2\x9b\x9b", "x")}, marker)),

@@ -1,6 +1,6 @@
 #pragma once
 
-// A data folder with all five data files, an event recorder, and a look into a ZIP file
+// A data folder with all the data files, an event recorder, and a look into a ZIP file
 // through libzip, for the export and import tests.
 
 #include <zip.h>
@@ -18,14 +18,21 @@ namespace rvtest {
 
 inline std::string Contents(rv::DataMember m)
 {
-    // Each file different, non-ASCII in places, large enough for deflate to matter.
+    // Each file different, non-ASCII in places, large enough for deflate to matter. The changes
+    // file is one the import accepts: the format line, a change and comment lines (UTF-8).
+    if (m == rv::DataMember::Changes) {
+        std::string text = "Rondavik-endringer 1\n2027-07-05..2027-07-25 ferie\n";
+        for (int i = 0; i < 200; ++i)
+            text += "# linje" + std::to_string(i) + " v\u00E6rdi " + std::to_string(i * 7) + "\n";
+        return text;
+    }
     std::string text = "[" + std::string(rv::MemberName(m)) + "]\r\n";
     for (int i = 0; i < 200; ++i)
         text += "key" + std::to_string(i) + "=v\xE6rdi " + std::to_string(i * 7) + "\r\n";
     return text;
 }
 
-// Writes the five data files into folder (which must exist); returns the folder with "/".
+// Writes the data files into folder (which must exist); returns the folder with "/".
 inline std::string FillDataFolder(const std::filesystem::path& folder)
 {
     for (const rv::DataMemberInfo& info : rv::kDataMembers)

@@ -35,13 +35,22 @@ using namespace rv;
 using namespace rvtest;
 namespace fs = std::filesystem;
 
-const char* const kExportBoxes[] = {"cbExpInnstillinger", "cbExpVenner", "cbExpMerknader",
-                                    "cbExpNedtellinger", "cbExpWallpaper"};
-const char* const kImportBoxes[] = {"cbImportInnstillinger", "cbImportVenner", "cbImportMerknader",
-                                    "cbImportNedtellinger", "cbImportWallpaper"};
+const char* const kExportBoxes[] = {"cbExpInnstillinger", "cbExpVenner",    "cbExpMerknader",
+                                    "cbExpNedtellinger",  "cbExpWallpaper", "cbExpVaktendringer"};
+const char* const kImportBoxes[] = {"cbImportInnstillinger", "cbImportVenner",
+                                    "cbImportMerknader",     "cbImportNedtellinger",
+                                    "cbImportWallpaper",     "cbImportVaktendringer"};
 const TDateTime kMoment = EncodeDate(2026, 12, 14) + (14 * 3600 + 36 * 60 + 37) / 86400.0;
 const std::string kVersionText =
     "Rondavik Export Archive\r\nVersion=1\r\nDate=14.12.2026 14:36:37\r\n";
+
+// A data file as an archive holds it, told apart from the folder's own (Contents); the changes
+// file stays one the import accepts.
+std::string FromArchive(DataMember member)
+{
+    const std::string text = "from the archive: " + std::string(MemberName(member));
+    return member == DataMember::Changes ? "Rondavik-endringer 1\n# " + text + "\n" : text;
+}
 
 // Hands the next modal dialog to `answer` once it is shown; the answer must close it.
 void WhenModal(std::function<void(QWidget&)> answer)
@@ -73,7 +82,7 @@ protected:
         source_ = dir_.File("source") + "/";
         for (const DataMemberInfo& info : kDataMembers)
             WriteFile(dir_.Path() / "source" / std::string(MemberName(info.member)),
-                      "from the archive: " + std::string(MemberName(info.member)));
+                      FromArchive(info.member));
         wizard_.SetRestorePause([this] {
             ++pauses_;
             if (onPause_)
@@ -101,7 +110,8 @@ protected:
         return Named<QPlainTextEdit>("mStatus").toPlainText().split(QLatin1Char('\n'));
     }
     // The boxes' ticked and enabled states as strings of five: "1" ticked or enabled.
-    std::string States(const char* const (&names)[5], bool (QCheckBox::*state)() const)
+    std::string States(const char* const (&names)[kDataMemberCount],
+                       bool (QCheckBox::*state)() const)
     {
         std::string s;
         for (const char* name : names)
@@ -159,8 +169,8 @@ TEST_F(WizardFixture, OpensOnTheChoiceWithItsOwnButtons)
     EXPECT_FALSE(Named<TMURButton>("btnTilbake").isVisible());
     EXPECT_FALSE(Named<TMURButton>("btnNeste").isVisible());
     EXPECT_EQ(Cancel().text(), QStringLiteral("&Avbryt"));
-    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "11111");
-    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "00000");
+    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "111111");
+    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "000000");
 
     QTest::keyClick(&wizard_, Qt::Key_Escape);
     EXPECT_FALSE(wizard_.isVisible());
@@ -176,12 +186,12 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
         std::vector<std::string> versionLines;  // after the Date line
     };
     const Case cases[] = {
-        {"11111",
+        {"111111",
          "",
          {"Data.rvd", "Buddy.rvb", "Rondavik.rvn", "Countdowns.rvd", "Wallpaper.rvd",
-          "VersionInfo.rvi"},
+          "Endringer.rvd", "VersionInfo.rvi"},
          {}},
-        {"01000",
+        {"010000",
          "Før flyttingen\nandre linje",
          {"Buddy.rvb", "VersionInfo.rvi"},
          {"Description=F\xF8r flyttingen", "andre linje"}},
@@ -198,10 +208,10 @@ TEST_F(WizardFixture, ExportsTheTickedFilesAndClosesWithLukk)
         ASSERT_EQ(wizard.Pagecontrol1().currentIndex(), TfrmWizImportExport::kExportFiles);
         EXPECT_EQ(wizard.FrameHead1().Hint(),
                   QStringLiteral("Velg hvilke innstillinger du vil lagre."));
-        for (int i = 0; i < 5; ++i)
-            static_cast<QCheckBox*>(named(kExportBoxes[i]))->setChecked(false);
+        for (const char* box : kExportBoxes)
+            static_cast<QCheckBox*>(named(box))->setChecked(false);
         EXPECT_FALSE(next.isEnabled()) << "nothing ticked";
-        for (int i = 0; i < 5; ++i)
+        for (std::size_t i = 0; i < kDataMemberCount; ++i)
             static_cast<QCheckBox*>(named(kExportBoxes[i]))->setChecked(c.ticked[i] == '1');
         EXPECT_TRUE(next.isEnabled());
 
@@ -368,7 +378,7 @@ TEST_F(WizardFixture, TheStatusPagePaintsAndMovesWhileALargeExportRuns)
     EXPECT_TRUE(painted) << "the status page is not painted while the export runs";
     EXPECT_GT(barMoves, 1);
     EXPECT_EQ(bar.value(), bar.maximum());
-    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 6 filer testet OK"));
+    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 7 filer testet OK"));
     EXPECT_EQ(Cancel().text(), QStringLiteral("&Lukk"));
 }
 
@@ -385,8 +395,8 @@ TEST_F(WizardFixture, ImportsTheChosenFilesWithAPauseEachAndSetsImportDone)
     EXPECT_EQ(Named<QLabel>("lblImportDato").text(),
               QStringLiteral("Lagret mandag 14. desember 2026 kl.14:36"));
     EXPECT_EQ(Named<QPlainTextEdit>("Memo1").toPlainText(), QStringLiteral("Første"));
-    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "11111");
-    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isEnabled), "11111");
+    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "111111");
+    EXPECT_EQ(States(kImportBoxes, &QCheckBox::isEnabled), "111111");
 
     ClickNext();
     ASSERT_EQ(Page(), TfrmWizImportExport::kImportFiles);
@@ -422,7 +432,7 @@ TEST_F(WizardFixture, ImportsTheChosenFilesWithAPauseEachAndSetsImportDone)
         const bool restored =
             info.member == DataMember::Friends || info.member == DataMember::Wallpaper;
         EXPECT_EQ(ReadFile(folder_ + name),
-                  restored ? "from the archive: " + name : Contents(info.member))
+                  restored ? FromArchive(info.member) : Contents(info.member))
             << name;
     }
     EXPECT_EQ(wizard_.ImportDone(), 1);
@@ -492,8 +502,8 @@ TEST_F(WizardFixture, ArchivesThatCannotBeImportedAreRefusedWithTheRedMessage)
         EXPECT_EQ(message.text(),
                   QString::fromUtf8(kArchiveNotValidText.data(), kArchiveNotValidText.size()));
         EXPECT_FALSE(Next().isEnabled());
-        EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "00000");
-        EXPECT_EQ(States(kImportBoxes, &QCheckBox::isEnabled), "00000");
+        EXPECT_EQ(States(kImportBoxes, &QCheckBox::isChecked), "000000");
+        EXPECT_EQ(States(kImportBoxes, &QCheckBox::isEnabled), "000000");
         EXPECT_EQ(Named<QGroupBox>("gbImport").isVisible(), c.showsInfo);
         if (!c.showsInfo) {
             EXPECT_EQ(Named<QPlainTextEdit>("Memo1").toPlainText(), QString());
@@ -549,8 +559,8 @@ TEST_F(WizardFixture, ExportOffersTheFilesThatExistAndAsksBeforeReplacing)
     fs::remove(folder_ + "Buddy.rvb");
     fs::remove(folder_ + "Countdowns.rvd");
     ClickNext();
-    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "10101");
-    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isEnabled), "10101");
+    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isChecked), "101011");
+    EXPECT_EQ(States(kExportBoxes, &QCheckBox::isEnabled), "101011");
     ClickNext();
     const std::string target = dir_.File("last week.iez");
     WriteFile(target, "last week's archive");
@@ -585,7 +595,7 @@ TEST_F(WizardFixture, TheDescriptionStopsAtTheLimit)
     // Such an archive is written and tested.
     Named<QLineEdit>("eExpFilnavn").setText(QString::fromStdString(dir_.File("full.iez")));
     ClickNext();
-    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 6 filer testet OK"));
+    EXPECT_EQ(StatusLines().back(), QStringLiteral("...Alle 7 filer testet OK"));
 }
 
 // Before the import runs, its last page says which files it replaces and that the present ones

@@ -27,7 +27,7 @@ using rv::TfrmWizImportExport;
 struct Scratch {
     QTemporaryDir dir;
     std::string dataHome;
-    std::string full;     // all five files, with a description
+    std::string full;     // all the data files, with a description
     std::string partial;  // the notes and the wallpaper settings only
     std::string refused;  // not an archive
 
@@ -42,8 +42,13 @@ struct Scratch {
         std::filesystem::create_directories(folder);
         for (const rv::DataMemberInfo& info : rv::kDataMembers) {
             std::ofstream file(folder + std::string(rv::MemberName(info.member)));
+            // The changes file is one the import reads: its format line, a change, comments.
+            const bool changes = info.member == rv::DataMember::Changes;
+            if (changes)
+                file << "Rondavik-endringer 1\n2027-07-05..2027-07-25 ferie\n";
             for (int i = 0; i < 400; ++i)
-                file << "key" << i << "=" << i * 37 << "\r\n";
+                file << (changes ? "# key" : "key") << i << "=" << i * 37
+                     << (changes ? "\n" : "\r\n");
         }
         const rv::TDateTime moment = rv::EncodeDate(2026, 12, 14) + (14 * 60 + 36) / 1440.0;
         rv::MemberSet some;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shiftplan/mark_style.h"
+#include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
 #include "storage/data_lock.h"
 #include "storage/font_record.h"
@@ -33,7 +34,13 @@ FontRecord Font(const char* face, int pixels, int weight, std::uint32_t color)
 
 }  // namespace
 
-bool WriteFirstStartSettings()
+bool IsFirstStart()
+{
+    std::error_code error;
+    return !std::filesystem::exists(DataFilePath(DataFileKind::Data), error) && !error;
+}
+
+bool WriteFirstStartSettings(std::optional<TrvSkift> ownCrew)
 {
     const std::string path = DataFilePath(DataFileKind::Data);
     std::error_code error;
@@ -63,6 +70,10 @@ bool WriteFirstStartSettings()
 
     data.WriteBool("Diverse", "FormFade", true);
     data.WriteInt("Oppstart", "Mark", stilStorTrekant);
+    if (ownCrew) {
+        data.WriteString(kOwnCrewSection, kOwnCrewKey, CrewLetter(*ownCrew));
+        data.WriteInt("Oppstart", "Skift", *ownCrew);
+    }
     data.Commit();
     return true;
 }

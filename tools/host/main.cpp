@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,11 +20,13 @@
 #include "first_start.h"
 #include "host_files.h"
 #include "main_window.h"
+#include "own_crew_dialog.h"
 #include "platform/screen_size.h"
 #include "platform/tick_count.h"
 #include "rvwiz_library.h"
 #include "storage/data_folder.h"
 #include "storage/qt_translation_qt.h"
+#include "storage/settings.h"
 #include "storage/temporary_files.h"
 
 namespace {
@@ -113,7 +116,13 @@ int main(int argc, char** argv)
     const rv::TQtTranslation qtTexts;
 
     try {
-        rv::WriteFirstStartSettings();
+        // The own crew is asked first, so that the first settings stay one write of Data.rvd.
+        if (rv::IsFirstStart()) {
+            const auto shown = static_cast<rv::TrvSkift>(std::clamp(
+                rv::ReadIntSetting("Oppstart", "Skift", rv::A_Skift, rv::DataFileKind::Data), 0,
+                rv::kCrewCount - 1));
+            rv::WriteFirstStartSettings(rv::AskOwnCrew(shown));
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Rondavik: the first settings could not be written: %s\n",
                      failure.what());

@@ -30,6 +30,7 @@
 #include "calendar/tdatetime.h"
 #include "host_files.h"
 #include "host_message.h"
+#include "hours_window.h"
 #include "panel_autostart.h"
 #include "platform/host_identity.h"
 #include "publish_hookup.h"
@@ -288,6 +289,12 @@ void TfrmHoved::BuildActions()
     connect(undoImport_, &QAction::triggered, this, [this] {
         Safely(this, QStringLiteral("Importen kunne ikke angres"), [this] { UndoImport(); });
     });
+    hours_ = new QAction(QStringLiteral("&Timer og fravær"), this);
+    hours_->setObjectName(QStringLiteral("actTimer"));
+    hours_->setStatusTip(QStringLiteral("Timer, tillegg og fravær i året, måned for måned"));
+    connect(hours_, &QAction::triggered, this, [this] {
+        Safely(this, QStringLiteral("Timene kunne ikke vises"), [this] { ShowHours(); });
+    });
     quit_ = new QAction(QStringLiteral("&Avslutt"), this);
     quit_->setShortcut(QKeySequence::Quit);
     connect(quit_, &QAction::triggered, this, &QWidget::close);
@@ -343,6 +350,7 @@ void TfrmHoved::BuildMenus()
     tools->addAction(DialogAction(HostDialog::Wallpaper));
     tools->addAction(DialogAction(HostDialog::Notes));
     tools->addSeparator();
+    tools->addAction(hours_);
     tools->addAction(MakePanelAction(this));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjelp"));
@@ -554,6 +562,18 @@ void TfrmHoved::UndoImport()
     }
     Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ReloadData(); });
     OfferRestart(QStringLiteral("Importen er angret."));
+}
+
+TfrmTimer& TfrmHoved::ShowHours()
+{
+    if (!hoursWindow_) {
+        hoursWindow_ = new TfrmTimer(*this);
+        hoursWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    hoursWindow_->show();
+    hoursWindow_->raise();
+    hoursWindow_->activateWindow();
+    return *hoursWindow_;
 }
 
 void TfrmHoved::OfferRestart(const QString& what)

@@ -9,6 +9,7 @@
 // smaller than the calendars stay readable at.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,7 @@ class TmurRondavik;
 class TmurRondavikYear;
 class TShiftLegend;
 class THostMessageFilter;
+class TfrmTimer;
 
 class TfrmHoved : public QMainWindow {
     Q_OBJECT
@@ -74,6 +76,9 @@ public:
     // and offers to start afresh.
     void UndoImport();
     QAction* UndoImportAction() const { return undoImport_; }
+    // Verktøy → Timer og fravær: opens the window of hours (or raises the open one).
+    TfrmTimer& ShowHours();
+    QAction* HoursAction() const { return hours_; }
 
 protected:
     // Keeps the window's place, size and maximised state for the next start.
@@ -129,6 +134,8 @@ private:
     QAction* tabbedAction_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* undoImport_ = nullptr;
+    QAction* hours_ = nullptr;
+    QPointer<TfrmTimer> hoursWindow_;
     QActionGroup* styles_ = nullptr;
 };
 

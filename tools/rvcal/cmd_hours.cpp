@@ -12,69 +12,17 @@
 #include "calendar/calendar_texts.h"
 #include "commands.h"
 #include "shiftplan/ledger.h"
+#include "shiftplan/ledger_text.h"
 #include "shiftplan/personal_schedule.h"
 
 namespace rvcal {
 
 namespace {
 
-// Minutes as hours with up to two decimals, trailing zeros dropped: "8", "7.5", "0.33".
-std::string FormatHours(std::int64_t minutes, char decimal)
-{
-    const std::int64_t hundredths = (minutes * 100 + 30) / 60;
-    std::string text = std::to_string(hundredths / 100);
-    const int fraction = static_cast<int>(hundredths % 100);
-    if (fraction != 0) {
-        text += decimal;
-        text += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0)
-            text += static_cast<char>('0' + fraction % 10);
-    }
-    return text;
-}
-
-// The columns after the month, in the order of the CSV header.
-std::vector<std::string> Values(const rv::LedgerCounts& c, char decimal)
-{
-    std::vector<std::string> values = {
-        std::to_string(c.shifts),
-        FormatHours(c.minutes, decimal),
-        FormatHours(c.nightMinutes, decimal),
-        FormatHours(c.weekendMinutes, decimal),
-        FormatHours(c.holidayMinutes, decimal),
-        FormatHours(c.extraMinutes, decimal),
-    };
-    for (const int days : c.absenceDays)
-        values.push_back(std::to_string(days));
-    return values;
-}
-
-constexpr const char* kCsvColumns[] = {
-    "shifts", "hours", "night_hours", "weekend_hours", "holiday_hours", "overtime_hours",
-    "ferie",  "syk",   "kurs",        "avspasering",   "permisjon",     "fri"};
-
-std::string MonthKey(int year, int month)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d", year, month);
-    return text;
-}
-
 void PrintCsv(const rv::Ledger& ledger)
 {
-    std::printf("month");
-    for (const char* column : kCsvColumns)
-        std::printf(",%s", column);
-    std::printf("\n");
-    auto line = [](const std::string& first, const rv::LedgerCounts& counts) {
-        std::printf("%s", first.c_str());
-        for (const std::string& value : Values(counts, '.'))
-            std::printf(",%s", value.c_str());
-        std::printf("\n");
-    };
-    for (int m = 0; m < 12; ++m)
-        line(MonthKey(ledger.year, m + 1), ledger.months[static_cast<std::size_t>(m)]);
-    line("total", ledger.total);
+    const std::string text = rv::LedgerCsv(ledger);
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 std::string JsonObject(const rv::LedgerCounts& counts, const std::string& month)
@@ -82,9 +30,9 @@ std::string JsonObject(const rv::LedgerCounts& counts, const std::string& month)
     std::string text = "{";
     if (!month.empty())
         text += "\"month\":\"" + month + "\",";
-    const std::vector<std::string> values = Values(counts, '.');
+    const std::vector<std::string> values = rv::LedgerValues(counts, '.');
     for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i == 0 ? "\"" : ",\"") + std::string(kCsvColumns[i]) + "\":" + values[i];
+        text += (i == 0 ? "\"" : ",\"") + std::string(rv::kLedgerColumns[i]) + "\":" + values[i];
     return text + "}";
 }
 
@@ -94,7 +42,7 @@ void PrintJson(const rv::Ledger& ledger)
                        std::string(rv::CrewLetter(ledger.crew)) + "\",\"months\":[";
     for (int m = 0; m < 12; ++m)
         text += (m == 0 ? "" : ",") + JsonObject(ledger.months[static_cast<std::size_t>(m)],
-                                                 MonthKey(ledger.year, m + 1));
+                                                 rv::LedgerMonthKey(ledger.year, m + 1));
     text += "],\"total\":" + JsonObject(ledger.total, "");
     text += ",\"vacation\":{\"allowance\":" + std::to_string(ledger.vacationAllowance) +
             ",\"used\":" + std::to_string(ledger.VacationUsed()) +
@@ -114,11 +62,13 @@ std::size_t Width(const std::string& text)
 void PrintTable(const rv::Ledger& ledger)
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Måned", "Vakter", "Timer", "Natt", "Helg", "Helligdag", "Ekstra", "Ferie",
-                    "Syk", "Kurs", "Avspasering", "Permisjon", "Fri"});
+    std::vector<std::string> headings = {"Måned"};
+    for (const std::string_view heading : rv::kLedgerHeadings)
+        headings.emplace_back(heading);
+    rows.push_back(std::move(headings));
     auto add = [&rows](std::string first, const rv::LedgerCounts& counts) {
         std::vector<std::string> row = {std::move(first)};
-        for (std::string& value : Values(counts, ','))
+        for (std::string& value : rv::LedgerValues(counts, ','))
             row.push_back(std::move(value));
         rows.push_back(std::move(row));
     };

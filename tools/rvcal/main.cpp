@@ -52,9 +52,10 @@ constexpr Command kCommands[] = {
      "[--landscape] [--plain] (--pdf FILE | --printer NAME)",
      rvcal::CmdPrint},
     {"export",
-     "FILE [--only settings,friends,notes,countdowns,wallpaper] [--description TEXT] [--portable]",
+     "FILE [--only settings,friends,notes,countdowns,wallpaper,changes] [--description TEXT] "
+     "[--portable]",
      rvcal::CmdExport},
-    {"import", "FILE [--only settings,friends,notes,countdowns,wallpaper] [--portable]",
+    {"import", "FILE [--only settings,friends,notes,countdowns,wallpaper,changes] [--portable]",
      rvcal::CmdImport},
     {"import", "--undo [--portable]", rvcal::CmdImport},
     {"change",

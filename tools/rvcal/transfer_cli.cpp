@@ -22,8 +22,9 @@ rv::MemberSet ParseMemberList(std::string_view list)
         const std::string_view word = list.substr(start, end - start);
         const std::optional<rv::DataMember> member = rv::DataMemberOfWord(word);
         if (!member)
-            throw UsageError("not a data file (settings, friends, notes, countdowns, wallpaper): " +
-                             std::string(word));
+            throw UsageError(
+                "not a data file (settings, friends, notes, countdowns, wallpaper, changes): " +
+                std::string(word));
         members.set(rv::IndexOf(*member));
         start = end + 1;
     }

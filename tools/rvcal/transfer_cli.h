@@ -24,7 +24,7 @@ enum class TransferCommand { Export, Import };
 
 // FILE [--only LIST] [--portable], and [--description TEXT] for an export; for an import
 // --undo [--portable] instead. LIST is a comma-separated subset of
-// settings,friends,notes,countdowns,wallpaper. --portable makes the data folder rvcal's own
+// settings,friends,notes,countdowns,wallpaper,changes. --portable makes the data folder rvcal's own
 // folder, as "/portable" does for the host. A description longer than the import reads is
 // refused with the limit. UsageError otherwise.
 TransferArgs ParseTransferArgs(const Args& args, TransferCommand command);
