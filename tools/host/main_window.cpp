@@ -28,6 +28,7 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/tdatetime.h"
+#include "day_editing.h"
 #include "host_files.h"
 #include "host_message.h"
 #include "platform/host_identity.h"
@@ -130,6 +131,7 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
     tabbed_ = ReadIntSetting(kStartSection, kLayoutKey, 0, kData) == 1;
 
     BuildCentre();
+    editing_ = new DayEditing(*this);
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -325,6 +327,14 @@ void TfrmHoved::BuildMenus()
     });
     file->addSeparator();
     file->addAction(quit_);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Rediger"));
+    edit->addAction(editing_->UndoAction());
+    edit->addAction(editing_->RedoAction());
+    edit->addSeparator();
+    edit->addAction(editing_->EditAction());
+    edit->addAction(editing_->SwapAction());
+    edit->addAction(editing_->RemoveAction());
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
     view->addAction(previousMonth_);

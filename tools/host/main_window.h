@@ -28,6 +28,7 @@ class QTabWidget;
 
 namespace rv {
 
+class DayEditing;
 class TmurRondavik;
 class TmurRondavikYear;
 class TShiftLegend;
@@ -74,6 +75,8 @@ public:
     // and offers to start afresh.
     void UndoImport();
     QAction* UndoImportAction() const { return undoImport_; }
+    // The editing of days: context menus, tool tips, the chosen days, undo and redo.
+    DayEditing& Editing() const { return *editing_; }
 
 protected:
     // Keeps the window's place, size and maximised state for the next start.
@@ -119,6 +122,7 @@ private:
     QLabel* todayLabel_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     THostMessageFilter* messages_ = nullptr;
+    DayEditing* editing_ = nullptr;
 
     std::array<QAction*, kHostDialogCount> dialogActions_{};
     QAction* previousMonth_ = nullptr;
