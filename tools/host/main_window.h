@@ -29,6 +29,8 @@ class QTabWidget;
 namespace rv {
 
 class DayEditing;
+class ShownMonthMark;
+class TfrmAlleSkift;
 class TmurRondavik;
 class TmurRondavikYear;
 class TShiftLegend;
@@ -77,6 +79,10 @@ public:
     QAction* UndoImportAction() const { return undoImport_; }
     // The editing of days: context menus, tool tips, the chosen days, undo and redo.
     DayEditing& Editing() const { return *editing_; }
+    ShownMonthMark& MonthMark() const { return *monthMark_; }
+    // Vis → Alle skift: the five crews' month shown in the grid, side by side.
+    void ShowAllCrews();
+    TfrmAlleSkift* AllCrews() const { return allCrews_; }
 
 protected:
     // Keeps the window's place, size and maximised state for the next start.
@@ -123,6 +129,9 @@ private:
     QLabel* modeLabel_ = nullptr;
     THostMessageFilter* messages_ = nullptr;
     DayEditing* editing_ = nullptr;
+    ShownMonthMark* monthMark_ = nullptr;
+    TfrmAlleSkift* allCrews_ = nullptr;
+    QAction* allCrewsAction_ = nullptr;
 
     std::array<QAction*, kHostDialogCount> dialogActions_{};
     QAction* previousMonth_ = nullptr;
