@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <algorithm>
+
 #include "day_number_qt.h"
 #include "shiftplan/rotation.h"
 #include "storage/utf8_qt.h"
@@ -34,6 +36,8 @@ TfrmEndreDag::TfrmEndreDag(std::optional<TrvSkift> ownCrew, const WorkingTimes& 
     ui_->setupUi(this);
     for (ChangeKind kind : kChangeKinds)
         ui_->cbEndring->addItem(FromUtf8(ChangeKindName(kind)), static_cast<int>(kind));
+    // A taken shift may leave its code open: then it is the crew's own shift of each day.
+    ui_->cbVakt->addItem(QStringLiteral("(skiftets egen vakt)"), static_cast<int>(ShiftCode::None));
     for (ShiftCode code : kShiftCodes)
         ui_->cbVakt->addItem(
             QStringLiteral("%1  (%2)")
@@ -72,9 +76,8 @@ void TfrmEndreDag::SetChange(const Change& change)
     ui_->dtpFra->setDate(DateOfDay(change.first));
     ui_->dtpTil->setDate(DateOfDay(change.last));
     ui_->cbEndring->setCurrentIndex(ui_->cbEndring->findData(static_cast<int>(change.kind)));
-    const int shift = ui_->cbVakt->findData(static_cast<int>(change.shift));
-    if (shift >= 0)
-        ui_->cbVakt->setCurrentIndex(shift);
+    ui_->cbVakt->setCurrentIndex(
+        std::max(0, ui_->cbVakt->findData(static_cast<int>(change.shift))));
     ui_->cbSkift->setCurrentIndex(
         ui_->cbSkift->findData(change.crew ? static_cast<int>(*change.crew) : kNoCrew));
     ui_->chkEgenTid->setChecked(change.times.has_value());

@@ -123,7 +123,12 @@ QMenu* DayEditing::MenuFor(DayRange days)
 {
     auto* menu = new QMenu(&window_);
     menu->setObjectName(QStringLiteral("mnuDag"));
-    QAction* title = menu->addAction(DaysText(days));
+    QString heading = DaysText(days);
+    if (days.Single()) {
+        heading = FromUtf8(FormatLongDate(days.first));
+        heading[0] = heading[0].toUpper();
+    }
+    QAction* title = menu->addAction(heading);
     title->setEnabled(false);
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Endre dag…"), this, [this, days] { EditDays(days); })
@@ -189,9 +194,11 @@ void DayEditing::EditDays(DayRange days)
     try {
         const std::shared_ptr<const Schedule> schedule = window_.CurrentSchedule();
         Change change = FirstGuess(days, *schedule, *crew);
-        // Days inside one change open that change, over the days chosen.
+        // Days that all lie in one change open that change: the whole of it for one day,
+        // else over the days chosen.
         const auto existing = schedule->Changes().Overlapping(days.first, days.last);
-        if (existing.size() == 1) {
+        if (existing.size() == 1 && existing.front().Covers(days.first) &&
+            existing.front().Covers(days.last)) {
             change = existing.front();
             if (!days.Single()) {
                 change.first = days.first;
