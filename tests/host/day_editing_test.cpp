@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
 
@@ -25,6 +26,7 @@
 #include "calendar/tdatetime.h"
 #include "change_dialog.h"
 #include "day_editing.h"
+#include "host/host_window_fixture.h"
 #include "main_window.h"
 #include "shiftplan/changes_file.h"
 #include "shiftplan/personal_schedule.h"
@@ -33,39 +35,15 @@
 #include "support/temp_dir.h"
 #include "swap_dialog.h"
 #include "views/month_grid.h"
+#include "views/year_view.h"
 
 namespace rv {
 namespace {
 
 constexpr char kHeader[] = "Rondavik-endringer 1\n";
 
-std::int32_t Day(int year, int month, int day)
-{
-    return WholeDays(EncodeDate(year, month, day));
-}
-
-class DayEditingTest : public ::testing::Test {
+class DayEditingTest : public rvtest::HostWindowTest {
 protected:
-    void SetUp() override
-    {
-        DropDataFolderCache();
-        std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
-        WriteOwnCrew(A_Skift);
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        DropDataFolderCache();
-    }
-
-    TfrmHoved& Open()
-    {
-        window_ = std::make_unique<TfrmHoved>(0, std::string());
-        window_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        window_->MonthGrid().SetShownDate(EncodeDate(2027, 3, 1));
-        return *window_;
-    }
     DayEditing& Editing() { return window_->Editing(); }
     TmurRondavik& Grid() { return window_->MonthGrid(); }
     QPoint CellOf(std::int32_t day) { return Editing().GridPicker().RectOf(day).center(); }
@@ -98,10 +76,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         QTest::keySequence(window_.get(), keys);
     }
-
-    rvtest::TempDir home_;
-    rvtest::ScopedEnv xdg_{"XDG_DATA_HOME", home_.Path().string()};
-    std::unique_ptr<TfrmHoved> window_;
 };
 
 TEST_F(DayEditingTest, DoubleClickEditsADayAndUndoRedoFollowTheFile)
@@ -286,6 +260,43 @@ TEST_F(DayEditingTest, ToolTipTellsTheDay)
     if (own != ShiftCode::None) {
         EXPECT_TRUE(tip.contains(QString::fromUtf8(ShiftCodeName(own).data())));
     }
+}
+
+TEST_F(DayEditingTest, TheOwnCrewIsAskedForOnceWhenItIsNotSet)
+{
+    WriteStringSetting("Oppstart", "MinSkift", "", DataFileKind::Data);
+    Open();
+    window_->SetCrew(D_Skift);
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    const std::int32_t day = Day(2027, 3, 9);
+    Editing().EditDays({day, day});
+    EXPECT_TRUE(question.contains(QStringLiteral("Er D-Skift ditt skift?")))
+        << question.toStdString();
+    EXPECT_EQ(ReadOwnCrew(), D_Skift);
+    EXPECT_EQ(window_->CurrentSchedule()->OwnCrew(), D_Skift);
+    EXPECT_NE(window_->findChild<TfrmEndreDag*>(), nullptr);
+}
+
+TEST_F(DayEditingTest, ThePlannerHasTheSameMenu)
+{
+    Open();
+    TmurRondavikYear& year = window_->YearView();
+    const std::int32_t day = Day(2027, 8, 12);
+    const QPoint at = Editing().YearPicker().RectOf(day).center();
+    ASSERT_FALSE(at.isNull());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, year.mapToGlobal(at));
+    QApplication::sendEvent(&year, &event);
+    auto* menu = window_->findChild<QMenu*>(QStringLiteral("mnuDag"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Torsdag 12. august 2027"));
+    EXPECT_EQ(Editing().Target(), (DayRange{day, day}));
+    menu->close();
 }
 
 }  // namespace

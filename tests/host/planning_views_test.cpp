@@ -13,6 +13,7 @@
 #include "all_crews_view.h"
 #include "calendar/tdatetime.h"
 #include "day_editing.h"
+#include "host/host_window_fixture.h"
 #include "main_window.h"
 #include "shiftplan/personal_schedule.h"
 #include "shown_month_mark.h"
@@ -26,37 +27,9 @@
 namespace rv {
 namespace {
 
-std::int32_t Day(int year, int month, int day)
-{
-    return WholeDays(EncodeDate(year, month, day));
-}
-
-class PlanningViewsTest : public ::testing::Test {
+class PlanningViewsTest : public rvtest::HostWindowTest {
 protected:
-    void SetUp() override
-    {
-        DropDataFolderCache();
-        std::filesystem::create_directories(DataFilePath(DataFileKind::Folder));
-        WriteOwnCrew(B_Skift);
-        WriteIntSetting("Oppstart", "Skift", B_Skift, DataFileKind::Data);
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        DropDataFolderCache();
-    }
-    TfrmHoved& Open()
-    {
-        window_ = std::make_unique<TfrmHoved>(0, std::string());
-        window_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        window_->MonthGrid().SetShownDate(EncodeDate(2027, 3, 1));
-        return *window_;
-    }
-
-    rvtest::TempDir home_;
-    rvtest::ScopedEnv xdg_{"XDG_DATA_HOME", home_.Path().string()};
-    std::unique_ptr<TfrmHoved> window_;
+    PlanningViewsTest() : HostWindowTest(B_Skift) {}
 };
 
 TEST_F(PlanningViewsTest, AClickOnAPlannerMonthShowsIt)

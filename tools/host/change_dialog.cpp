@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "change_problem_text.h"
 #include "day_number_qt.h"
 #include "shiftplan/rotation.h"
 #include "storage/utf8_qt.h"
@@ -112,12 +113,7 @@ Change TfrmEndreDag::Result() const
 
 QString TfrmEndreDag::Problem() const
 {
-    const std::string problem = NewChangeProblem(Result(), ownCrew_, times_);
-    if (problem.empty())
-        return {};
-    QString text = FromUtf8(problem);
-    text[0] = text[0].toUpper();
-    return text + QLatin1Char('.');
+    return ProblemSentence(NewChangeProblem(Result(), ownCrew_, times_));
 }
 
 void TfrmEndreDag::Refresh()

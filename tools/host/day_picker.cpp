@@ -12,51 +12,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "view_layer.h"
+
 namespace rv {
 
 namespace {
-
-// Lies over the view and marks the chosen days; the mouse goes through it to the view.
-class ChoiceLayer : public QWidget {
-public:
-    ChoiceLayer(QWidget& view, const DayGeometry& geometry, const std::optional<DayRange>& chosen)
-        : QWidget(&view), geometry_(geometry), chosen_(chosen)
-    {
-        setObjectName(QStringLiteral("lagValgteDager"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(view.rect());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        // One chosen day is the view's own current day; a choice of several is marked.
-        if (!chosen_ || chosen_->Single())
-            return;
-        try {
-            QPainterPath area;
-            for (std::int32_t day = chosen_->first; day <= chosen_->last; ++day)
-                if (const QRect cell = geometry_.rectOf(day); !cell.isEmpty())
-                    area.addRect(cell);
-            if (area.isEmpty())
-                return;
-            QPainter painter(this);
-            QColor fill = palette().color(QPalette::Highlight);
-            QColor edge = fill.darker(130);
-            fill.setAlpha(80);
-            painter.fillPath(area.simplified(), fill);
-            painter.setPen(QPen(edge, 2));
-            painter.drawPath(area.simplified());
-        } catch (const std::exception&) {
-            // A day the view cannot place is left unmarked.
-        }
-    }
-
-private:
-    const DayGeometry& geometry_;
-    const std::optional<DayRange>& chosen_;
-};
 
 DayRange Between(std::int32_t a, std::int32_t b)
 {
@@ -68,7 +28,21 @@ DayRange Between(std::int32_t a, std::int32_t b)
 DayPicker::DayPicker(QWidget& view, DayGeometry geometry)
     : QObject(&view), view_(view), geometry_(std::move(geometry))
 {
-    layer_ = new ChoiceLayer(view, geometry_, chosen_);
+    // One chosen day is the view's own current day; a choice of several is marked.
+    layer_ = new ViewLayer(view, QStringLiteral("lagValgteDager"), [this](QPainter& painter) {
+        if (!chosen_ || chosen_->Single())
+            return;
+        QPainterPath area;
+        for (std::int32_t day = chosen_->first; day <= chosen_->last; ++day)
+            if (const QRect cell = geometry_.rectOf(day); !cell.isEmpty())
+                area.addRect(cell);
+        area = area.simplified();
+        QColor fill = layer_->palette().color(QPalette::Highlight);
+        painter.setPen(QPen(fill.darker(130), 2));
+        fill.setAlpha(80);
+        painter.fillPath(area, fill);
+        painter.drawPath(area);
+    });
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     view.setMouseTracking(true);
     view.installEventFilter(this);
@@ -135,8 +109,6 @@ bool DayPicker::eventFilter(QObject* watched, QEvent* event)
         return false;
     try {
         switch (event->type()) {
-        case QEvent::Resize: layer_->setGeometry(view_.rect()); break;
-        case QEvent::Paint: layer_->update(); break;
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton)

@@ -6,42 +6,20 @@
 
 #include <exception>
 
+#include "view_layer.h"
 #include "views/year_view.h"
 
 namespace rv {
 
-namespace {
-
-class FrameLayer : public QWidget {
-public:
-    FrameLayer(QWidget& view, const ShownMonthMark& mark) : QWidget(&view), mark_(mark)
-    {
-        setObjectName(QStringLiteral("lagVistMaaned"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(view.rect());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QRect frame = mark_.Frame();
-        if (frame.isEmpty())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(frame.adjusted(1, 1, -1, -1));
-    }
-
-private:
-    const ShownMonthMark& mark_;
-};
-
-}  // namespace
-
 ShownMonthMark::ShownMonthMark(TmurRondavikYear& year) : QObject(&year), view_(year)
 {
-    layer_ = new FrameLayer(year, *this);
+    layer_ = new ViewLayer(year, QStringLiteral("lagVistMaaned"), [this](QPainter& painter) {
+        const QRect frame = Frame();
+        if (frame.isEmpty())
+            return;
+        painter.setPen(QPen(layer_->palette().color(QPalette::Highlight), 2));
+        painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    });
     year.installEventFilter(this);
 }
 
@@ -66,27 +44,18 @@ QRect ShownMonthMark::Frame() const
 
 bool ShownMonthMark::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &view_)
+    if (watched != &view_ || event->type() != QEvent::MouseButtonPress)
         return false;
     try {
-        switch (event->type()) {
-        case QEvent::Resize: layer_->setGeometry(view_.rect()); break;
-        case QEvent::Paint: layer_->update(); break;
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton || (mouse->modifiers() & Qt::ShiftModifier))
-                break;
-            const QPoint at = mouse->position().toPoint();
-            if (!view_.rect().contains(at))
-                break;
-            view_.Relayout();
-            const int month = view_.CellAt(at.x(), at.y()).row;
-            if (month >= 1 && month <= 12)
-                Q_EMIT MonthClicked(view_.Year(), month);
-            break;
-        }
-        default: break;
-        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() != Qt::LeftButton || (mouse->modifiers() & Qt::ShiftModifier) ||
+            !view_.rect().contains(at))
+            return false;
+        view_.Relayout();
+        const int month = view_.CellAt(at.x(), at.y()).row;
+        if (month >= 1 && month <= 12)
+            Q_EMIT MonthClicked(view_.Year(), month);
     } catch (const std::exception&) {
         // A click the planner cannot place asks for nothing.
     }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "calendar/regional_date.h"
+#include "change_problem_text.h"
 #include "shiftplan/rotation.h"
 #include "storage/utf8_qt.h"
 #include "ui_swap_dialog.h"
@@ -93,12 +94,7 @@ QString TfrmByttVakt::Problem() const
     const Change change = Result();
     if (!change.crew)
         return QStringLiteral("Velg skiftet du bytter med.");
-    const std::string problem = NewChangeProblem(change, ownCrew_, times_);
-    if (problem.empty())
-        return {};
-    QString text = FromUtf8(problem);
-    text[0] = text[0].toUpper();
-    return text + QLatin1Char('.');
+    return ProblemSentence(NewChangeProblem(change, ownCrew_, times_));
 }
 
 void TfrmByttVakt::Refresh()
