@@ -28,6 +28,7 @@
 #include "day_editing.h"
 #include "host/host_window_fixture.h"
 #include "main_window.h"
+#include "note_dialog.h"
 #include "shiftplan/changes_file.h"
 #include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
@@ -297,6 +298,56 @@ TEST_F(DayEditingTest, ThePlannerHasTheSameMenu)
     EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Torsdag 12. august 2027"));
     EXPECT_EQ(Editing().Target(), (DayRange{day, day}));
     menu->close();
+}
+
+TEST_F(DayEditingTest, NotesAreWrittenChangedDeletedAndUndone)
+{
+    Open();
+    const std::int32_t day = Day(2027, 3, 18);
+    const auto subjects = [this, day] {
+        std::vector<std::string> found;
+        for (const TMURMeetingPost& note : Editing().NotesOfDay(day))
+            found.push_back(note.emne);
+        return found;
+    };
+    const auto fill = [this](const char* subject) {
+        auto* dialog = window_->findChildren<TfrmSkrivMerknad*>().back();
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtEmne"))
+            ->setText(QString::fromUtf8(subject));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+
+    MenuEntry(day, "actMenySkrivMerknad");
+    fill("Tannlege");
+    EXPECT_EQ(subjects(), std::vector<std::string>{"Tannlege"});
+    EXPECT_TRUE(Editing().TipOf(day).contains(QStringLiteral("Merknad: Tannlege")));
+    EXPECT_TRUE(Grid().NoteDays().size() == 1 && Grid().NoteDays()[0].day == "18")
+        << "the grid marks the day";
+
+    MenuEntry(day, "actMenyEndreMerknad");
+    fill("Tannlege kl. 10");
+    EXPECT_EQ(subjects(), std::vector<std::string>{"Tannlege kl. 10"});
+
+    MenuEntry(day, "actMenyEndreMerknad");
+    window_->findChildren<TfrmSkrivMerknad*>()
+        .back()
+        ->findChild<QPushButton*>(QStringLiteral("btnSlett"))
+        ->click();
+    EXPECT_TRUE(subjects().empty());
+
+    // Note steps share the undo stack with the changes of days.
+    ASSERT_TRUE(Editing().Apply(rvtest::MakeChange(day, day, ChangeKind::Course)));
+    QUndoStack& stack = Editing().UndoStack();
+    stack.undo();
+    EXPECT_EQ(ChangeOn(day), nullptr);
+    stack.undo();
+    EXPECT_EQ(subjects(), std::vector<std::string>{"Tannlege kl. 10"});
+    stack.undo();
+    EXPECT_EQ(subjects(), std::vector<std::string>{"Tannlege"});
+    stack.undo();
+    EXPECT_TRUE(subjects().empty());
+    stack.redo();
+    EXPECT_EQ(subjects(), std::vector<std::string>{"Tannlege"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "calendar/tdatetime.h"
 #include "main_window.h"
+#include "shiftplan/notes_library.h"
 #include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         rv::DropDataFolderCache();
+        // The notes file is the process's one: found afresh in this test's data folder.
+        rv::ReleaseNotes();
         std::filesystem::create_directories(rv::DataFilePath(rv::DataFileKind::Folder));
         rv::WriteOwnCrew(own_);
         rv::WriteIntSetting("Oppstart", "Skift", own_, rv::DataFileKind::Data);
@@ -34,6 +37,7 @@ protected:
     void TearDown() override
     {
         window_.reset();
+        rv::ReleaseNotes();
         rv::DropDataFolderCache();
     }
 

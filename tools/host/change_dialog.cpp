@@ -56,7 +56,13 @@ TfrmEndreDag::TfrmEndreDag(std::optional<TrvSkift> ownCrew, const WorkingTimes& 
         Refresh();
     });
     connect(ui_->dtpTil, &QDateEdit::dateChanged, this, refresh);
-    connect(ui_->cbEndring, &QComboBox::currentIndexChanged, this, refresh);
+    connect(ui_->cbEndring, &QComboBox::currentIndexChanged, this, [this] {
+        // An extra shift needs a shift of its own: the first one rather than none.
+        if (static_cast<ChangeKind>(ui_->cbEndring->currentData().toInt()) == ChangeKind::Extra &&
+            ui_->cbVakt->currentIndex() == 0)
+            ui_->cbVakt->setCurrentIndex(1);
+        Refresh();
+    });
     connect(ui_->cbVakt, &QComboBox::currentIndexChanged, this, refresh);
     connect(ui_->cbSkift, &QComboBox::currentIndexChanged, this, refresh);
     connect(ui_->chkEgenTid, &QCheckBox::toggled, this, refresh);

@@ -13,6 +13,8 @@
 #include "change_history.h"
 #include "day_tip.h"
 #include "main_window.h"
+#include "note_dialog.h"
+#include "note_history.h"
 #include "shiftplan/changes_file.h"
 #include "shiftplan/personal_schedule.h"
 #include "storage/utf8_qt.h"
@@ -66,6 +68,15 @@ DayEditing::DayEditing(TfrmHoved& window) : QObject(&window), window_(window)
                message, damaged);
     });
 
+    notes_ = new NoteHistory(*stack_, this);
+    connect(notes_, &NoteHistory::Written, this, [this] { ReloadNotes(); });
+    connect(notes_, &NoteHistory::Failed, this, [this](const QString& message) {
+        ReloadNotes();
+        Report(QStringLiteral("Merknadene kunne ikke skrives, og steget er tatt ut av "
+                              "angrelisten"),
+               message, false);
+    });
+
     undo_ = stack_->createUndoAction(this, QStringLiteral("&Angre"));
     undo_->setObjectName(QStringLiteral("actAngre"));
     undo_->setShortcut(QKeySequence::Undo);
@@ -85,6 +96,11 @@ DayEditing::DayEditing(TfrmHoved& window) : QObject(&window), window_(window)
     remove_->setObjectName(QStringLiteral("actFjernEndring"));
     remove_->setStatusTip(QStringLiteral("Sett dagene tilbake til skiftplanen"));
     connect(remove_, &QAction::triggered, this, [this] { RemoveChanges(Target()); });
+
+    note_ = new QAction(QStringLiteral("Skriv &merknad…"), this);
+    note_->setObjectName(QStringLiteral("actSkrivMerknad"));
+    note_->setStatusTip(QStringLiteral("Skriv en merknad på dagen"));
+    connect(note_, &QAction::triggered, this, [this] { EditNote(Target().first); });
 
     gridPicker_ = new DayPicker(window_.MonthGrid(), MonthGridDays(window_.MonthGrid()));
     yearPicker_ = new DayPicker(window_.YearView(), YearViewDays(window_.YearView()));
@@ -143,6 +159,18 @@ QMenu* DayEditing::MenuFor(DayRange days)
     const std::shared_ptr<const Schedule> schedule = window_.CurrentSchedule();
     remove->setEnabled(schedule && schedule->OwnCrew() == window_.Crew() &&
                        !schedule->Changes().Overlapping(days.first, days.last).empty());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Skriv &merknad…"), this, [this, days] { EditNote(days.first); })
+        ->setObjectName(QStringLiteral("actMenySkrivMerknad"));
+    if (days.Single()) {
+        for (const TMURMeetingPost& note : NotesOfDay(days.first)) {
+            QString subject = FromUtf8(note.emne);
+            subject.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            menu->addAction(QStringLiteral("Endre merknad «%1»…").arg(subject), this,
+                            [this, day = days.first, note] { EditNote(day, note); })
+                ->setObjectName(QStringLiteral("actMenyEndreMerknad"));
+        }
+    }
     menu->addSeparator();
     menu->addAction(undo_);
     menu->addAction(redo_);
@@ -257,6 +285,59 @@ bool DayEditing::Apply(const Change& change)
     }
 }
 
+void DayEditing::EditNote(std::int32_t day, std::optional<TMURMeetingPost> existing)
+{
+    TMURMeetingPost note;
+    note.dato = day;
+    if (existing)
+        note = *existing;
+    auto* dialog = new TfrmSkrivMerknad(note, existing.has_value(), &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, existing] {
+        if (dialog->DeleteChosen())
+            ApplyNote(existing, std::nullopt);
+        else
+            ApplyNote(existing, dialog->Result());
+    });
+    dialog->open();
+}
+
+bool DayEditing::ApplyNote(std::optional<TMURMeetingPost> before,
+                           std::optional<TMURMeetingPost> after)
+{
+    const QString label = !before  ? QStringLiteral("ny merknad")
+                          : !after ? QStringLiteral("slett merknad")
+                                   : QStringLiteral("endre merknad");
+    try {
+        notes_->Write(std::move(before), std::move(after), label);
+        return true;
+    } catch (const std::exception& failure) {
+        Report(QStringLiteral("Merknaden ble ikke lagret"), failure);
+        return false;
+    }
+}
+
+std::vector<TMURMeetingPost> DayEditing::NotesOfDay(std::int32_t day) const
+{
+    try {
+        const CivilDate date = DecodeDate(day);
+        return NotesOn(UserNotes().NotesOfMonth(date.month, date.year), day);
+    } catch (const std::exception&) {
+        // The notes file is reported where the views read it.
+        return {};
+    }
+}
+
+void DayEditing::ReloadNotes()
+{
+    try {
+        window_.ReloadNotes();
+    } catch (const std::exception& failure) {
+        window_.statusBar()->showMessage(QStringLiteral("Merknadene kunne ikke leses: ") +
+                                         QString::fromUtf8(failure.what()));
+    }
+}
+
 void DayEditing::Reload()
 {
     try {
@@ -297,14 +378,7 @@ QString DayEditing::TipOf(std::int32_t day) const
     facts.schedule = schedule.get();
     std::vector<std::string> problems;
     facts.times = ReadWorkRules(&problems).shifts;
-    try {
-        const CivilDate date = DecodeDate(day);
-        NoteDayList notes;
-        UserNotes().NotesOfMonth(date.month, date.year, notes);
-        facts.notes = NotesOn(notes, day);
-    } catch (const std::exception&) {
-        // The notes file is reported where the views read it; the tip goes without notes.
-    }
+    facts.notes = NotesOfDay(day);
     return DayTip(facts);
 }
 

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "day_picker.h"
 #include "shiftplan/change.h"
+#include "shiftplan/notes_store.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +24,7 @@ class QUndoStack;
 namespace rv {
 
 class ChangeHistory;
+class NoteHistory;
 class TfrmHoved;
 
 class DayEditing : public QObject {
@@ -36,6 +39,7 @@ public:
     QAction* EditAction() const { return edit_; }
     QAction* SwapAction() const { return swap_; }
     QAction* RemoveAction() const { return remove_; }
+    QAction* NoteAction() const { return note_; }
     DayPicker& GridPicker() const { return *gridPicker_; }
     DayPicker& YearPicker() const { return *yearPicker_; }
 
@@ -52,6 +56,13 @@ public:
     // Writes the change as one step that can be undone. A damaged changes file (or a write
     // that fails) is reported and nothing is changed; false then.
     bool Apply(const Change& change);
+    // "Skriv merknad…": a new note on the day, or the given one of the file (opened, not
+    // waited for). Its outcome is one step that can be undone.
+    void EditNote(std::int32_t day, std::optional<TMURMeetingPost> existing = std::nullopt);
+    // Writes one note's new state as a step (note_history.h); false when the write failed (said).
+    bool ApplyNote(std::optional<TMURMeetingPost> before, std::optional<TMURMeetingPost> after);
+    // The notes that start on the day; none when the notes file cannot be read.
+    std::vector<TMURMeetingPost> NotesOfDay(std::int32_t day) const;
 
     // The tool tip of a day of the crew shown.
     QString TipOf(std::int32_t day) const;
@@ -65,10 +76,12 @@ private:
     void Report(const QString& what, QString reason, bool damaged);
     // Rereads the schedule into the window; a failure is reported, never thrown.
     void Reload();
+    void ReloadNotes();
 
     TfrmHoved& window_;
     QUndoStack* stack_ = nullptr;
     ChangeHistory* history_ = nullptr;
+    NoteHistory* notes_ = nullptr;
     DayPicker* gridPicker_ = nullptr;
     DayPicker* yearPicker_ = nullptr;
     QAction* undo_ = nullptr;
@@ -76,6 +89,7 @@ private:
     QAction* edit_ = nullptr;
     QAction* swap_ = nullptr;
     QAction* remove_ = nullptr;
+    QAction* note_ = nullptr;
 };
 
 }  // namespace rv

@@ -44,7 +44,6 @@ DayPicker::DayPicker(QWidget& view, DayGeometry geometry)
         painter.drawPath(area);
     });
     view.setContextMenuPolicy(Qt::CustomContextMenu);
-    view.setMouseTracking(true);
     view.installEventFilter(this);
     connect(&view, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const std::optional<std::int32_t> day = DayAt(at);

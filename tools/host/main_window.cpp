@@ -349,6 +349,8 @@ void TfrmHoved::BuildMenus()
     edit->addAction(editing_->EditAction());
     edit->addAction(editing_->SwapAction());
     edit->addAction(editing_->RemoveAction());
+    edit->addSeparator();
+    edit->addAction(editing_->NoteAction());
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
     view->addAction(previousMonth_);
