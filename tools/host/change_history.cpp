@@ -1,6 +1,5 @@
 #include "change_history.h"
 
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "shiftplan/change_set.h"
 #include "shiftplan/changes_file.h"
 #include "shiftplan/personal_schedule.h"
+#include "written_step.h"
 
 namespace rv {
 
@@ -41,48 +41,37 @@ std::vector<Change> ChangesIn(const ChangeSet& changes, Span span)
 }  // namespace
 
 // One edit: the changes that lay wholly inside its span before and after it.
-class ChangeStep : public QUndoCommand {
+class ChangeStep : public WrittenStep {
 public:
     ChangeStep(ChangeHistory& history, const QString& label, Span span, std::vector<Change> before,
                std::vector<Change> after)
-        : QUndoCommand(label), history_(history), span_(span), before_(std::move(before)),
+        : WrittenStep(label), history_(history), span_(span), before_(std::move(before)),
           after_(std::move(after))
     {}
 
-    void undo() override { Write(before_); }
-    void redo() override
+protected:
+    void Write(bool forward) override
     {
-        // The step was written before it was pushed.
-        if (!written_) {
-            written_ = true;
-            return;
-        }
-        Write(after_);
+        const std::vector<Change>& changes = forward ? after_ : before_;
+        UpdatePersonalChanges([this, &changes](ChangeSet& set) {
+            set.Clear(span_.first, span_.last);
+            for (const Change& change : changes)
+                set.Set(change);
+            return true;
+        });
+    }
+    void Written() override { Q_EMIT history_.Written(); }
+    void Failed(const std::exception& failure) override
+    {
+        Q_EMIT history_.Failed(QString::fromUtf8(failure.what()),
+                               dynamic_cast<const ChangesFileError*>(&failure) != nullptr);
     }
 
 private:
-    void Write(const std::vector<Change>& changes)
-    {
-        try {
-            UpdatePersonalChanges([this, &changes](ChangeSet& set) {
-                set.Clear(span_.first, span_.last);
-                for (const Change& change : changes)
-                    set.Set(change);
-                return true;
-            });
-            Q_EMIT history_.Written();
-        } catch (const std::exception& failure) {
-            setObsolete(true);
-            Q_EMIT history_.Failed(QString::fromUtf8(failure.what()),
-                                   dynamic_cast<const ChangesFileError*>(&failure) != nullptr);
-        }
-    }
-
     ChangeHistory& history_;
     Span span_;
     std::vector<Change> before_;
     std::vector<Change> after_;
-    bool written_ = false;
 };
 
 ChangeHistory::ChangeHistory(QUndoStack& stack, QObject* parent) : QObject(parent), stack_(stack)

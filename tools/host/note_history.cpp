@@ -1,6 +1,5 @@
 #include "note_history.h"
 
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <exception>
@@ -9,6 +8,7 @@
 #include "shiftplan/note_edit.h"
 #include "shiftplan/notes_library.h"
 #include "storage/data_folder.h"
+#include "written_step.h"
 
 namespace rv {
 
@@ -33,41 +33,29 @@ void WriteState(const std::optional<TMURMeetingPost>& state, std::int32_t id)
 
 }  // namespace
 
-class NoteStep : public QUndoCommand {
+class NoteStep : public WrittenStep {
 public:
     NoteStep(NoteHistory& history, const QString& label, std::optional<TMURMeetingPost> before,
              std::optional<TMURMeetingPost> after)
-        : QUndoCommand(label), history_(history), before_(std::move(before)),
+        : WrittenStep(label), history_(history), before_(std::move(before)),
           after_(std::move(after))
     {}
 
-    void undo() override { Write(before_); }
-    void redo() override
+protected:
+    void Write(bool forward) override
     {
-        // The step was written before it was pushed.
-        if (!written_) {
-            written_ = true;
-            return;
-        }
-        Write(after_);
+        WriteState(forward ? after_ : before_, before_ ? before_->id : after_->id);
+    }
+    void Written() override { Q_EMIT history_.Written(); }
+    void Failed(const std::exception& failure) override
+    {
+        Q_EMIT history_.Failed(QString::fromUtf8(failure.what()));
     }
 
 private:
-    void Write(const std::optional<TMURMeetingPost>& state)
-    {
-        try {
-            WriteState(state, before_ ? before_->id : after_->id);
-            Q_EMIT history_.Written();
-        } catch (const std::exception& failure) {
-            setObsolete(true);
-            Q_EMIT history_.Failed(QString::fromUtf8(failure.what()));
-        }
-    }
-
     NoteHistory& history_;
     std::optional<TMURMeetingPost> before_;
     std::optional<TMURMeetingPost> after_;
-    bool written_ = false;
 };
 
 NoteHistory::NoteHistory(QUndoStack& stack, QObject* parent) : QObject(parent), stack_(stack)
