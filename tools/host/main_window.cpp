@@ -26,8 +26,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "all_crews_view.h"
 #include "calendar/calendar_texts.h"
 #include "calendar/tdatetime.h"
+#include "day_editing.h"
 #include "host_files.h"
 #include "host_message.h"
 #include "hours_window.h"
@@ -36,6 +38,8 @@
 #include "publish_hookup.h"
 #include "shift_legend.h"
 #include "shiftplan/mark_style.h"
+#include "shiftplan/personal_schedule.h"
+#include "shown_month_mark.h"
 #include "storage/data_folder.h"
 #include "storage/data_lock.h"
 #include "storage/font_record_qt.h"
@@ -132,6 +136,7 @@ TfrmHoved::TfrmHoved(std::uint32_t startTick, const std::string& libraryPath, QW
     tabbed_ = ReadIntSetting(kStartSection, kLayoutKey, 0, kData) == 1;
 
     BuildCentre();
+    editing_ = new DayEditing(*this);
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -234,6 +239,13 @@ void TfrmHoved::BuildCentre()
             [this](const QString& message) { statusBar()->showMessage(message); });
     connect(year_, &TmurRondavikYear::OnFailure, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
+    monthMark_ = new ShownMonthMark(*year_);
+    connect(monthMark_, &ShownMonthMark::MonthClicked, this, [this](int year, int month) {
+        Safely(this, QStringLiteral("Måneden kunne ikke vises"), [this, year, month] {
+            if (year != grid_->Year() || month != grid_->Month())
+                grid_->SetShownDate(EncodeDate(year, month, 1));
+        });
+    });
     connect(year_, &TmurRondavikYear::OnDblClick, this, [this](TDateTime date) {
         Safely(this, QStringLiteral("Måneden kunne ikke vises"), [this, date] {
             grid_->SetShownDate(date);
@@ -295,6 +307,10 @@ void TfrmHoved::BuildActions()
     connect(hours_, &QAction::triggered, this, [this] {
         Safely(this, QStringLiteral("Timene kunne ikke vises"), [this] { ShowHours(); });
     });
+    allCrewsAction_ = new QAction(QStringLiteral("A&lle skift"), this);
+    allCrewsAction_->setObjectName(QStringLiteral("actAlleSkift"));
+    allCrewsAction_->setStatusTip(QStringLiteral("De fem skiftenes måned side om side"));
+    connect(allCrewsAction_, &QAction::triggered, this, guarded([this] { ShowAllCrews(); }));
     quit_ = new QAction(QStringLiteral("&Avslutt"), this);
     quit_->setShortcut(QKeySequence::Quit);
     connect(quit_, &QAction::triggered, this, &QWidget::close);
@@ -334,6 +350,16 @@ void TfrmHoved::BuildMenus()
     file->addSeparator();
     file->addAction(quit_);
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Rediger"));
+    edit->addAction(editing_->UndoAction());
+    edit->addAction(editing_->RedoAction());
+    edit->addSeparator();
+    edit->addAction(editing_->EditAction());
+    edit->addAction(editing_->SwapAction());
+    edit->addAction(editing_->RemoveAction());
+    edit->addSeparator();
+    edit->addAction(editing_->NoteAction());
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
     view->addAction(previousMonth_);
     view->addAction(nextMonth_);
@@ -341,6 +367,7 @@ void TfrmHoved::BuildMenus()
     view->addSeparator();
     view->addAction(previousCrew_);
     view->addAction(nextCrew_);
+    view->addAction(allCrewsAction_);
     view->addSeparator();
     QMenu* marks = view->addMenu(QStringLiteral("&Markering"));
     marks->addActions(styles_->actions());
@@ -491,6 +518,7 @@ void TfrmHoved::UpdateTexts()
     if (schedule_ && TryEncodeDate(grid_->Year(), month, 1, first))
         legend_->SetChanges(ChangeKindsShown(*schedule_, crew_, WholeDays(first),
                                              WholeDays(first) + grid_->CurrentMonthLength() - 1));
+    monthMark_->SetShown(grid_->Year(), month);
     yearTitle_->setText(QString::number(year_->Year()));
     if (tabs_->count() == 2)
         tabs_->setTabText(1, QStringLiteral("År %1").arg(year_->Year()));
@@ -536,6 +564,26 @@ void TfrmHoved::ReloadSchedule()
     grid_->SetSchedule(schedule_);
     year_->SetSchedule(schedule_);
     Q_EMIT ScheduleChanged();
+}
+
+void TfrmHoved::ShowAllCrews()
+{
+    if (!allCrews_) {
+        allCrews_ = new TfrmAlleSkift(this);
+        // It follows the changes while it is open.
+        connect(this, &TfrmHoved::ScheduleChanged, allCrews_, [this] {
+            Safely(this, QStringLiteral("Alle skift kunne ikke vises"), [this] {
+                if (allCrews_->isVisible())
+                    allCrews_->Show(allCrews_->Year(), allCrews_->Month(), schedule_,
+                                    ReadShiftColorSettings(), ReadWorkRules().shifts);
+            });
+        });
+    }
+    allCrews_->Show(grid_->Year(), grid_->Month(), schedule_, ReadShiftColorSettings(),
+                    ReadWorkRules().shifts);
+    allCrews_->show();
+    allCrews_->raise();
+    allCrews_->activateWindow();
 }
 
 void TfrmHoved::UndoImport()

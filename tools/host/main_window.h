@@ -29,6 +29,9 @@ class QTabWidget;
 
 namespace rv {
 
+class DayEditing;
+class ShownMonthMark;
+class TfrmAlleSkift;
 class TmurRondavik;
 class TmurRondavikYear;
 class TShiftLegend;
@@ -79,6 +82,12 @@ public:
     // Verktøy → Timer og fravær: opens the window of hours (or raises the open one).
     TfrmTimer& ShowHours();
     QAction* HoursAction() const { return hours_; }
+    // The editing of days: context menus, tool tips, the chosen days, undo and redo.
+    DayEditing& Editing() const { return *editing_; }
+    ShownMonthMark& MonthMark() const { return *monthMark_; }
+    // Vis → Alle skift: the five crews' month shown in the grid, side by side.
+    void ShowAllCrews();
+    TfrmAlleSkift* AllCrews() const { return allCrews_; }
 
 protected:
     // Keeps the window's place, size and maximised state for the next start.
@@ -124,6 +133,10 @@ private:
     QLabel* todayLabel_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     THostMessageFilter* messages_ = nullptr;
+    DayEditing* editing_ = nullptr;
+    ShownMonthMark* monthMark_ = nullptr;
+    TfrmAlleSkift* allCrews_ = nullptr;
+    QAction* allCrewsAction_ = nullptr;
 
     std::array<QAction*, kHostDialogCount> dialogActions_{};
     QAction* previousMonth_ = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+// A change's problem (ChangeProblem, NewChangeProblem: a phrase in small letters) as the
+// sentence a form shows under its fields.
+
+#include <QString>
+
+#include <string>
+
+#include "storage/utf8_qt.h"
+
+namespace rv {
+
+inline QString ProblemSentence(const std::string& phrase)
+{
+    if (phrase.empty())
+        return {};
+    QString text = FromUtf8(phrase);
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
+}  // namespace rv
