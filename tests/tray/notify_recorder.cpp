@@ -39,11 +39,11 @@ public Q_SLOTS:
         return ++last_;
     }
     QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
+    QString GetServerInformation(QString& vendor, QString& version, QString& protocol)
     {
         vendor = QStringLiteral("rvwiz tests");
         version = QStringLiteral("1");
-        spec = QStringLiteral("1.2");
+        protocol = QStringLiteral("1.2");  // the notification protocol's version
         return QStringLiteral("notify-recorder");
     }
     void CloseNotification(uint id) { Q_UNUSED(id); }
