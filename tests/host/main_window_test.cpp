@@ -9,9 +9,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "calendar/date_arithmetic.h"
+#include "calendar/iso_date.h"
 #include "calendar/tdatetime.h"
+#include "host_arguments.h"
 #include "main_window.h"
 #include "shiftplan/rotation.h"
 #include "storage/data_folder.h"
@@ -92,6 +95,29 @@ TEST_F(MainWindowTest, PlannerKeepsItsShiftColoursWhenTheNotesAreReread)
     window.ApplySettings();
     window.ReloadNotes();
     ExpectShiftColours(window);
+}
+
+// "--date YYYY-MM-DD" opens the window on that day's month; anything else leaves today.
+TEST_F(MainWindowTest, OpensOnTheDayOfTheDateArgument)
+{
+    std::int32_t day = 0;
+    ASSERT_TRUE(ParseIsoDate("2027-03-03", day));
+    const std::pair<QStringList, std::optional<std::int32_t>> cases[] = {
+        {{"Rondavik", "--date", "2027-03-03"}, day},
+        {{"Rondavik", "/portable", "--date", "2027-03-03"}, day},
+        {{"Rondavik"}, std::nullopt},
+        {{"Rondavik", "--date"}, std::nullopt},
+        {{"Rondavik", "--date", "2027-02-30"}, std::nullopt},
+        {{"Rondavik", "--date", "3.3.2027"}, std::nullopt},
+    };
+    for (const auto& [arguments, expected] : cases)
+        EXPECT_EQ(ShownDayArgument(arguments), expected) << arguments.join(' ').toStdString();
+
+    TfrmHoved& window = Open();
+    window.ShowDay(day);
+    EXPECT_EQ(window.MonthGrid().Year(), 2027);
+    EXPECT_EQ(window.MonthGrid().Month(), 3);
+    EXPECT_EQ(window.YearView().Year(), 2027);
 }
 
 TEST_F(MainWindowTest, TabsShowOneViewAtATime)

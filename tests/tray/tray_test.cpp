@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "calendar/iso_date.h"
 #include "reminder_dialog.h"
 #include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
@@ -71,6 +72,15 @@ TEST_F(TrayTest, IconToolTipAndMenu)
     TTray other(C_Skift, clock_);
     EXPECT_TRUE(other.Icon().toolTip().startsWith(QStringLiteral("I dag: ")));
     EXPECT_NE(other.Icon().toolTip(), tray.Icon().toolTip());
+}
+
+// A reminder's "Åpne Rondavik" opens the host on the reminder's day.
+TEST(TrayHost, OpensTheHostOnTheReminderDay)
+{
+    EXPECT_TRUE(HostArguments(std::nullopt).isEmpty());
+    std::int32_t day = 0;
+    ASSERT_TRUE(ParseIsoDate("2027-03-03", day));
+    EXPECT_EQ(HostArguments(day), (QStringList{"--date", "2027-03-03"}));
 }
 
 TEST_F(TrayTest, NoOwnCrewAsksForOne)

@@ -18,6 +18,7 @@
 
 #include "entry/load_steps.h"
 #include "first_start.h"
+#include "host_arguments.h"
 #include "host_files.h"
 #include "main_window.h"
 #include "own_crew_dialog.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
     rv::TfrmHoved window(startTick, library);
     if (window.Library().Loaded() == false && !library.empty())
         std::fprintf(stderr, "Rondavik: %s\n", window.Library().Error().c_str());
+    if (const auto day = rv::ShownDayArgument(QCoreApplication::arguments()))
+        window.ShowDay(*day);
     window.show();
     return QApplication::exec();
 }

@@ -673,7 +673,12 @@ void TfrmHoved::StepMonth(int delta)
 
 void TfrmHoved::GoToToday()
 {
-    grid_->SetShownDate(Today());
+    ShowDay(WholeDays(Today()));
+}
+
+void TfrmHoved::ShowDay(std::int32_t day)
+{
+    grid_->SetShownDate(static_cast<TDateTime>(day));
     year_->SetYear(grid_->Year());
     if (tabbed_)
         tabs_->setCurrentWidget(monthPane_);

@@ -62,6 +62,8 @@ public:
     void SetCrew(TrvSkift crew);
     void StepMonth(int delta);
     void GoToToday();
+    // Shows the month of the day (a day number) in the grid and its year in the planner.
+    void ShowDay(std::int32_t day);
     void SetTabbed(bool tabbed);
     // Rereads the notes file into both views.
     void ReloadNotes();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "calendar/iso_date.h"
 #include "host_files.h"
 #include "reminder_dialog.h"
 #include "reminder_run.h"
@@ -83,7 +84,8 @@ TTray::TTray(std::optional<TrvSkift> crew, Clock clock, QObject* parent)
     connect(&reread_, &QTimer::timeout, this, [this] { Refresh(); });
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_.start(); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { reread_.start(); });
-    connect(&notifier_, &TNotifier::OpenRequested, this, [this](std::int32_t) { OpenHost(); });
+    connect(&notifier_, &TNotifier::OpenRequested, this,
+            [this](std::int32_t day) { OpenHost(day); });
     Refresh();
 }
 
@@ -205,11 +207,18 @@ void TTray::WatchDataFolder()
     });
 }
 
-void TTray::OpenHost()
+QStringList HostArguments(std::optional<std::int32_t> day)
 {
-    Safely(QStringLiteral("Rondavik kunne ikke startes"), [] {
+    if (!day)
+        return {};
+    return {QStringLiteral("--date"), QString::fromStdString(FormatIsoDate(*day))};
+}
+
+void TTray::OpenHost(std::optional<std::int32_t> day)
+{
+    Safely(QStringLiteral("Rondavik kunne ikke startes"), [day] {
         const QString host = QString::fromStdString(ExecutableFolder() + "Rondavik");
-        if (!QProcess::startDetached(host, {}))
+        if (!QProcess::startDetached(host, HostArguments(day)))
             qWarning("rondavik-tray: %s kunne ikke startes", qUtf8Printable(host));
     });
 }

@@ -8,6 +8,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ class QAction;
 class QMenu;
 
 namespace rv {
+
+// The host's arguments for opening on a day ("--date YYYY-MM-DD"), or none for today.
+QStringList HostArguments(std::optional<std::int32_t> day);
 
 class TTray : public QObject {
     Q_OBJECT
@@ -63,7 +67,8 @@ private:
     void BuildMenu();
     void SetMidnightTimer();
     void CheckReminders();
-    void OpenHost();
+    // Starts the host, on the day given (a reminder's) or on today.
+    void OpenHost(std::optional<std::int32_t> day = std::nullopt);
     void ShowDialog(HostDialog dialog);
     void ShowReminderSettings();
     void WatchDataFolder();
