@@ -66,6 +66,10 @@ protected:
         return QTest::qWaitFor([this] { return !publisher_->Busy(); }, 30000);
     }
 
+    // A data folder of the test's own: the tests of this file run side by side in separate
+    // processes, and one sets up a calendar that another must not see.
+    rvtest::TempDir home_;
+    rvtest::ScopedEnv xdg_{"XDG_DATA_HOME", home_.Path().string()};
     std::unique_ptr<TfrmHoved> window_;
     TCalendarPublisher* publisher_ = nullptr;
     QLabel* label_ = nullptr;
