@@ -122,21 +122,26 @@ std::string LogonEntryText(const LogonCommand& command)
            "X-GNOME-Autostart-enabled=true\n";
 }
 
-void SetLogonRefresh(bool on, const LogonCommand& command)
+void PutAutostartEntry(const std::string& path, const std::optional<std::string>& text)
 {
-    const std::string path = AutostartFilePath();
     if (path.empty())
         throw std::runtime_error("No configuration folder for the autostart entry");
-    if (!on) {
-        std::error_code ec;
+    std::error_code ec;
+    if (!text) {
         fs::remove(path, ec);
         return;
     }
-    if (command.runnerPath.empty() || command.libraryPath.empty())
-        throw std::runtime_error("Cannot find rvwiz-run and the library for the logon command");
-    std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    WriteFileAtomically(path, LogonEntryText(command));
+    WriteFileAtomically(path, *text);
+}
+
+void SetLogonRefresh(bool on, const LogonCommand& command)
+{
+    if (on && !AutostartFilePath().empty() &&
+        (command.runnerPath.empty() || command.libraryPath.empty()))
+        throw std::runtime_error("Cannot find rvwiz-run and the library for the logon command");
+    PutAutostartEntry(AutostartFilePath(),
+                      on ? std::optional<std::string>(LogonEntryText(command)) : std::nullopt);
 }
 
 void SetLogonRefresh(bool on)

@@ -3,6 +3,7 @@
 // The logon command: an XDG autostart entry that runs the library's silent wallpaper refresh
 // through rvwiz-run at each logon of the user.
 
+#include <optional>
 #include <string>
 
 namespace rv {
@@ -30,6 +31,11 @@ std::string QuoteExecArgument(const std::string& argument);
 
 // The whole text of the autostart entry.
 std::string LogonEntryText(const LogonCommand& command);
+
+// An entry of the autostart folder at path: with a text, written atomically (the folder made
+// when missing); without, removed when it exists. std::runtime_error for an empty path (no
+// configuration folder), the settings layer's write error when the entry cannot be written.
+void PutAutostartEntry(const std::string& path, const std::optional<std::string>& text);
 
 // on: writes the entry (atomically, creating the autostart folder); off: removes it when it
 // exists. Throws the settings layer's write error when the entry cannot be written, and

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -49,18 +50,8 @@ std::string PanelEntryText(const std::string& trayPath)
 
 void SetPanelShown(bool on, const std::string& trayPath)
 {
-    const std::string path = PanelEntryPath();
-    if (path.empty())
-        throw std::runtime_error("No configuration folder for the autostart entry");
-    if (!on) {
-        std::error_code ec;
-        fs::remove(path, ec);
-        return;
-    }
-    const std::string text = PanelEntryText(trayPath);
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    WriteFileAtomically(path, text);
+    PutAutostartEntry(PanelEntryPath(),
+                      on ? std::optional<std::string>(PanelEntryText(trayPath)) : std::nullopt);
 }
 
 QAction* MakePanelAction(QWidget* parent)
