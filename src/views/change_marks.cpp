@@ -1,8 +1,12 @@
 #include "views/change_marks.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "storage/utf8_qt.h"
 
@@ -30,24 +34,86 @@ int ChangeBadgeSide(int cellWidth, int cellHeight) noexcept
     return std::clamp(std::min(cellWidth, cellHeight) / 4, 8, 18);
 }
 
-void DrawChangeBadge(QPainter& painter, const QRect& box, ChangeKind kind)
+namespace {
+
+// The badge drawn as vectors: a rounded square with the letter centred.
+void PaintBadge(QPainter& painter, const QRectF& box, ChangeKind kind)
 {
-    if (box.width() <= 0 || box.height() <= 0)
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ChangeBadgeColor(kind));
     const qreal radius = std::min(box.width(), box.height()) / 5.0;
-    painter.drawRoundedRect(QRectF(box), radius, radius);
+    painter.drawRoundedRect(box, radius, radius);
     QFont font = painter.font();
     font.setFamily(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(std::max(6, box.height() * 4 / 5));
+    font.setPixelSize(std::max(6, static_cast<int>(box.height()) * 4 / 5));
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, QString(QChar::fromLatin1(ChangeBadge(kind))));
     painter.restore();
+}
+
+// A screen paint draws the same few badges on many cells, and laying out the letter is most of
+// a badge's cost: badges drawn for pixels are drawn once per kind, size and pixel ratio and
+// kept. Views of several sizes share the cache, so it is emptied when it grows past a few
+// dozen pictures.
+class BadgeCache {
+public:
+    QImage Get(ChangeKind kind, QSize size, qreal ratio)
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Entry& entry : entries_)
+            if (entry.kind == kind && entry.size == size && entry.ratio == ratio)
+                return entry.image;
+        if (entries_.size() >= kLimit)
+            entries_.clear();
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            PaintBadge(painter, QRectF(QPointF(0, 0), QSizeF(size)), kind);
+        }
+        entries_.push_back({kind, size, ratio, image});
+        return image;
+    }
+
+private:
+    static constexpr std::size_t kLimit = 64;
+    struct Entry {
+        ChangeKind kind;
+        QSize size;
+        qreal ratio;
+        QImage image;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+// A kept picture looks the same as the vectors only where the painter puts pixels unscaled;
+// printers, recorded pictures and scaled painters get the vectors.
+bool DrawsPixelsUnscaled(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           painter.worldTransform().type() <= QTransform::TxTranslate;
+}
+
+}  // namespace
+
+void DrawChangeBadge(QPainter& painter, const QRect& box, ChangeKind kind)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    if (!DrawsPixelsUnscaled(painter)) {
+        PaintBadge(painter, QRectF(box), kind);
+        return;
+    }
+    static BadgeCache cache;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.drawImage(box.topLeft(), cache.Get(kind, box.size(), ratio));
 }
 
 void DrawAbsencePattern(QPainter& painter, const QRect& area, ChangeKind kind)
