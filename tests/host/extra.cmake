@@ -15,7 +15,7 @@ add_dependencies(test_host_x11 rvwiz)
 # checks report it. The X11 tests keep every other check.
 set(host_x11_env ${RVWIZ_TEST_ENV})
 list(FILTER host_x11_env EXCLUDE REGEX "^(QT_QPA_PLATFORM|ASAN_OPTIONS)=")
-list(APPEND host_x11_env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+list(APPEND host_x11_env "ASAN_OPTIONS=${RVWIZ_ASAN_OPTIONS}")
 gtest_discover_tests(test_host_x11
   DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 60

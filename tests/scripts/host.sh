@@ -31,7 +31,7 @@ start_own_xvfb || exit 1
 # strndup() an unterminated string that strndup reads correctly but the strict string checks
 # report, so they are left out here.
 unset QT_QPA_PLATFORM
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 export XDG_DATA_HOME="$tmp/data"
 data="$XDG_DATA_HOME/Tindvik/Rondavik/Data.rvd"
 "$host" 2>"$tmp/err" &

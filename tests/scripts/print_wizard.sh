@@ -35,7 +35,7 @@ fi
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 xdotool key --clearmodifiers Escape
 if ! dialog_wait; then
-  echo "FAILED: ShowPrintWiz did not return after Escape"; cat "$tmp/dialog.err"; exit 1
+  echo "FAILED: ShowPrintWiz after Escape"; cat "$tmp/dialog.err"; exit 1
 fi
 result=$(dialog_result)
 if [ "$result" != 2 ]; then

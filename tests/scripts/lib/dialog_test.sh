@@ -13,5 +13,5 @@ check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
 start_own_xvfb || exit 1
 unset QT_QPA_PLATFORM
 # Qt's xcb platform hands strndup() a keymap string that ASan's strict string checks report.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 export XDG_DATA_HOME="$tmp/data"
