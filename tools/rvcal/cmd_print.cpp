@@ -6,16 +6,15 @@
 // choices. A year sheet is always landscape, as the wizard makes it. The user's own crew prints
 // its changes unless --plain is given.
 
-#include <QtGlobal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "calendar/date_arithmetic.h"
 #include "commands.h"
-#include "entry/entry_binding.h"
 #include "print/cal_settings.h"
 #include "print/print_renderer.h"
+#include "render_png.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
 #include "storage/utf8_qt.h"
@@ -164,10 +163,7 @@ int CmdPrint(const Args& args)
     const PrintOptions options = ParsePrintOptions(args);
     const rv::CivilDate start = SheetStart(options);
 
-    // Fonts and drawing need an application object; without a display it draws off-screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    rv::EnsureApplication();
+    EnsureOffscreenApplication();
 
     rv::TMURRondavikUtskrift renderer(SheetSettings(options, start));
     if (options.pdf)

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "commands.h"
-#include "entry/entry_binding.h"
 #include "render_png.h"
 #include "views/month_grid.h"
 #include "views/shift_color_settings.h"
@@ -61,10 +60,7 @@ int CmdRenderMonth(const Args& args)
     if (output.empty())
         throw UsageError("expected -o FILE.png");
 
-    // The grid needs no display; off-screen it draws the same on every machine.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    rv::EnsureApplication();
+    EnsureOffscreenApplication();
 
     rv::TmurRondavik grid;
     grid.resize(size);

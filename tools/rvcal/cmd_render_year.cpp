@@ -12,7 +12,6 @@
 #include <string>
 
 #include "commands.h"
-#include "entry/entry_binding.h"
 #include "render_png.h"
 #include "views/shift_color_settings.h"
 #include "views/year_view.h"
@@ -62,10 +61,7 @@ int CmdRenderYear(const Args& args)
     if (output.empty())
         throw UsageError("expected -o FILE.png");
 
-    // The planner needs no display; off-screen it draws the same on every machine.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    rv::EnsureApplication();
+    EnsureOffscreenApplication();
 
     rv::TmurRondavikYear view;
     view.resize(size);

@@ -2,13 +2,22 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QtGlobal>
 #include <stdexcept>
 #include <string_view>
 
 #include "cli.h"
+#include "entry/entry_binding.h"
 #include "storage/atomic_file.h"
 
 namespace rvcal {
+
+void EnsureOffscreenApplication()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    rv::EnsureApplication();
+}
 
 QSize ParseSize(const std::string& text)
 {
