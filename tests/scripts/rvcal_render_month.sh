@@ -12,10 +12,7 @@ fail=0
 source "$(dirname "$0")/lib/expect.sh"
 source "$(dirname "$0")/lib/pictures.sh"
 
-# Distinct colours for the four shift kinds, days off marked too (0x00BBGGRR).
-mkdir -p "$XDG_DATA_HOME/Tindvik/Rondavik"
-printf '[Col]\r\nbf=1\r\nf=255\r\nbe=1\r\ne=$FF0000\r\nbn=1\r\nn=0x00FF00\r\nbr=1\r\nr=65535\r\n' \
-  >"$XDG_DATA_HOME/Tindvik/Rondavik/Data.rvd"
+distinct_shift_colours
 
 # March 2026 from Monday, 700 x 500: day 11 lies in column 2, row 3, cell x 200..298,
 # y 181..259; day 14 in column 5. Filled squares blended at 128 over white.

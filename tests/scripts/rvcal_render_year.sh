@@ -11,11 +11,7 @@ fail=0
 source "$(dirname "$0")/lib/expect.sh"
 source "$(dirname "$0")/lib/pictures.sh"
 
-# Distinct colours for the four shift kinds, days off marked too (0x00BBGGRR): red, blue,
-# green, yellow.
-mkdir -p "$XDG_DATA_HOME/Tindvik/Rondavik"
-printf '[Col]\r\nbf=1\r\nf=255\r\nbe=1\r\ne=$FF0000\r\nbn=1\r\nn=0x00FF00\r\nbr=1\r\nr=65535\r\n' \
-  >"$XDG_DATA_HOME/Tindvik/Rondavik/Data.rvd"
+distinct_shift_colours
 k11=$("$rvcal" shifts C 2009-03-11 | cut -d' ' -f2)
 k14=$("$rvcal" shifts C 2009-03-14 | cut -d' ' -f2)
 

@@ -3,6 +3,9 @@
 #                                  RGB of each pixel named as x,y
 #   expect_probe WANT FILE X,Y...  png_probe's output must be exactly WANT
 #   bmp_size FILE                  prints WIDTHxHEIGHT from a BMP's header
+#   distinct_shift_colours         writes a Data.rvd under $XDG_DATA_HOME whose four shift
+#                                  kinds are marked in red, blue, green and yellow (days off
+#                                  included)
 
 png_probe() {
   python3 - "$@" <<'PY'
@@ -53,3 +56,10 @@ expect_probe() {
 }
 
 bmp_size() { od -An -tu4 -j18 -N8 "$1" | awk '{print $1 "x" $2}'; }
+
+distinct_shift_colours() {
+  # 0x00BBGGRR: morning red, afternoon blue, night green, day off yellow.
+  mkdir -p "$XDG_DATA_HOME/Tindvik/Rondavik"
+  printf '[Col]\r\nbf=1\r\nf=255\r\nbe=1\r\ne=$FF0000\r\nbn=1\r\nn=0x00FF00\r\nbr=1\r\nr=65535\r\n' \
+    >"$XDG_DATA_HOME/Tindvik/Rondavik/Data.rvd"
+}
