@@ -87,7 +87,7 @@ if strace -f -qq -o /dev/null true 2>/dev/null; then
     done
   done
 else
-  echo "note: strace cannot trace here; the kill points of part 1 are left out"
+  echo "note: strace cannot trace here; the kill points of case 1 are left out"
 fi
 echo "kill points: $points (old ${tally[old]:-0}, new ${tally[new]:-0}, mixed ${tally[mixed]:-0})"
 tally=()
