@@ -7,18 +7,9 @@
 
 #include "calendar/tdatetime.h"
 #include "shiftplan/notes_codec.h"
+#include "support/note_text.h"
 
 namespace rvtest {
-
-inline rv::TDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return rv::EncodeDate(y, mo, d) + (h * 3600 + mi * 60 + s) / 86400.0;
-}
-
-inline std::string Stamp(rv::TDateTime moment)
-{
-    return rv::EncodeNoteText(std::to_string(rv::PackFileTime(moment)));
-}
 
 // One note per start, id i + 1 for the i-th start; last changed on 3 December 2026 at 14:05:32.
 inline std::string NotesFile(const std::vector<rv::TDateTime>& starts)

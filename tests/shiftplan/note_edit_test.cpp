@@ -11,32 +11,21 @@
 #include "shiftplan/note_edit.h"
 #include "shiftplan/notes_codec.h"
 #include "shiftplan/notes_store.h"
+#include "support/note_text.h"
 #include "support/temp_dir.h"
 
 namespace rv {
 namespace {
 
+using rvtest::At;
+using rvtest::Enc;
 using rvtest::ReadFile;
+using rvtest::Stamp;
 using rvtest::WriteFile;
-
-TDateTime At(int y, int mo, int d, int h = 0, int mi = 0)
-{
-    return EncodeDate(y, mo, d) + (h * 60 + mi) / 1440.0;
-}
-
-std::string Enc(std::string_view text)
-{
-    return EncodeNoteText(text);
-}
 
 std::string Element(std::string_view name, const std::string& text)
 {
     return "<" + Enc(name) + ">" + text + "</" + Enc(name) + ">";
-}
-
-std::string Stamp(TDateTime moment)
-{
-    return Enc(std::to_string(PackFileTime(moment)));
 }
 
 const TDateTime kNow = At(2027, 3, 2, 9, 15);

@@ -16,30 +16,19 @@
 #include "storage/folder_snapshot.h"
 #include "storage/str_convert.h"
 #include "storage/unprivileged_child.h"
+#include "support/note_text.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace rv;
+using rvtest::At;
+using rvtest::Enc;
 using rvtest::ReadFile;
+using rvtest::Stamp;
 using rvtest::TempDir;
 using rvtest::WriteFile;
-
-TDateTime At(int y, int mo, int d, int h = 0, int mi = 0)
-{
-    return EncodeDate(y, mo, d) + (h * 60 + mi) / 1440.0;
-}
-
-std::string Enc(std::string_view text)
-{
-    return EncodeNoteText(text);
-}
-
-std::string StampText(TDateTime moment)
-{
-    return Enc(std::to_string(PackFileTime(moment)));
-}
 
 // One note as the host writes it. Raw texts replace the encoded values where a test needs a
 // broken one; kAbsent leaves an element (or the id attribute's value) out.
@@ -71,9 +60,9 @@ std::string NoteXml(const Note& n)
                       "\" farge=\"r\xC3\xB8"
                       "d\">";
     if (given(n.rawDato) || n.dato)
-        xml += Element(Enc("dato"), given(n.rawDato) ? n.rawDato : StampText(*n.dato));
+        xml += Element(Enc("dato"), given(n.rawDato) ? n.rawDato : Stamp(*n.dato));
     if (given(n.rawSlutt) || n.slutt)
-        xml += Element(Enc("slutt"), given(n.rawSlutt) ? n.rawSlutt : StampText(*n.slutt));
+        xml += Element(Enc("slutt"), given(n.rawSlutt) ? n.rawSlutt : Stamp(*n.slutt));
     if (given(n.emne))
         xml += Element(Enc("emne"), Enc(n.emne));
     if (given(n.sted))
@@ -95,7 +84,7 @@ std::string NotesFile(const std::vector<Note>& notes, TDateTime modified = kWrit
                       const std::string& declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
 {
     std::string xml = declaration + "\r\n<!-- Rondavik notes -->\r\n<rondavik " + Enc("lastid") +
-                      "=\"" + Enc(lastid) + "\" " + Enc("modified") + "=\"" + StampText(modified) +
+                      "=\"" + Enc(lastid) + "\" " + Enc("modified") + "=\"" + Stamp(modified) +
                       "\" versjon=\"3\">";
     for (const Note& n : notes)
         xml += "\r\n  " + NoteXml(n);
