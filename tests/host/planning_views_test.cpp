@@ -58,6 +58,33 @@ TEST_F(PlanningViewsTest, AClickOnAPlannerMonthShowsIt)
     EXPECT_EQ(window.MonthMark().Frame().top(), layout.RowTop(1));
 }
 
+// The layers that draw the chosen days and the month frame over the views repaint with them,
+// and at rest nothing is painted again: a layer asking for its own paint whenever its view
+// paints kept the views painting without end.
+TEST_F(PlanningViewsTest, AtRestTheViewsAreNotPaintedAgain)
+{
+    TfrmHoved& window = Open();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    window.MonthGrid().installEventFilter(&counter);
+    window.YearView().installEventFilter(&counter);
+    QTest::qWait(200);  // the paints of showing the window
+    counter.paints = 0;
+    QTest::qWait(300);
+    EXPECT_LE(counter.paints, 1);
+    counter.paints = 0;
+    window.MonthGrid().update();
+    QTest::qWait(300);
+    EXPECT_GE(counter.paints, 1) << "an update paints the grid";
+    EXPECT_LE(counter.paints, 2);
+}
+
 TEST_F(PlanningViewsTest, AllCrewsMarksTheOwnChangesAndSwaps)
 {
     // B takes C's shift on one day and gives its own to D on another.

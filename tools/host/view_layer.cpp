@@ -19,12 +19,11 @@ ViewLayer::ViewLayer(QWidget& view, const QString& name, std::function<void(QPai
 
 bool ViewLayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &view_) {
-        if (event->type() == QEvent::Resize)
-            setGeometry(view_.rect());
-        else if (event->type() == QEvent::Paint)
-            update();
-    }
+    // A repaint of the view repaints the child over it as well: the layer follows the view's
+    // size only. Asking for a paint of the layer here would repaint the view below it again,
+    // without end.
+    if (watched == &view_ && event->type() == QEvent::Resize)
+        setGeometry(view_.rect());
     return false;
 }
 
