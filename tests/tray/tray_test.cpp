@@ -64,7 +64,7 @@ TEST_F(TrayTest, IconToolTipAndMenu)
     }
     EXPECT_EQ(texts, (QStringList{"Å&pne Rondavik", "Skriv &ut…", "Skrivebords&bakgrunn…",
                                   "&Eksport / import…", "&Vedlikehold av merknader…",
-                                  "O&m Rondavik…", "På&minnelser…", "&Avslutt"}));
+                                  "&Om Rondavik…", "På&minnelser…", "&Avslutt"}));
     EXPECT_EQ(tray.Icon().contextMenu(), &tray.Menu());
     EXPECT_FALSE(tray.LibraryLoaded()) << "the dialogs library waits for a dialog";
 

@@ -66,21 +66,19 @@ constexpr char kLayoutKey[] = "Visning";
 
 struct DialogInfo {
     HostDialog dialog;
-    const char* menuText;
     const char* toolText;
     const char* tip;
     const char* icon;
 };
 
 constexpr DialogInfo kDialogs[kHostDialogCount] = {
-    {HostDialog::Print, "Skriv &ut…", "Skriv ut", "Skriv ut skiftkalendere", "print"},
-    {HostDialog::Wallpaper, "Skrivebords&bakgrunn…", "Skrivebordsbakgrunn",
+    {HostDialog::Print, "Skriv ut", "Skriv ut skiftkalendere", "print"},
+    {HostDialog::Wallpaper, "Skrivebordsbakgrunn",
      "Lag en skiftkalender som bakgrunn på skrivebordet", "wallpaper"},
-    {HostDialog::ExportImport, "&Eksport / import…", "Eksport / import",
+    {HostDialog::ExportImport, "Eksport / import",
      "Ta vare på dataene dine i et arkiv, eller hent dem inn igjen", "transfer"},
-    {HostDialog::Notes, "&Vedlikehold av merknader…", "Vedlikehold av merknader",
-     "Slett gamle merknader", "notes"},
-    {HostDialog::About, "&Om Rondavik…", "Om", "Om Rondavik", "about"},
+    {HostDialog::Notes, "Vedlikehold av merknader", "Slett gamle merknader", "notes"},
+    {HostDialog::About, "Om", "Om Rondavik", "about"},
 };
 
 // The text with an Alt letter that none of the menu's earlier entries (the letters in taken)
@@ -259,7 +257,8 @@ void TfrmHoved::BuildCentre()
 void TfrmHoved::BuildActions()
 {
     for (const DialogInfo& info : kDialogs) {
-        auto* action = new QAction(HostIcon(info.icon), QString::fromUtf8(info.menuText), this);
+        auto* action =
+            new QAction(HostIcon(info.icon), QString::fromUtf8(MenuText(info.dialog)), this);
         action->setIconText(QString::fromUtf8(info.toolText));
         action->setObjectName(QStringLiteral("act") + FromUtf8(ExportName(info.dialog)));
         const HostDialog dialog = info.dialog;
@@ -529,15 +528,8 @@ void TfrmHoved::ShowDialog(HostDialog dialog)
     if (!library_.Offers(dialog))
         return;
     const auto owner = static_cast<std::uintptr_t>(winId());
-    int result = 0;
     unsigned char importDone = 0;
-    switch (dialog) {
-    case HostDialog::Print: result = library_.ShowPrintWiz(owner); break;
-    case HostDialog::Wallpaper: result = library_.ShowWallpaperWiz(owner); break;
-    case HostDialog::ExportImport: result = library_.ShowExportImportWiz(owner, &importDone); break;
-    case HostDialog::Notes: result = library_.ShowNotesManager(owner); break;
-    case HostDialog::About: result = library_.ShowAbout(owner, startTick_); break;
-    }
+    const int result = library_.Show(dialog, owner, startTick_, &importDone);
     // A dialog may have changed settings, notes or (an import) every data file.
     Safely(this, QStringLiteral("Innstillingene kunne ikke leses"), [this] { ReloadData(); });
     Q_EMIT DialogClosed(dialog, result);

@@ -27,6 +27,31 @@ std::string_view ExportName(HostDialog dialog) noexcept
     return {};
 }
 
+std::string_view MenuText(HostDialog dialog) noexcept
+{
+    switch (dialog) {
+    case HostDialog::Print: return "Skriv &ut…";
+    case HostDialog::Wallpaper: return "Skrivebords&bakgrunn…";
+    case HostDialog::ExportImport: return "&Eksport / import…";
+    case HostDialog::Notes: return "&Vedlikehold av merknader…";
+    case HostDialog::About: return "&Om Rondavik…";
+    }
+    return {};
+}
+
+int TRvwizLibrary::Show(HostDialog dialog, std::uintptr_t owner, std::uint32_t startTick,
+                        unsigned char* importDone) const
+{
+    switch (dialog) {
+    case HostDialog::Print: return print_(owner);
+    case HostDialog::Wallpaper: return wallpaper_(owner);
+    case HostDialog::ExportImport: return exportImport_(owner, importDone);
+    case HostDialog::Notes: return notes_(owner);
+    case HostDialog::About: return about_(owner, startTick);
+    }
+    return 0;
+}
+
 bool TRvwizLibrary::Load(const std::string& path)
 {
     path_ = path;

@@ -18,6 +18,8 @@ inline constexpr int kHostDialogCount = 5;
 
 // The export that shows a dialog.
 std::string_view ExportName(HostDialog dialog) noexcept;
+// The dialog's entry in a menu, with its Alt letter: "Skriv &ut…".
+std::string_view MenuText(HostDialog dialog) noexcept;
 
 class TRvwizLibrary {
 public:
@@ -37,18 +39,10 @@ public:
     const std::string& Error() const noexcept { return error_; }
     bool Offers(HostDialog dialog) const noexcept;
 
-    // Each call requires Offers() of its dialog.
-    int ShowPrintWiz(std::uintptr_t owner) const { return print_(owner); }
-    int ShowWallpaperWiz(std::uintptr_t owner) const { return wallpaper_(owner); }
-    int ShowExportImportWiz(std::uintptr_t owner, unsigned char* importDone) const
-    {
-        return exportImport_(owner, importDone);
-    }
-    int ShowNotesManager(std::uintptr_t owner) const { return notes_(owner); }
-    int ShowAbout(std::uintptr_t owner, std::uint32_t startTick) const
-    {
-        return about_(owner, startTick);
-    }
+    // Shows the dialog, which Offers() must have; returns its modal result. importDone is
+    // where the export and import dialog says whether an import was done (1) or not (0).
+    int Show(HostDialog dialog, std::uintptr_t owner, std::uint32_t startTick,
+             unsigned char* importDone) const;
 
 private:
     void* handle_ = nullptr;

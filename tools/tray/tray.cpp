@@ -19,6 +19,7 @@
 #include "shiftplan/personal_schedule.h"
 #include "storage/color_value_qt.h"
 #include "storage/data_folder.h"
+#include "views/guarded.h"
 #include "views/shift_color_settings.h"
 #include "views/user_schedule.h"
 
@@ -32,29 +33,14 @@ constexpr int kTickMs = 60 * 1000;
 constexpr int kRereadDelayMs = 300;
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
-struct DialogEntry {
-    HostDialog dialog;
-    const char* text;
-};
-constexpr DialogEntry kDialogEntries[kHostDialogCount] = {
-    {HostDialog::Print, "Skriv &ut…"},
-    {HostDialog::Wallpaper, "Skrivebords&bakgrunn…"},
-    {HostDialog::ExportImport, "&Eksport / import…"},
-    {HostDialog::Notes, "&Vedlikehold av merknader…"},
-    {HostDialog::About, "O&m Rondavik…"},
-};
-
-// Runs a handler body; Qt must never see an exception leave one.
+// Runs a handler body through Guarded; a failure is a warning on standard error.
 template <typename F>
 void Safely(const QString& what, F&& body) noexcept
 {
-    try {
-        std::forward<F>(body)();
-    } catch (const std::exception& failure) {
-        qWarning("rondavik-tray: %s: %s", qUtf8Printable(what), failure.what());
-    } catch (...) {
-        qWarning("rondavik-tray: %s", qUtf8Printable(what));
-    }
+    Guarded(std::forward<F>(body), [&what](const std::exception_ptr& failure) {
+        qWarning("rondavik-tray: %s: %s", qUtf8Printable(what),
+                 qUtf8Printable(FailureText(failure)));
+    });
 }
 
 std::int32_t DayOfMoment(TDateTime moment)
@@ -107,15 +93,12 @@ void TTray::BuildMenu()
     connect(open, &QAction::triggered, this, [this] { OpenHost(); });
     menu_->setDefaultAction(open);
     menu_->addSeparator();
-    for (const DialogEntry& entry : kDialogEntries) {
-        QAction* action = menu_->addAction(QString::fromUtf8(entry.text));
-        action->setObjectName(
-            QStringLiteral("act") +
-            QString::fromLatin1(ExportName(entry.dialog).data(),
-                                static_cast<int>(ExportName(entry.dialog).size())));
-        const HostDialog dialog = entry.dialog;
+    for (const HostDialog dialog :
+         {HostDialog::Print, HostDialog::Wallpaper, HostDialog::ExportImport, HostDialog::Notes,
+          HostDialog::About}) {
+        QAction* action = menu_->addAction(QString::fromUtf8(MenuText(dialog)));
+        action->setObjectName(QStringLiteral("act") + QString::fromLatin1(ExportName(dialog)));
         connect(action, &QAction::triggered, this, [this, dialog] { ShowDialog(dialog); });
-        dialogActions_[static_cast<std::size_t>(dialog)] = action;
     }
     menu_->addSeparator();
     QAction* reminders = menu_->addAction(QStringLiteral("På&minnelser…"));
@@ -244,13 +227,7 @@ void TTray::ShowDialog(HostDialog dialog)
         if (!library_->Offers(dialog))
             return;
         unsigned char importDone = 0;
-        switch (dialog) {
-        case HostDialog::Print: library_->ShowPrintWiz(0); break;
-        case HostDialog::Wallpaper: library_->ShowWallpaperWiz(0); break;
-        case HostDialog::ExportImport: library_->ShowExportImportWiz(0, &importDone); break;
-        case HostDialog::Notes: library_->ShowNotesManager(0); break;
-        case HostDialog::About: library_->ShowAbout(0, 0); break;
-        }
+        library_->Show(dialog, 0, 0, &importDone);
     });
     inDialog_ = false;
     Refresh();

@@ -12,7 +12,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,7 +77,6 @@ private:
     Clock clock_;
     QSystemTrayIcon icon_;
     std::unique_ptr<QMenu> menu_;
-    std::array<QAction*, kHostDialogCount> dialogActions_{};
     QTimer midnight_;
     QTimer minute_;
     QTimer reread_;
