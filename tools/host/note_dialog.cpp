@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "day_number_qt.h"
 #include "storage/utf8_qt.h"
 #include "ui_note_dialog.h"
 
@@ -11,18 +12,23 @@ namespace rv {
 
 namespace {
 
+// The note's clock time on its day. The time is set as a clock reading, not added as seconds
+// to midnight: on the days the clocks change that would move it by an hour.
 QDateTime DateTimeOf(TDateTime moment)
 {
-    const auto day = static_cast<std::int64_t>(std::floor(moment));
-    const auto minutes = static_cast<int>(std::lround((moment - day) * 24 * 60));
-    return QDateTime(QDate(1899, 12, 30).addDays(day), QTime(0, 0)).addSecs(minutes * 60);
+    auto day = static_cast<std::int32_t>(std::floor(moment));
+    auto minutes = static_cast<int>(std::lround((moment - day) * 24 * 60));
+    if (minutes >= 24 * 60) {
+        ++day;
+        minutes -= 24 * 60;
+    }
+    return QDateTime(DateOfDay(day), QTime(minutes / 60, minutes % 60));
 }
 
 TDateTime MomentOf(const QDateTime& time)
 {
     const QTime clock = time.time();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(time.date())) +
-           (clock.hour() * 60 + clock.minute()) / (24.0 * 60);
+    return DayOfDate(time.date()) + (clock.hour() * 60 + clock.minute()) / (24.0 * 60);
 }
 
 }  // namespace
