@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "calendar/tdatetime.h"
 #include "calendar_publisher.h"
 #include "main_window.h"
 #include "publish/publish_range.h"
+#include "publish_dialog.h"
 #include "shiftplan/personal_schedule.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
@@ -123,6 +126,50 @@ TEST_F(CalendarPublisherTest, StatusBarSaysWhyNot)
             << c.want << " / " << label_->text().toStdString();
         ASSERT_TRUE(Idle());
     }
+}
+
+// What a run needs is read when it starts, also for a run that waited for the one before;
+// a failure there (here the secret store's) is the run's state and the publisher goes on.
+TEST_F(CalendarPublisherTest, AFailureBeforeTheRunIsItsState)
+{
+    PublishChoices choices;
+    choices.calendarUrl = "http://127.0.0.1:1/ola/skift/";
+    choices.user = "ola";
+    WritePublishChoices(choices);
+    int asked = 0;
+    TCalendarPublisher publisher([&asked](const PublishChoices&) -> std::optional<std::string> {
+        if (++asked > 1)
+            throw std::runtime_error("nøkkelringen svarer ikke");
+        return "hemmelig";
+    });
+    QStringList states;
+    QObject::connect(&publisher, &TCalendarPublisher::StateChanged,
+                     [&states](const QString& text) { states << text; });
+    publisher.Update(std::make_shared<Schedule>());
+    publisher.Update(std::make_shared<Schedule>());  // waits for the first
+    ASSERT_TRUE(QTest::qWaitFor([&states] { return states.size() == 2; }, 30000));
+    EXPECT_EQ(states[1].toStdString(), "Ikke publisert: nøkkelringen svarer ikke");
+    EXPECT_FALSE(publisher.Busy());
+}
+
+// The form keeps what it does not show (the CA file), and an address the user types replaces
+// the calendar listed for the address before.
+TEST(PublishForm, KeepsTheCaFileAndTakesAnEditedAddress)
+{
+    TfrmPubliser form;
+    PublishChoices choices;
+    choices.calendarUrl = "https://dav.example.no/ola/skift/";
+    choices.user = "ola";
+    choices.caFile = "/home/ola/ca.pem";
+    form.SetChoices(choices, "hemmelig");
+    EXPECT_EQ(form.Choices().calendarUrl, choices.calendarUrl);
+    EXPECT_EQ(form.Choices().caFile, choices.caFile);
+
+    auto* address = form.findChild<QLineEdit*>(QStringLiteral("edtAdresse"));
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("https://dav.example.no/ola/vakter/"));
+    EXPECT_EQ(form.Choices().calendarUrl, "https://dav.example.no/ola/vakter/");
+    EXPECT_EQ(form.Choices().caFile, choices.caFile);
 }
 
 }  // namespace

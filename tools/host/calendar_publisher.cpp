@@ -10,6 +10,7 @@
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
 #include "storage/settings.h"
+#include "storage/settings_edit.h"
 
 namespace rv {
 
@@ -52,12 +53,15 @@ PublishChoices ReadPublishChoices()
 
 void WritePublishChoices(const PublishChoices& c)
 {
-    WriteStringSetting(kSection, "Adresse", c.calendarUrl, kData);
-    WriteStringSetting(kSection, "Bruker", c.user, kData);
-    WriteStringSetting(kSection, "CaFil", c.caFile, kData);
-    WriteBoolSetting(kSection, "Helligdager", c.holidays, kData);
-    WriteBoolSetting(kSection, "Fridager", c.daysOff, kData);
-    WriteIntSetting(kSection, "Varsel", c.alarmMinutes, kData);
+    // One write of Data.rvd: the section is never left half old and half new.
+    SettingsEdit data = SettingsEdit::OfKind(kData);
+    data.WriteString(kSection, "Adresse", c.calendarUrl);
+    data.WriteString(kSection, "Bruker", c.user);
+    data.WriteString(kSection, "CaFil", c.caFile);
+    data.WriteBool(kSection, "Helligdager", c.holidays);
+    data.WriteBool(kSection, "Fridager", c.daysOff);
+    data.WriteInt(kSection, "Varsel", c.alarmMinutes);
+    data.Commit();
 }
 
 // Everything one run needs, read on the window's thread.
@@ -114,13 +118,12 @@ void TCalendarPublisher::Update(std::shared_ptr<const Schedule> schedule)
     Start(std::move(schedule));
 }
 
-void TCalendarPublisher::Start(std::shared_ptr<const Schedule> schedule)
+std::shared_ptr<TCalendarPublisher::Job> TCalendarPublisher::Prepare(
+    std::shared_ptr<const Schedule> schedule) const
 {
     const std::optional<TrvSkift> crew = ReadOwnCrew();
-    if (!crew || !schedule) {
-        Q_EMIT Finished();
-        return;
-    }
+    if (!crew || !schedule)
+        return nullptr;
     auto job = std::make_shared<Job>();
     job->schedule = std::move(schedule);
     job->choices = ReadPublishChoices();
@@ -136,7 +139,25 @@ void TCalendarPublisher::Start(std::shared_ptr<const Schedule> schedule)
     job->icsPath = DataFolder() + "Rondavik.ics";
     if (!job->choices.calendarUrl.empty() && !job->choices.user.empty() && passwords_)
         job->password = passwords_(job->choices);
+    return job;
+}
 
+void TCalendarPublisher::Start(std::shared_ptr<const Schedule> schedule)
+{
+    // Also called from Done, a queued call of Qt's: what the run needs is read here, and a
+    // failure to read it is this run's state, never an exception.
+    std::shared_ptr<Job> job;
+    try {
+        job = Prepare(std::move(schedule));
+    } catch (const std::exception& e) {
+        Q_EMIT StateChanged(QStringLiteral("Ikke publisert: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        Q_EMIT StateChanged(QStringLiteral("Ikke publisert"));
+    }
+    if (!job) {
+        Q_EMIT Finished();
+        return;
+    }
     if (worker_.joinable())
         worker_.join();
     running_ = true;

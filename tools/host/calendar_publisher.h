@@ -57,6 +57,9 @@ Q_SIGNALS:
 
 private:
     struct Job;
+    // What a run needs, read on the window's thread; none when there is nothing to publish
+    // (no own crew). Throws what reading the settings and the data folder throws.
+    std::shared_ptr<Job> Prepare(std::shared_ptr<const Schedule> schedule) const;
     void Start(std::shared_ptr<const Schedule> schedule);
     void Done(const QString& text);
 

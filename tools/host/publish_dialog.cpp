@@ -16,6 +16,9 @@ TfrmPubliser::TfrmPubliser(QWidget* parent) : QDialog(parent), ui_(new Ui::frmPu
     connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui_->cbVarsel, &QCheckBox::toggled, ui_->spnVarsel, &QWidget::setEnabled);
     ui_->spnVarsel->setEnabled(false);
+    // The calendars listed belong to the address they were found at; another address has its
+    // own, and until they are listed the address itself is the calendar.
+    connect(ui_->edtAdresse, &QLineEdit::textEdited, ui_->cbKalender, &QComboBox::clear);
 }
 
 TfrmPubliser::~TfrmPubliser()
@@ -26,6 +29,7 @@ TfrmPubliser::~TfrmPubliser()
 
 void TfrmPubliser::SetChoices(const PublishChoices& c, const std::string& password)
 {
+    start_ = c;
     ui_->edtAdresse->setText(QString::fromStdString(c.calendarUrl));
     ui_->edtBruker->setText(QString::fromStdString(c.user));
     ui_->edtPassord->setText(QString::fromStdString(password));
@@ -42,7 +46,8 @@ void TfrmPubliser::SetChoices(const PublishChoices& c, const std::string& passwo
 
 PublishChoices TfrmPubliser::Choices() const
 {
-    PublishChoices c;
+    // What the form does not show (the CA file) stays as it was.
+    PublishChoices c = start_;
     const QString calendar = ui_->cbKalender->currentData().toString();
     c.calendarUrl =
         (calendar.isEmpty() ? ui_->edtAdresse->text().trimmed() : calendar).toStdString();
@@ -70,6 +75,7 @@ void TfrmPubliser::TestConnection()
     publish::HttpSettings settings;
     settings.user = ui_->edtBruker->text().trimmed().toStdString();
     settings.password = Password();
+    settings.caFile = start_.caFile;
     settings.connectTimeoutSeconds = 10;
     settings.timeoutSeconds = 30;
     const std::string url = ui_->edtAdresse->text().trimmed().toStdString();

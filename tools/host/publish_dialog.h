@@ -43,6 +43,7 @@ private:
     void ShowTestResult(const QString& status, const QStringList& urls, const QStringList& names);
 
     std::unique_ptr<Ui::frmPubliser> ui_;
+    PublishChoices start_;
     std::thread worker_;
     bool testing_ = false;
 };
