@@ -314,6 +314,9 @@ void TmurRondavik::RebuildMonth()
     if (look_.showMoon)
         RefillMoonDays();
     if (noteDaysExist_) {
+        // Emptied first: when the notes cannot be read, the last month's notes must not stay
+        // on the same day numbers of this one.
+        month_.noteDays.clear();
         month_.noteDays = notes_->NotesOfMonth(shown.month, shown.year);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,28 @@ TEST(NotesSource, MonthGridMarksTheNotesOfItsSource)
     grid.SetShownDate(EncodeDate(2026, 3, 1));
     EXPECT_EQ(DaysOf(grid.NoteDays()), (std::vector<std::string>{"4", "17"}));
     grid.NextMonth();
+    EXPECT_TRUE(grid.NoteDays().empty());
+}
+
+// A month whose notes cannot be read shows none, not the last month's on its day numbers.
+TEST(NotesSource, UnreadableNotesLeaveNoneOfTheMonthBefore)
+{
+    class Unreadable final : public NotesSource {
+    public:
+        NoteDayList NotesOfMonth(int month, int year) const override
+        {
+            if (month == 4)
+                throw std::runtime_error("Rondavik.rvn: not a notes file");
+            return march_.NotesOfMonth(month, year);
+        }
+
+    private:
+        MarchNotes march_;
+    } notes;
+    TmurRondavik grid(nullptr, notes);
+    grid.SetShownDate(EncodeDate(2026, 3, 1));
+    ASSERT_EQ(grid.NoteDays().size(), 2u);
+    EXPECT_THROW(grid.NextMonth(), std::runtime_error);
     EXPECT_TRUE(grid.NoteDays().empty());
 }
 
