@@ -45,8 +45,9 @@ void PaintBadge(QPainter& painter, const QRectF& box, ChangeKind kind)
     painter.setBrush(ChangeBadgeColor(kind));
     const qreal radius = std::min(box.width(), box.height()) / 5.0;
     painter.drawRoundedRect(box, radius, radius);
-    QFont font = painter.font();
-    font.setFamily(QStringLiteral("DejaVu Sans"));
+    // A font of its own, not the painter's: a badge looks the same whatever font the cell
+    // around it uses, and the same drawn live as kept.
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(std::max(6, static_cast<int>(box.height()) * 4 / 5));
     painter.setFont(font);
