@@ -17,10 +17,16 @@ struct SlistDeleter {
 };
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
 
-size_t CollectBody(char* data, size_t size, size_t count, void* user)
+// libcurl's callbacks are called from C: nothing may be thrown through them. A body or a header
+// that cannot be kept (memory) ends the transfer with a write error instead.
+size_t CollectBody(char* data, size_t size, size_t count, void* user) noexcept
 {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
-    return size * count;
+    try {
+        static_cast<HttpResponse*>(user)->body.append(data, size * count);
+        return size * count;
+    } catch (...) {
+        return 0;
+    }
 }
 
 std::string Trimmed(std::string text)
@@ -34,24 +40,25 @@ std::string Trimmed(std::string text)
 }
 
 // Keeps the headers the client needs; a redirect or an interim answer starts them anew.
-size_t CollectHeader(char* data, size_t size, size_t count, void* user)
+size_t CollectHeader(char* data, size_t size, size_t count, void* user) noexcept
 {
-    auto* response = static_cast<HttpResponse*>(user);
-    const std::string line(data, size * count);
-    const std::size_t colon = line.find(':');
-    if (line.rfind("HTTP/", 0) == 0) {
-        response->etag.clear();
-        response->dav.clear();
-    } else if (colon != std::string::npos) {
-        std::string name = line.substr(0, colon);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (name == "etag")
-            response->etag = Trimmed(line.substr(colon + 1));
-        else if (name == "dav")
-            response->dav += (response->dav.empty() ? "" : ", ") + Trimmed(line.substr(colon + 1));
+    try {
+        auto* response = static_cast<HttpResponse*>(user);
+        const std::string line(data, size * count);
+        const std::size_t colon = line.find(':');
+        if (line.rfind("HTTP/", 0) == 0) {
+            response->etag.clear();
+        } else if (colon != std::string::npos) {
+            std::string name = line.substr(0, colon);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (name == "etag")
+                response->etag = Trimmed(line.substr(colon + 1));
+        }
+        return size * count;
+    } catch (...) {
+        return 0;
     }
-    return size * count;
 }
 
 PublishFailure FailureOfCurl(CURLcode code)

@@ -25,7 +25,6 @@ struct HttpSettings {
 struct HttpResponse {
     long status = 0;
     std::string etag;  // the ETag header, quotes kept
-    std::string dav;   // the DAV header (compliance classes)
     std::string body;
     std::string url;  // where the answer came from, after any redirects
 };
