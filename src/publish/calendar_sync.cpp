@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "publish/dav_xml.h"
 
@@ -41,16 +42,17 @@ std::map<std::string, Held> ReadHeld(HttpSession& http, const std::string& calen
 enum class Outcome { Done, Gone, Conflict };
 
 // The outcome of a write by its status; any failure but 412 (and a DELETE's 404) throws.
-Outcome Judge(const HttpResponse& response, const std::string& what)
+Outcome Judge(const HttpResponse& response, std::string_view method, const std::string& url)
 {
     if (response.status >= 200 && response.status < 300)
         return Outcome::Done;
     if (response.status == 412)
         return Outcome::Conflict;
-    if (response.status == 404 && what.rfind("DELETE", 0) == 0)
+    if (response.status == 404 && method == "DELETE")
         return Outcome::Gone;
-    throw PublishError(FailureOfStatus(response.status),
-                       what + ": HTTP " + std::to_string(response.status));
+    throw PublishError(
+        FailureOfStatus(response.status),
+        std::string(method) + " " + url + ": HTTP " + std::to_string(response.status));
 }
 
 // One pass over the events against what the server holds; false when a write met a 412.
@@ -77,7 +79,7 @@ bool Pass(HttpSession& http, const std::string& calendarUrl,
         } else {
             continue;
         }
-        const Outcome outcome = Judge(http.Send("PUT", url, headers, event.text), "PUT " + url);
+        const Outcome outcome = Judge(http.Send("PUT", url, headers, event.text), "PUT", url);
         if (outcome == Outcome::Conflict)
             clean = false;
         else if (found == held.end())
@@ -93,7 +95,7 @@ bool Pass(HttpSession& http, const std::string& calendarUrl,
         if (!stored.etag.empty())
             headers.push_back("If-Match: " + stored.etag);
         const Outcome outcome =
-            Judge(http.Send("DELETE", stored.url, headers), "DELETE " + stored.url);
+            Judge(http.Send("DELETE", stored.url, headers), "DELETE", stored.url);
         if (outcome == Outcome::Conflict)
             clean = false;
         else if (outcome == Outcome::Done)

@@ -4,20 +4,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "storage/intent_record.h"
+
 namespace rv::publish {
 
 namespace {
 
-// FNV-1a, 64 bits: a change detector for our own texts, not a defence against anyone.
+// A change detector for our own texts (64-bit FNV-1a), not a defence against anyone.
 std::string Fingerprint(std::string_view text)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
     char buffer[20];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(buffer, sizeof buffer, "%016llx",
+                  static_cast<unsigned long long>(ContentHash(text)));
     return buffer;
 }
 

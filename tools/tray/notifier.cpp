@@ -1,9 +1,7 @@
 #include "notifier.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QVariantMap>
 
 namespace rv {
@@ -18,16 +16,6 @@ constexpr int kCallTimeoutMs = 4000;
 
 TNotifier::TNotifier(QObject* parent) : QObject(parent)
 {}
-
-bool TNotifier::ServiceAvailable() const
-{
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr)
-        return false;
-    const QDBusReply<bool> owned =
-        bus.interface()->isServiceRegistered(QLatin1String(kNotificationsService));
-    return owned.isValid() && owned.value();
-}
 
 bool TNotifier::Send(const Reminder& reminder)
 {

@@ -23,8 +23,6 @@ class TNotifier : public QObject {
 public:
     explicit TNotifier(QObject* parent = nullptr);
 
-    // Whether the session bus is there and a program owns the service.
-    bool ServiceAvailable() const;
     // Sends one notification; false (and Error() set) when the call failed.
     bool Send(const Reminder& reminder);
     const QString& Error() const noexcept { return error_; }
