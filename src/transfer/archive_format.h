@@ -77,4 +77,9 @@ bool IsEscapingName(std::string_view name) noexcept;
 inline constexpr std::uint64_t kMaxDataMemberBytes = 64ull << 20;
 inline constexpr std::uint64_t kMaxVersionInfoBytes = 16ull << 10;
 
+// What an archive is opened for: an import, whose changes file must parse (or every view of the
+// own crew would fall back to the plain rotation), or the undo of an import, whose backup puts
+// the user's own files back as they were, a changes file that was already damaged included.
+enum class ArchiveUse { Import, Undo };
+
 }  // namespace rv

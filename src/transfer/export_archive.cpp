@@ -210,9 +210,9 @@ int VerifyArchive(const std::string& path, const std::vector<Entry>& entries,
 }
 
 // Why the import would refuse the archive at path, or empty when it would take it.
-std::string ImportFault(const std::string& path, bool dataRequired)
+std::string ImportFault(const std::string& path, bool dataRequired, ArchiveUse use)
 {
-    const ImportArchive archive(path);
+    const ImportArchive archive(path, use);
     const ArchiveCheck& check = archive.Check();
     const bool backupWithoutData =
         !dataRequired && check.fault == ArchiveFault::NoDataMember && check.hasVersionInfo;
@@ -271,7 +271,7 @@ ExportResult ExportArchive(const ExportRequest& request, const TransferEvents& e
         return result;  // the temporary file goes with `file`, the target stays as it was
     }
     // What the import would say of it: an archive that cannot be brought back is no backup.
-    result.importFault = ImportFault(file->TemporaryPath(), request.dataRequired);
+    result.importFault = ImportFault(file->TemporaryPath(), request.dataRequired, request.use);
     if (!result.importFault.empty()) {
         events.Status(NotImportableLine(result.importFault));
         return result;

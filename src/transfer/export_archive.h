@@ -29,6 +29,9 @@ struct ExportRequest {
     // of a folder that had none of the files it covers holds none.
     std::vector<std::pair<std::string, std::string>> otherMembers = {};
     bool dataRequired = true;
+    // What the archive is read back for: an export must be one the import takes; a backup is
+    // for the undo, which puts the user's files back as they were, damaged or not.
+    ArchiveUse use = ArchiveUse::Import;
 };
 
 struct ExportResult {

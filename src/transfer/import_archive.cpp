@@ -26,7 +26,7 @@ std::string QuotedName(std::string_view name)
     return "\"" + EscapeControlCharacters(name) + "\"";
 }
 
-ImportArchive::ImportArchive(const std::string& path) : path_(path)
+ImportArchive::ImportArchive(const std::string& path, ArchiveUse use) : path_(path), use_(use)
 {
     // Opening a FIFO or a device would wait or read for ever; a folder is no archive either.
     struct stat st {};
@@ -194,9 +194,10 @@ void ImportArchive::CheckDataMembers()
     }
     // A changes file that does not parse would leave every view of the own crew on the plain
     // rotation after the import, and the next change would be refused: the archive is
-    // refused now, with the file's line and reason.
-    if (const std::optional<std::uint64_t>& index = index_[IndexOf(DataMember::Changes)]) {
-        const MemberRead read = ReadMember(archive_.Get(), *index, kMaxDataMemberBytes);
+    // refused now, with the file's line and reason. An undo puts back what was there.
+    const std::optional<std::uint64_t>& changes = index_[IndexOf(DataMember::Changes)];
+    if (changes && use_ == ArchiveUse::Import) {
+        const MemberRead read = ReadMember(archive_.Get(), *changes, kMaxDataMemberBytes);
         try {
             ParseChangesFile(read.bytes, std::string(MemberName(DataMember::Changes)));
         } catch (const ChangesFileError& e) {

@@ -74,7 +74,7 @@ struct ArchiveCheck {
 class ImportArchive {
 public:
     // Opens the file and checks it. A bad archive is not an exception: Check() tells why.
-    explicit ImportArchive(const std::string& path);
+    explicit ImportArchive(const std::string& path, ArchiveUse use = ArchiveUse::Import);
 
     const ArchiveCheck& Check() const noexcept { return check_; }
     const std::string& Path() const noexcept { return path_; }
@@ -104,6 +104,7 @@ private:
     bool CheckMember(std::uint64_t index, std::string_view name, std::uint64_t limit);
 
     std::string path_;
+    ArchiveUse use_;
     ZipArchive archive_;
     std::optional<std::uint64_t> versionIndex_;
     std::array<std::optional<std::uint64_t>, kDataMemberCount> index_;

@@ -124,6 +124,7 @@ std::string WriteBackup(const std::string& dataFolder, MemberSet files, std::str
             absent.append(MemberName(info.member)).append("\r\n");
     ExportRequest request{path, dataFolder, files, std::string(description), moment};
     request.dataRequired = false;
+    request.use = ArchiveUse::Undo;
     if (!absent.empty())
         request.otherMembers.emplace_back(std::string(kAbsentListName), absent);
     ExportResult result;

@@ -179,7 +179,7 @@ RestoreResult UndoLastImport(const std::string& dataFolder, const TransferEvents
         const std::vector<std::string> backups = BackupsOf(dataFolder, kImportBackupPrefix);
         if (backups.empty())
             throw TransferError("Det finnes ingen import å angre");
-        const ImportArchive archive(backups.front());
+        const ImportArchive archive(backups.front(), ArchiveUse::Undo);
         const ArchiveCheck& check = archive.Check();
         if (!check.Valid() && !(check.fault == ArchiveFault::NoDataMember && check.hasVersionInfo))
             throw TransferError("Sikkerhetskopien " + QuotedName(FileNameOf(backups.front())) +

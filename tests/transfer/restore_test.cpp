@@ -150,6 +150,24 @@ TEST_F(RestoreFixture, TheUndoPutsBackWhatTheImportReplaced)
               std::vector<std::string>{"Det finnes ingen import å angre"});
 }
 
+// The undo puts back the user's own changes file even when it was already damaged before the
+// import (an archive to import with such a file is refused).
+TEST_F(RestoreFixture, TheUndoPutsBackADamagedChangesFile)
+{
+    const std::string damaged = "Rondavik-endringer 1\n2027-07-05 fferie\n";
+    WriteFile(folder + "Endringer.rvd", damaged);
+    Recorder rec;
+    const RestoreResult imported =
+        Import(Archive({Stored("VersionInfo.rvi", kVersionText),
+                        Stored("Endringer.rvd", "Rondavik-endringer 1\n2027-07-05 ferie\n")}),
+               rec);
+    ASSERT_EQ(imported.restored, 1) << (imported.failures.empty() ? "" : imported.failures[0]);
+    Recorder undo;
+    const RestoreResult result = UndoLastImport(folder, undo.Events());
+    EXPECT_TRUE(result.failures.empty()) << result.failures.front();
+    EXPECT_EQ(ReadFile(folder + "Endringer.rvd"), damaged);
+}
+
 TEST_F(RestoreFixture, TheFiveNewestBackupsAreKept)
 {
     const std::string path =
