@@ -80,7 +80,7 @@ auto UpdateNotesFile(const std::string& path, Change change)
         } catch (const FileChanged&) {
             if (attempt > 0)
                 throw NotesFileError("The notes file \"" + path +
-                                     "\" was changed by another program; nothing was deleted");
+                                     "\" was changed by another program; nothing was changed");
         }
     }
 }
