@@ -7,6 +7,7 @@
 #include "calendar/regional_date.h"
 #include "storage/settings.h"
 #include "storage/settings_edit.h"
+#include "storage/str_convert.h"
 
 namespace rv {
 
@@ -29,20 +30,6 @@ std::int32_t DayOfMoment(TDateTime moment) noexcept
     return static_cast<std::int32_t>(std::floor(moment));
 }
 
-bool ParseLead(std::string_view text, int& minutes) noexcept
-{
-    return ParseClockTime(text, minutes);
-}
-
-std::string TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 }  // namespace
 
 std::string FormatReminderShifts(const ReminderRules& rules)
@@ -63,7 +50,7 @@ bool ParseReminderShifts(std::string_view text, ReminderRules& rules) noexcept
     std::array<bool, kShiftCodeCount> shifts{};
     while (!TrimBlanks(text).empty()) {
         const std::size_t comma = text.find(',');
-        const std::string item = TrimBlanks(text.substr(0, comma));
+        const std::string_view item = TrimBlanks(text.substr(0, comma));
         ShiftCode code = ShiftCode::None;
         if (!ParseShiftCode(item, code))
             return false;
@@ -83,7 +70,7 @@ ReminderRules ReadReminderRules()
     int minutes = 0;
     if (ParseClockTime(data.ReadString(kReminderSection, kReminderEveningKey, ""), minutes))
         rules.evening = minutes;
-    if (ParseLead(data.ReadString(kReminderSection, kReminderLeadKey, ""), minutes))
+    if (ParseClockTime(data.ReadString(kReminderSection, kReminderLeadKey, ""), minutes))
         rules.lead = minutes;
     // A missing key covers every shift; an empty one covers none.
     const std::string none = "\x01";

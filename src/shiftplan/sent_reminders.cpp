@@ -1,10 +1,10 @@
 #include "shiftplan/sent_reminders.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "calendar/iso_date.h"
 #include "storage/atomic_file.h"
 #include "storage/data_lock.h"
 
@@ -28,15 +28,6 @@ std::vector<std::string> ReadLines(const std::string& path)
         begin = end + 1;
     }
     return lines;
-}
-
-// "YYYY-MM-DD" of the day `days` before now, to compare with the date in a key.
-std::string CutoffDate(TDateTime now, int days)
-{
-    const DateTimeParts p = SplitDateTime(now - days);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", p.year, p.month, p.day);
-    return text;
 }
 
 // A key is "A 2027-03-03T22:00 na": its date starts after the crew and the blank.
@@ -69,7 +60,8 @@ std::vector<Reminder> SendUnsent(const std::string& folder, const std::vector<Re
     }
     if (sent.empty())
         return sent;
-    const std::string cutoff = CutoffDate(now, kSentRemindersKeepDays);
+    // "YYYY-MM-DD" of the day that many days before now, to compare with the date in a key.
+    const std::string cutoff = FormatIsoDate(WholeDays(now) - kSentRemindersKeepDays);
     std::string bytes;
     for (const std::string& key : keys) {
         if (!IsOlderThan(key, cutoff))
