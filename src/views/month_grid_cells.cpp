@@ -17,14 +17,6 @@ namespace rv {
 
 namespace {
 
-QString Capitalised(std::string_view name)
-{
-    QString text = FromUtf8(name);
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 void UseFont(QPainter& painter, const GridFont& font)
 {
     painter.setFont(font.font);

@@ -15,9 +15,7 @@ inline QString ProblemSentence(const std::string& phrase)
 {
     if (phrase.empty())
         return {};
-    QString text = FromUtf8(phrase);
-    text[0] = text[0].toUpper();
-    return text + QLatin1Char('.');
+    return Capitalised(phrase) + QLatin1Char('.');
 }
 
 }  // namespace rv

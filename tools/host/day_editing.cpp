@@ -139,11 +139,8 @@ QMenu* DayEditing::MenuFor(DayRange days)
 {
     auto* menu = new QMenu(&window_);
     menu->setObjectName(QStringLiteral("mnuDag"));
-    QString heading = DaysText(days);
-    if (days.Single()) {
-        heading = FromUtf8(FormatLongDate(days.first));
-        heading[0] = heading[0].toUpper();
-    }
+    const QString heading =
+        days.Single() ? Capitalised(FormatLongDate(days.first)) : DaysText(days);
     QAction* title = menu->addAction(heading);
     title->setEnabled(false);
     menu->addSeparator();

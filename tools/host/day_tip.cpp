@@ -15,13 +15,6 @@ namespace rv {
 
 namespace {
 
-QString Capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 QString TimesText(ShiftTimes times)
 {
     return FromUtf8(FormatClockTime(times.start)) + QChar(0x2013) +
@@ -95,7 +88,7 @@ std::vector<TMURMeetingPost> NotesOn(const NoteDayList& notes, TDateTime date)
 QString DayTip(const DayTipFacts& facts)
 {
     QStringList lines;
-    lines << Capitalised(FromUtf8(FormatLongDate(facts.date)));
+    lines << Capitalised(FormatLongDate(facts.date));
 
     const Schedule plain;
     const Schedule& schedule = facts.schedule ? *facts.schedule : plain;

@@ -17,9 +17,7 @@ TfrmByttVakt::TfrmByttVakt(std::int32_t day, TrvSkift ownCrew, const Schedule& s
       times_(times)
 {
     ui_->setupUi(this);
-    QString date = FromUtf8(FormatLongDate(day));
-    date[0] = date[0].toUpper();
-    ui_->lblDato->setText(QStringLiteral("<b>%1</b>").arg(date));
+    ui_->lblDato->setText(QStringLiteral("<b>%1</b>").arg(Capitalised(FormatLongDate(day))));
 
     ui_->tblSkift->setRowCount(kCrewCount);
     ui_->tblSkift->verticalHeader()->hide();
