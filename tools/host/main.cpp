@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,12 +117,9 @@ int main(int argc, char** argv)
 
     try {
         // The own crew is asked first, so that the first settings stay one write of Data.rvd.
-        if (rv::IsFirstStart()) {
-            const auto shown = static_cast<rv::TrvSkift>(std::clamp(
-                rv::ReadIntSetting("Oppstart", "Skift", rv::A_Skift, rv::DataFileKind::Data), 0,
-                rv::kCrewCount - 1));
-            rv::WriteFirstStartSettings(rv::AskOwnCrew(shown));
-        }
+        // Without Data.rvd the window shows crew A, which the question offers.
+        if (rv::IsFirstStart())
+            rv::WriteFirstStartSettings(rv::AskOwnCrew(rv::A_Skift));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Rondavik: the first settings could not be written: %s\n",
                      failure.what());

@@ -14,10 +14,10 @@ DayGeometry MonthGridDays(TmurRondavik& grid)
             int col = 0, row = 0;
             if (!grid.Layout().CellAt(at.x(), at.y(), col, row) || grid.Layout().IsFixed(col, row))
                 return std::nullopt;
-            bool number = false;
-            const int day = grid.CellTextAt(col, row).toInt(&number);
+            const int day = DayNumberAt(col, row, grid.MonthOffset());
             TDateTime date = 0;
-            if (!number || !TryEncodeDate(grid.Year(), grid.Month(), day, date))
+            if (day < 1 || day > grid.CurrentMonthLength() ||
+                !TryEncodeDate(grid.Year(), grid.Month(), day, date))
                 return std::nullopt;
             return WholeDays(date);
         },
