@@ -338,6 +338,8 @@ void TfrmHoved::BuildMenus()
     file->addAction(DialogAction(HostDialog::Print));
     file->addAction(DialogAction(HostDialog::ExportImport));
     file->addAction(undoImport_);
+    publish_ = file->addAction(QStringLiteral("&Publiser til kalender…"));
+    publish_->setObjectName(QStringLiteral("actPubliser"));
     // Offered while there is an import to undo.
     connect(file, &QMenu::aboutToShow, this, [this] {
         try {

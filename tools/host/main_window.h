@@ -81,6 +81,8 @@ public:
     // and offers to start afresh.
     void UndoImport();
     QAction* UndoImportAction() const { return undoImport_; }
+    // Fil → "Publiser til kalender…", which the calendar publishing connects.
+    QAction* PublishAction() const { return publish_; }
     // Verktøy → Timer og fravær: opens the window of hours (or raises the open one).
     TfrmTimer& ShowHours();
     QAction* HoursAction() const { return hours_; }
@@ -149,6 +151,7 @@ private:
     QAction* tabbedAction_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* undoImport_ = nullptr;
+    QAction* publish_ = nullptr;
     QAction* hours_ = nullptr;
     QPointer<TfrmTimer> hoursWindow_;
     QActionGroup* styles_ = nullptr;

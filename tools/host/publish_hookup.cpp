@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -41,14 +39,6 @@ void Safely(QLabel& label, F&& body) noexcept
     }
 }
 
-QMenu* FileMenu(TfrmHoved& window)
-{
-    for (QAction* title : window.menuBar()->actions())
-        if (title->menu() && title->text() == QStringLiteral("&Fil"))
-            return title->menu();
-    return nullptr;
-}
-
 }  // namespace
 
 TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
@@ -71,15 +61,8 @@ TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
     };
     QObject::connect(&window, &TfrmHoved::ScheduleChanged, publisher, update);
 
-    if (QMenu* file = FileMenu(window)) {
-        auto* action = new QAction(QStringLiteral("&Publiser til kalender…"), &window);
-        action->setObjectName(QStringLiteral("actPubliser"));
-        QAction* before = nullptr;
-        for (QAction* a : file->actions())
-            if (a->isSeparator() && !before)
-                before = a;
-        file->insertAction(before, action);
-        QObject::connect(action, &QAction::triggered, &window, [&window, known, update, label] {
+    QObject::connect(
+        window.PublishAction(), &QAction::triggered, &window, [&window, known, update, label] {
             Safely(*label, [&] {
                 TfrmPubliser dialog(&window);
                 const PublishChoices old = ReadPublishChoices();
@@ -97,7 +80,6 @@ TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
                 update();
             });
         });
-    }
 
     // At start: the password first, when a calendar with a user is set up. A secret store that
     // does not answer within a while must not keep Rondavik.ics from being written: the run then
@@ -110,6 +92,9 @@ TCalendarPublisher* AttachCalendarPublisher(TfrmHoved& window)
         }
         const std::string key = PasswordKey(choices.user, choices.calendarUrl);
         ReadStoredPassword(key, publisher, [known, key, update](std::optional<std::string> pw) {
+            // Choices the user saved meanwhile brought their own password.
+            if (!known->key.empty())
+                return;
             known->key = key;
             known->password = std::move(pw);
             update();
