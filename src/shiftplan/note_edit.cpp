@@ -1,6 +1,7 @@
 #include "shiftplan/note_edit.h"
 
 #include <algorithm>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -19,13 +20,16 @@ namespace {
 constexpr char kNewRootName[] = "merknader";
 constexpr char kNewNoteName[] = "merknad";
 
-std::int32_t IdOf(pugi::xml_node note)
+// A note's id; none when it has no id that reads as a number.
+std::optional<std::int32_t> IdOf(pugi::xml_node note)
 {
     std::int32_t id = 0;
-    TryStrToInt(DecodeNoteText(note.attribute(EncodedNoteNames().id.c_str()).value()), id);
+    if (!TryStrToInt(DecodeNoteText(note.attribute(EncodedNoteNames().id.c_str()).value()), id))
+        return std::nullopt;
     return id;
 }
 
+// The note with the id; a note without a readable id is never the one meant.
 pugi::xml_node FindNote(pugi::xml_node root, std::int32_t id)
 {
     for (pugi::xml_node node : root.children())
@@ -41,7 +45,7 @@ std::int32_t NextId(pugi::xml_node root)
     TryStrToInt(DecodeNoteText(root.attribute(EncodedNoteNames().lastid.c_str()).value()), highest);
     for (pugi::xml_node node : root.children())
         if (IsNote(node))
-            highest = std::max(highest, IdOf(node));
+            highest = std::max(highest, IdOf(node).value_or(0));
     return highest + 1;
 }
 

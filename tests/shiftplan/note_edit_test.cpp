@@ -131,6 +131,17 @@ TEST_F(NoteEditTest, AddPutDeleteKeepTheRestOfTheFile)
     EXPECT_EQ(AddNote(path_, added, kNow), 9);
 }
 
+// A note of the host's without a readable id is never taken for note 0.
+TEST_F(NoteEditTest, ANoteWithoutAnIdIsNeverTheOneMeant)
+{
+    const std::string noId = "\r\n  <note>" + Element("dato", Stamp(At(2027, 3, 9))) +
+                             Element("emne", Enc("Uten id")) + "</note>";
+    const std::string original = kHead + kNoteFour + noId + kTail;
+    WriteFile(path_, original);
+    EXPECT_FALSE(DeleteNote(path_, 0, kNow));
+    EXPECT_EQ(ReadFile(path_), original);
+}
+
 TEST_F(NoteEditTest, AMissingFileIsMade)
 {
     TMURMeetingPost note;
