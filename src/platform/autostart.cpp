@@ -137,10 +137,10 @@ void PutAutostartEntry(const std::string& path, const std::optional<std::string>
 
 void SetLogonRefresh(bool on, const LogonCommand& command)
 {
-    if (on && !AutostartFilePath().empty() &&
-        (command.runnerPath.empty() || command.libraryPath.empty()))
+    const std::string path = AutostartFilePath();
+    if (on && !path.empty() && (command.runnerPath.empty() || command.libraryPath.empty()))
         throw std::runtime_error("Cannot find rvwiz-run and the library for the logon command");
-    PutAutostartEntry(AutostartFilePath(),
+    PutAutostartEntry(path,
                       on ? std::optional<std::string>(LogonEntryText(command)) : std::nullopt);
 }
 

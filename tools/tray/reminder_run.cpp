@@ -1,11 +1,12 @@
 #include "reminder_run.h"
 
-#include <charconv>
 #include <exception>
 
+#include "calendar/iso_date.h"
 #include "notifier.h"
 #include "shiftplan/personal_schedule.h"
 #include "shiftplan/sent_reminders.h"
+#include "shiftplan/working_times.h"
 #include "storage/data_folder.h"
 #include "views/user_schedule.h"
 
@@ -43,20 +44,12 @@ ReminderRun SendDueReminders(TDateTime now, TrvSkift crew, TNotifier& notifier) 
 std::optional<TDateTime> ParseMoment(std::string_view text) noexcept
 {
     // 2027-03-03T20:00
-    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
+    std::int32_t day = 0;
+    int minutes = 0;
+    if (text.size() != 16 || text[10] != 'T' || !ParseIsoDate(text.substr(0, 10), day) ||
+        !ParseClockTime(text.substr(11), minutes))
         return std::nullopt;
-    auto number = [&](std::size_t at, std::size_t length, int& value) {
-        const char* begin = text.data() + at;
-        const auto [end, error] = std::from_chars(begin, begin + length, value);
-        return error == std::errc() && end == begin + length && *begin != '-' && *begin != '+';
-    };
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    TDateTime date = 0;
-    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour) ||
-        !number(14, 2, minute) || hour > 23 || minute > 59 ||
-        !TryEncodeDate(year, month, day, date))
-        return std::nullopt;
-    return date + (hour * 60 + minute) / static_cast<double>(kMinutesPerDay);
+    return day + minutes / static_cast<double>(kMinutesPerDay);
 }
 
 }  // namespace rv
